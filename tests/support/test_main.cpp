@@ -1,0 +1,26 @@
+// Test entry shared by every suite: runs Qt headless and gives each test
+// process a private, writable runtime folder and drive C.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+  // Discovery and direct runs may come without the CTest environment.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / ("varelium-test-" + std::to_string(getpid()));
+  fs::create_directories(base / "runtime");
+  fs::permissions(base / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  setenv("XDG_RUNTIME_DIR", (base / "runtime").c_str(), 0);
+  setenv("VARELIUM_DRIVE_C", (base / "drive_c").c_str(), 0);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int rc = RUN_ALL_TESTS();
+  std::error_code ec;
+  fs::remove_all(base, ec);
+  return rc;
+}
