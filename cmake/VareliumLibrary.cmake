@@ -36,6 +36,5 @@ function(varelium_test_suite name)
   target_link_libraries(test_${name} PRIVATE varelium_test_support ${ARG_DEPS})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VARELIUM_AUDIO=null"
-               TIMEOUT 120)
+    PROPERTIES TIMEOUT 120)
 endfunction()

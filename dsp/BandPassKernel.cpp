@@ -1,0 +1,55 @@
+#include "dsp/BandPassKernel.h"
+
+#include <cmath>
+
+#include "dsp/Fft.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kFourPi = 12.566370614359172;
+constexpr double kSixPi = 18.84955592153876;
+
+// Samples handed to the transform, 1-based.
+float KernelFftInput[kFftModuleMaxPoints + 1];
+
+// Blackman-Harris windowed sinc low-pass at f, normalised to unit gain at
+// zero frequency, into lp[0..N].
+void DesignLowPass(int32_t N, float f, float* lp) {
+  const int32_t c = N / 2;
+  double sum = 0.0;
+  for (int32_t i = 0; i <= N; ++i) {
+    const double x = i - c;
+    double v = i == c ? kTwoPi * f : std::sin(kTwoPi * f * x) / x;
+    v *= 0.4042113 - 0.4995527 * std::cos(kTwoPi * i / N) + 0.0943967 * std::cos(kFourPi * i / N) -
+         0.0018393 * std::cos(kSixPi * i / N);
+    lp[i] = static_cast<float>(v);
+    sum += lp[i];
+  }
+  for (int32_t i = 0; i <= N; ++i) lp[i] = static_cast<float>(lp[i] / sum);
+}
+
+}  // namespace
+
+void DesignBandPassKernel(int32_t N, float* taps, float fLow, float fHigh, float* kernelRe,
+                          float* kernelIm) {
+  if (N < 2 || N > kBandPassMaxOrder || N % 2 != 0) return;
+  static float low[kBandPassMaxOrder + 1];
+  static float high[kBandPassMaxOrder + 1];
+  const int32_t c = N / 2;
+
+  DesignLowPass(N, fLow, low);
+  DesignLowPass(N, fHigh, high);
+  // The high working array becomes a high-pass at fHigh; low + high rejects
+  // the band between them, and its complement passes it.
+  for (int32_t i = 0; i <= N; ++i) high[i] = -high[i];
+  high[c] += 1.0f;
+  for (int32_t i = 0; i <= N; ++i) taps[i] = -(low[i] + high[i]);
+  taps[c] += 1.0f;
+
+  ForwardFFTToGlobals(taps, KernelFftInput, 2 * N);
+  for (int32_t k = 1; k <= N; ++k) {
+    kernelRe[k] = FftModuleRe[k];
+    kernelIm[k] = FftModuleIm[k];
+  }
+}

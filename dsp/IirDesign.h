@@ -1,0 +1,57 @@
+// Design of the recursive filters: Chebyshev or Butterworth pole pairs mapped
+// to the z-plane with the bilinear transform and cascaded into one
+// coefficient pair (A feed-forward, B feedback, feedback terms added).
+#pragma once
+
+#include <cstdint>
+
+// The parameters of the design in progress. Callers fill it before they call
+// DesignIirFilter with the same values; it keeps the last design's values.
+struct IirDesignParamsRecord {
+  float RipplePercent = 0.0f;
+  float Cutoff = 0.0f;  // fraction of the sample rate
+  int32_t Chebyshev = 0;
+  int32_t Poles = 0;
+  int32_t HighPass = 0;
+};
+extern IirDesignParamsRecord IirDesignParams;
+
+// Coefficients of one second-order pole pair.
+struct IirPolePair {
+  float a0, a1, a2, b1, b2;
+};
+
+// Number of entries of a coefficient array (A or B) in the settings store.
+inline constexpr int kIirCoefficientCount = 25;
+
+// Pole pair `pair` (1..poles/2) of a prototype of `poles` poles, shifted to
+// `cutoff` (fraction of the sample rate). highPass is 0.0 or 1.0.
+IirPolePair CalcIirPolePair(int32_t pair, int32_t chebyshev, float ripple, float cutoff,
+                            float highPass, int32_t poles);
+
+// Writes A[0..22] and B[0..22]: A[0..poles] and B[1..poles] hold the filter,
+// normalised to unit gain at zero frequency (low-pass) or at half the sample
+// rate (high-pass). chebyshev = 1 selects Chebyshev, any other value
+// Butterworth (the ripple is then ignored). Entries 23 and 24 are untouched.
+void DesignIirFilter(float* A, float* B, float ripple, float cutoff, int32_t poles,
+                     int32_t highPass, int32_t chebyshev);
+
+// The corner fractions within which the designs of the filter blocks and the
+// AM carriers (four poles, 0.5 % ripple, low-pass or high-pass) keep every
+// pole inside the unit circle, with a margin, once their coefficients are
+// rounded to float32. Below the lower bound the four poles crowd so close to
+// z = 1 that float32 feedback coefficients cannot place them.
+inline constexpr float kMinStableCutoff = 0.0055f;
+inline constexpr float kMaxStableCutoff = 0.494f;
+
+// Clamps a corner fraction into [kMinStableCutoff, kMaxStableCutoff]; NaN
+// gives the lower bound.
+float StableCutoff(float fraction);
+
+// A corner in Hz at a processing rate as a design cutoff: the quotient formed
+// in float32, then clamped into the stable range.
+float CornerCutoff(float cornerHz, float sampleRate);
+
+// A carrier band edge in Hz at the 44100 samples/s capture rate as a design
+// cutoff: the factor 1/44100 held in extended precision, then clamped.
+float CaptureCornerCutoff(float cornerHz);

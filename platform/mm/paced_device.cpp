@@ -1,0 +1,146 @@
+// Virtual wave device paced by the steady clock: frames become due at the
+// format's rate from the moment the device runs, and a thread moves the due
+// frames every couple of milliseconds.
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/mm/wav_file.h"
+#include "platform/mm/wave_backend.h"
+
+namespace platform::wave {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr auto kTick = std::chrono::milliseconds(2);
+constexpr size_t kChunkFrames = 1024;
+
+class PacedDevice final : public WaveBackend {
+ public:
+  PacedDevice(Direction direction, const WaveFormat& format, WaveQueue& queue,
+              std::vector<int16_t> loop)
+      : direction_(direction),
+        rate_(format.nSamplesPerSec),
+        channels_(format.nChannels),
+        queue_(queue),
+        loop_(std::move(loop)),
+        chunk_(kChunkFrames * channels_) {
+    // Playback runs from the open on; capture from the first start.
+    if (direction_ == Direction::Playback) beginPacing();
+    thread_ = std::thread([this] { run(); });
+  }
+
+  ~PacedDevice() override {
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  MMRESULT start() override {
+    beginPacing();
+    wake_.notify_all();
+    return MMSYSERR_NOERROR;
+  }
+
+  void stop() override {
+    std::lock_guard lock(mutex_);
+    active_ = false;
+  }
+
+ private:
+  void beginPacing() {
+    std::lock_guard lock(mutex_);
+    if (active_) return;
+    active_ = true;
+    base_ = SteadyClock::now();
+    framesMoved_ = 0;
+  }
+
+  int64_t framesDue(SteadyClock::time_point now) const {
+    const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - base_).count();
+    constexpr int64_t kSecond = 1'000'000'000;
+    return ns / kSecond * rate_ + ns % kSecond * rate_ / kSecond;
+  }
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    while (!quit_) {
+      if (!active_) {
+        wake_.wait(lock, [this] { return quit_ || active_; });
+        continue;
+      }
+      int64_t pending = framesDue(SteadyClock::now()) - framesMoved_;
+      framesMoved_ += pending;
+      lock.unlock();
+      while (pending > 0) {
+        const size_t frames = static_cast<size_t>(std::min<int64_t>(pending, kChunkFrames));
+        move(frames);
+        pending -= static_cast<int64_t>(frames);
+      }
+      lock.lock();
+      wake_.wait_for(lock, kTick, [this] { return quit_; });
+    }
+  }
+
+  void move(size_t frames) {
+    const size_t count = frames * channels_;
+    auto* bytes = reinterpret_cast<uint8_t*>(chunk_.data());
+    if (direction_ == Direction::Playback) {
+      queue_.drain(bytes, count * sizeof(int16_t));  // played into nowhere
+      return;
+    }
+    if (loop_.empty()) {
+      std::memset(bytes, 0, count * sizeof(int16_t));
+    } else {
+      for (size_t i = 0; i < count; ++i) {
+        chunk_[i] = loop_[loopPosition_];
+        loopPosition_ = (loopPosition_ + 1) % loop_.size();
+      }
+    }
+    queue_.fill(bytes, count * sizeof(int16_t));
+  }
+
+  const Direction direction_;
+  const int64_t rate_;
+  const size_t channels_;
+  WaveQueue& queue_;
+  const std::vector<int16_t> loop_;  // capture source in the opened format; empty: silence
+  size_t loopPosition_ = 0;          // device thread only
+  std::vector<int16_t> chunk_;       // device thread only
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool quit_ = false;
+  bool active_ = false;
+  SteadyClock::time_point base_;
+  int64_t framesMoved_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace
+
+std::unique_ptr<WaveBackend> openPacedDevice(Direction direction, const WaveFormat& format,
+                                             WaveQueue& queue, const std::string& wavPath,
+                                             MMRESULT& result) {
+  std::vector<int16_t> loop;
+  if (direction == Direction::Capture && !wavPath.empty()) {
+    WavClip clip;
+    std::string error;
+    if (!readWavFile(wavPath, clip, error)) {
+      reportDeviceProblem("capture file: " + error);
+      result = MMSYSERR_NODRIVER;
+      return nullptr;
+    }
+    loop = convertClip(clip, format.nChannels, format.nSamplesPerSec);
+  }
+  result = MMSYSERR_NOERROR;
+  return std::make_unique<PacedDevice>(direction, format, queue, std::move(loop));
+}
+
+}  // namespace platform::wave

@@ -1,0 +1,141 @@
+// The sound card through PortAudio's default devices, with 16-bit
+// interleaved frames in the format the program opened.
+#include <alsa/asoundlib.h>
+#include <portaudio.h>
+
+#include <mutex>
+
+#include "platform/mm/wave_backend.h"
+
+namespace platform::wave {
+namespace {
+
+// PortAudio is initialised at the first use and stays so until the process
+// ends: the exit handler closes the streams, and terminating the library as
+// well would only unload the host's sound plugins with their memory.
+std::mutex sessionMutex;
+bool sessionOpen = false;
+
+// ALSA reports every card it probes and misses on stderr; the failures that
+// matter reach the program through PortAudio's results.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+bool ensureSession() {
+  std::lock_guard lock(sessionMutex);
+  if (sessionOpen) return true;
+  snd_lib_error_set_handler(quietAlsa);
+  const PaError error = Pa_Initialize();
+  if (error != paNoError) {
+    reportDeviceProblem(std::string("PortAudio: ") + Pa_GetErrorText(error));
+    return false;
+  }
+  sessionOpen = true;
+  return true;
+}
+
+MMRESULT streamParameters(Direction direction, const WaveFormat& format,
+                          PaStreamParameters& params) {
+  if (!ensureSession()) return MMSYSERR_NODRIVER;
+  const bool capture = direction == Direction::Capture;
+  params = {};
+  params.device = capture ? Pa_GetDefaultInputDevice() : Pa_GetDefaultOutputDevice();
+  if (params.device == paNoDevice) {
+    reportDeviceProblem(capture ? "no sound capture device" : "no sound playback device");
+    return MMSYSERR_NODRIVER;
+  }
+  const PaDeviceInfo* info = Pa_GetDeviceInfo(params.device);
+  params.channelCount = format.nChannels;
+  params.sampleFormat = paInt16;
+  params.suggestedLatency =
+      capture ? info->defaultHighInputLatency : info->defaultHighOutputLatency;
+  params.hostApiSpecificStreamInfo = nullptr;
+  return MMSYSERR_NOERROR;
+}
+
+class PortAudioDevice final : public WaveBackend {
+ public:
+  PortAudioDevice(Direction direction, const WaveFormat& format, WaveQueue& queue)
+      : direction_(direction), blockAlign_(format.nBlockAlign), queue_(queue) {}
+
+  ~PortAudioDevice() override {
+    if (stream_ == nullptr) return;
+    if (started_) Pa_AbortStream(stream_);
+    Pa_CloseStream(stream_);
+  }
+
+  MMRESULT open(const WaveFormat& format) {
+    PaStreamParameters params;
+    if (const MMRESULT r = streamParameters(direction_, format, params); r != MMSYSERR_NOERROR) {
+      return r;
+    }
+    const bool capture = direction_ == Direction::Capture;
+    const PaError error = Pa_OpenStream(&stream_, capture ? &params : nullptr,
+                                        capture ? nullptr : &params, format.nSamplesPerSec,
+                                        paFramesPerBufferUnspecified, paNoFlag, &callback, this);
+    if (error != paNoError) {
+      stream_ = nullptr;
+      reportDeviceProblem(std::string("PortAudio open: ") + Pa_GetErrorText(error));
+      return MMSYSERR_ERROR;
+    }
+    return capture ? MMSYSERR_NOERROR : start();
+  }
+
+  MMRESULT start() override {
+    // The stream runs from the first start to the close; the queue decides
+    // whether captured frames are kept.
+    if (started_) return MMSYSERR_NOERROR;
+    const PaError error = Pa_StartStream(stream_);
+    if (error != paNoError) {
+      reportDeviceProblem(std::string("PortAudio start: ") + Pa_GetErrorText(error));
+      return MMSYSERR_ERROR;
+    }
+    started_ = true;
+    return MMSYSERR_NOERROR;
+  }
+
+ private:
+  static int callback(const void* input, void* output, unsigned long frames,
+                      const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags, void* self) {
+    auto* device = static_cast<PortAudioDevice*>(self);
+    const size_t bytes = frames * device->blockAlign_;
+    if (device->direction_ == Direction::Capture) {
+      if (input != nullptr) device->queue_.fill(static_cast<const uint8_t*>(input), bytes);
+    } else if (output != nullptr) {
+      device->queue_.drain(static_cast<uint8_t*>(output), bytes);
+    }
+    return paContinue;
+  }
+
+  const Direction direction_;
+  const size_t blockAlign_;
+  WaveQueue& queue_;
+  PaStream* stream_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace
+
+MMRESULT queryPortAudio(Direction direction, const WaveFormat& format) {
+  PaStreamParameters params;
+  if (const MMRESULT r = streamParameters(direction, format, params); r != MMSYSERR_NOERROR) {
+    return r;
+  }
+  const bool capture = direction == Direction::Capture;
+  const PaError error = Pa_IsFormatSupported(capture ? &params : nullptr,
+                                             capture ? nullptr : &params, format.nSamplesPerSec);
+  if (error != paFormatIsSupported) {
+    reportDeviceProblem(std::string("PortAudio format: ") + Pa_GetErrorText(error));
+    return WAVERR_BADFORMAT;
+  }
+  return MMSYSERR_NOERROR;
+}
+
+std::unique_ptr<WaveBackend> openPortAudio(Direction direction, const WaveFormat& format,
+                                           WaveQueue& queue, MMRESULT& result) {
+  auto device = std::make_unique<PortAudioDevice>(direction, format, queue);
+  result = device->open(format);
+  if (result != MMSYSERR_NOERROR) return nullptr;
+  return device;
+}
+
+}  // namespace platform::wave

@@ -1,0 +1,40 @@
+// What moves samples for one open wave device: the sound card, a virtual
+// device paced by the clock, or nothing (the scripted device, moved by the
+// test itself).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/mm/wave_audio.h"
+#include "platform/mm/wave_queue.h"
+
+namespace platform::wave {
+
+enum class Direction { Capture, Playback };
+
+class WaveBackend {
+ public:
+  // Destruction stops the device: no call into the queue follows it.
+  virtual ~WaveBackend() = default;
+  // Capture has been started (again); the queue already runs.
+  virtual MMRESULT start() { return MMSYSERR_NOERROR; }
+  // Capture has been reset; the queue already stopped.
+  virtual void stop() {}
+};
+
+// Sound card through PortAudio (default device).
+MMRESULT queryPortAudio(Direction direction, const WaveFormat& format);
+std::unique_ptr<WaveBackend> openPortAudio(Direction direction, const WaveFormat& format,
+                                           WaveQueue& queue, MMRESULT& result);
+
+// Virtual device at real pace. Capture yields silence, or loops the WAV
+// file `wavPath` when it is not empty; playback discards.
+std::unique_ptr<WaveBackend> openPacedDevice(Direction direction, const WaveFormat& format,
+                                             WaveQueue& queue, const std::string& wavPath,
+                                             MMRESULT& result);
+
+// Writes a diagnostic line for a device that could not be used.
+void reportDeviceProblem(const std::string& what);
+
+}  // namespace platform::wave

@@ -1,0 +1,169 @@
+#include "platform/shell/shell_execute.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/shell/drive_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShellExecute : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = fs::temp_directory_path() / ("shell-" + std::to_string(getpid()));
+    fs::create_directories(base_ / "drive_c" / "Varelium");
+    setenv("VARELIUM_DRIVE_C", (base_ / "drive_c").c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(base_); }
+
+  void touch(const fs::path& file) { std::ofstream(file) << "x"; }
+
+  static ShellExecuteInfo openRecord(const char* file, const char* verb = "open") {
+    ShellExecuteInfo info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    info.lpVerb = verb;
+    info.lpFile = file;
+    info.lpParameters = "";
+    info.nShow = SW_SHOWDEFAULT;
+    return info;
+  }
+
+  fs::path base_;
+};
+
+TEST_F(ShellExecute, MissingFileFailsWithoutStartingAnything) {
+  platform::RecordingShellOpener opener;
+  platform::ScopedShellOpener use(opener);
+  ShellExecuteInfo info = openRecord("C:\\Varelium\\VareliumHlp.chm");
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_EQ(info.hInstApp, SE_ERR_FNF);
+  EXPECT_TRUE(opener.requests.empty());
+}
+
+TEST_F(ShellExecute, OpensTheMappedFileThroughTheOpener) {
+  platform::RecordingShellOpener opener;
+  platform::ScopedShellOpener use(opener);
+  touch(base_ / "drive_c" / "Varelium" / "VareliumHlp.chm");
+  ShellExecuteInfo info = openRecord("C:\\Varelium\\VareliumHlp.chm");
+  EXPECT_TRUE(ShellExecuteExA(&info));
+  EXPECT_GT(info.hInstApp, 32);
+  EXPECT_EQ(info.hProcess, nullptr);
+  EXPECT_EQ(opener.requests, std::vector<std::string>{
+                                 (base_ / "drive_c" / "Varelium" / "VareliumHlp.chm").string()});
+
+  opener.succeed = false;  // nothing takes the file
+  info = openRecord("C:\\Varelium\\VareliumHlp.chm");
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_EQ(info.hInstApp, SE_ERR_NOASSOC);
+  EXPECT_EQ(opener.requests.size(), 2u);
+}
+
+TEST_F(ShellExecute, AcceptsOnlyTheOpenVerbAndAWellFormedRecord) {
+  platform::RecordingShellOpener opener;
+  platform::ScopedShellOpener use(opener);
+  touch(base_ / "drive_c" / "doc.txt");
+  struct Case {
+    const char* verb;
+    bool opens;
+  };
+  for (const Case c : {Case{"open", true}, Case{"OPEN", true}, Case{nullptr, true},
+                       Case{"print", false}, Case{"runas", false}, Case{"opens", false}}) {
+    ShellExecuteInfo info = openRecord("C:\\doc.txt", c.verb);
+    EXPECT_EQ(ShellExecuteExA(&info), c.opens) << (c.verb ? c.verb : "(null)");
+  }
+  EXPECT_EQ(opener.requests.size(), 3u);
+
+  ShellExecuteInfo wrongSize = openRecord("C:\\doc.txt");
+  wrongSize.cbSize = 8;
+  EXPECT_FALSE(ShellExecuteExA(&wrongSize));
+  ShellExecuteInfo noFile = openRecord(nullptr);
+  EXPECT_FALSE(ShellExecuteExA(&noFile));
+  EXPECT_FALSE(ShellExecuteExA(nullptr));
+  EXPECT_EQ(opener.requests.size(), 3u);
+}
+
+TEST_F(ShellExecute, RelativeNamesReachTheOpenerAsAbsolutePaths) {
+  platform::RecordingShellOpener opener;
+  platform::ScopedShellOpener use(opener);
+  const fs::path previous = fs::current_path();
+  fs::current_path(base_);
+  touch(base_ / "-h");  // would read as an option if passed as it is
+  ShellExecuteInfo info = openRecord("-h");
+  EXPECT_TRUE(ShellExecuteExA(&info));
+  fs::current_path(previous);
+  EXPECT_EQ(opener.requests, std::vector<std::string>{(base_ / "-h").string()});
+}
+
+// The system opener runs whatever "xdg-open" the PATH finds; these tests put
+// a script of their own there.
+class SystemOpener : public ShellExecute {
+ protected:
+  void SetUp() override {
+    ShellExecute::SetUp();
+    fs::create_directories(base_ / "bin");
+    const fs::path script = base_ / "bin" / "xdg-open";
+    std::ofstream(script) << "#!/bin/sh\n"
+                             "printf '%s\\n' \"$#\" \"$@\" > \"$OPENER_LOG\"\n"
+                             "exit \"${OPENER_STATUS:-0}\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    setenv("PATH", (base_ / "bin").c_str(), 1);
+    setenv("OPENER_LOG", (base_ / "opener.log").c_str(), 1);
+  }
+
+  std::vector<std::string> openerLog() {
+    std::vector<std::string> lines;
+    std::ifstream in(base_ / "opener.log");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST_F(SystemOpener, PassesTheFileAsOneArgumentThatNoShellReads) {
+  const std::string name = "it's $(touch pwned); rm x \"q\" `id`.chm";
+  const fs::path file = base_ / "drive_c" / "Varelium" / name;
+  touch(file);
+  const fs::path previous = fs::current_path();
+  fs::current_path(base_);
+  const std::string programPath = "C:\\Varelium\\" + name;
+  ShellExecuteInfo info = openRecord(programPath.c_str());
+  const bool opened = ShellExecuteExA(&info);
+  fs::current_path(previous);
+
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(openerLog(), (std::vector<std::string>{"1", file.string()}));
+  EXPECT_FALSE(fs::exists(base_ / "pwned"));
+}
+
+TEST_F(SystemOpener, MissingFileStartsNoOpener) {
+  ShellExecuteInfo info = openRecord("C:\\Varelium\\VareliumHlp.chm");
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_EQ(info.hInstApp, SE_ERR_FNF);
+  EXPECT_FALSE(fs::exists(base_ / "opener.log"));
+}
+
+TEST_F(SystemOpener, FailsWhenTheOpenerFindsNoApplication) {
+  touch(base_ / "drive_c" / "doc.txt");
+  setenv("OPENER_STATUS", "3", 1);
+  ShellExecuteInfo info = openRecord("C:\\doc.txt");
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_EQ(info.hInstApp, SE_ERR_NOASSOC);
+}
+
+TEST_F(SystemOpener, FailsWhenThereIsNoOpener) {
+  touch(base_ / "drive_c" / "doc.txt");
+  fs::remove(base_ / "bin" / "xdg-open");
+  ShellExecuteInfo info = openRecord("C:\\doc.txt");
+  EXPECT_FALSE(ShellExecuteExA(&info));
+  EXPECT_EQ(info.hInstApp, SE_ERR_NOASSOC);
+}
+
+}  // namespace
