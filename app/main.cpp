@@ -1,10 +1,4 @@
-// Program entry: starts the platform and runs the workbench.
-#include <QApplication>
-#include <QLabel>
+// Program entry.
+#include "app/ProgramStart.h"
 
-int main(int argc, char** argv) {
-  QApplication qt(argc, argv);
-  QLabel placeholder("Varelium");
-  placeholder.show();
-  return qt.exec();
-}
+int main() { return RunProgram(); }

@@ -26,7 +26,20 @@ void DesignLowPass(int32_t N, float f, float* lp) {
     lp[i] = static_cast<float>(v);
     sum += lp[i];
   }
+  // A low-pass at zero frequency passes nothing: its taps sum to zero and
+  // cannot be normalised, so it stays all zeros instead of turning to NaN.
+  if (!(std::fabs(sum) > 1e-12) || !std::isfinite(sum)) {
+    for (int32_t i = 0; i <= N; ++i) lp[i] = 0.0f;
+    return;
+  }
   for (int32_t i = 0; i <= N; ++i) lp[i] = static_cast<float>(lp[i] / sum);
+}
+
+// Band edges are fractions of the sampling rate; outside 0..0.5 they would
+// mirror into a different band.
+float EdgeInRange(float f) {
+  if (!(f > 0.0f)) return 0.0f;  // also NaN
+  return f < 0.5f ? f : 0.5f;
 }
 
 }  // namespace
@@ -38,8 +51,8 @@ void DesignBandPassKernel(int32_t N, float* taps, float fLow, float fHigh, float
   static float high[kBandPassMaxOrder + 1];
   const int32_t c = N / 2;
 
-  DesignLowPass(N, fLow, low);
-  DesignLowPass(N, fHigh, high);
+  DesignLowPass(N, EdgeInRange(fLow), low);
+  DesignLowPass(N, EdgeInRange(fHigh), high);
   // The high working array becomes a high-pass at fHigh; low + high rejects
   // the band between them, and its complement passes it.
   for (int32_t i = 0; i <= N; ++i) high[i] = -high[i];

@@ -56,4 +56,22 @@ TEST(DesignBandPassKernel, OrderOutOfRangeWritesNothing) {
   }
 }
 
+// A carrier at 2200 Hz puts the low band edge at zero, one below it makes the
+// edge negative: the kernel stays finite and passes the band from zero up.
+TEST(DesignBandPassKernel, LowEdgeAtOrBelowZeroGivesAFiniteLowPass) {
+  for (double carrier : {2200.0, 1000.0}) {
+    std::vector<float> taps(4097, 0.0f), re(1025, 0.0f), im(1025, 0.0f);
+    const float fLow = static_cast<float>((carrier - 2200.0) / 65536.0);
+    const float fHigh = static_cast<float>((carrier + 2200.0) / 65536.0);
+    DesignBandPassKernel(1024, taps.data(), fLow, fHigh, re.data(), im.data());
+    for (int k = 1; k <= 1024; ++k) {
+      ASSERT_TRUE(std::isfinite(re[k]) && std::isfinite(im[k])) << carrier << " bin " << k;
+    }
+    // Bin k of the 2048-point transform is k/2048 of the rate: near zero the
+    // band passes, far above fHigh nothing does.
+    EXPECT_NEAR(std::hypot(re[2], im[2]), 1.0, 0.02) << carrier;
+    EXPECT_LT(std::hypot(re[401], im[401]), 0.01) << carrier;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,18 @@
+// Program start: the platform set-up, the 37 windows in their fixed order and
+// the message loop.
+#pragma once
+
+// Initialises the application object, creates the program's folder on drive
+// C (as an installer would) and registers the control classes and the
+// window resources.
+void InitializeProgram();
+
+// Creates the 37 windows, main window first, each into its global of the
+// same name (VareliumForm, AvgForm, BallForm, ...). Each window is built from
+// its resource and then runs its constructor; the main window is shown.
+void CreateProgramWindows();
+
+// The program entry: initialise, create the windows, pause 500 ms and run the
+// message loop until the application is told to end. An exception that
+// reaches it is shown by the application object. Returns 0.
+int RunProgram();

@@ -1,0 +1,345 @@
+// The main window's construction, first show, start-up load, close and
+// destruction, its handler binding and its part as the run's host.
+#include "app/VareliumForm.h"
+
+#include <string>
+
+#include "app/CallLog.h"
+#include "app/SignalTables.h"
+#include "design/DesignForm.h"
+#include "design/SettingsStore.h"
+#include "displays/BarsForm.h"
+#include "displays/GraphForm.h"
+#include "displays/SpectrumForm.h"
+#include "displays/WaterfallForm.h"
+#include "dsp/FastAtan2.h"
+#include "dsp/IirDesign.h"
+#include "engine/RunFlags.h"
+#include "engine/RunLoop.h"
+#include "engine/SoundDevices.h"
+#include "platform/components/AbCounters.h"
+#include "platform/components/AbSwitches.h"
+#include "platform/shell/clock.h"
+#include "platform/shell/os_version.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/Timer.h"
+#include "settings/EEGCursorForm.h"
+#include "settings/EyeCursorForm.h"
+#include "settings/NeuroServerForm.h"
+#include "settings/VoiceCursorForm.h"
+
+TVareliumForm* VareliumForm = nullptr;
+
+TVareliumForm::TVareliumForm(TComponent* Owner) : TForm(Owner) {
+  BindHandlers();
+  BindComponents();
+  LoadFormResource("TVareliumForm");
+  // Start values of most settings; the windows created later set their own.
+  SetStartValuesTVareliumForm();
+  SetNetworkComponentStartValues();
+}
+
+TVareliumForm::~TVareliumForm() {
+  // The destruction handler runs here, while the window's members still
+  // exist, and not again from the base class.
+  if (OnDestroy) {
+    TNotifyEvent handler = std::move(OnDestroy);
+    OnDestroy = nullptr;
+    FireEvent(handler, this);
+  }
+}
+
+void TVareliumForm::BindHandlers() {
+  Bind("FormCreate", &TVareliumForm::FormCreate);
+  Bind("FormShow", &TVareliumForm::FormShow);
+  Bind("FormClose", &TVareliumForm::FormClose);
+  Bind("FormDestroy", &TVareliumForm::FormDestroy);
+  Bind("StartTimerTimer", &TVareliumForm::StartTimerTimer);
+  Bind("TimeOutTimerTimer", &TVareliumForm::TimeOutTimerTimer);
+  Bind("StartBtnClick", &TVareliumForm::StartBtnClick);
+  Bind("StopBtnClick", &TVareliumForm::StopBtnClick);
+  Bind("ClrMsgBtnClick", &TVareliumForm::ClrMsgBtnClick);
+  Bind("Run1Click", &TVareliumForm::Run1Click);
+  Bind("Stop1Click", &TVareliumForm::Stop1Click);
+  Bind("LoadDataClick", &TVareliumForm::LoadDataClick);
+  Bind("SaveData1Click", &TVareliumForm::SaveData1Click);
+  Bind("CopyForm1Click", &TVareliumForm::CopyForm1Click);
+  Bind("SaveForm1Click", &TVareliumForm::SaveForm1Click);
+  Bind("VolumeControl1Click", &TVareliumForm::VolumeControl1Click);
+  Bind("Exit1Click", &TVareliumForm::Exit1Click);
+  Bind("RecordBtnClick", &TVareliumForm::RecordBtnClick);
+  Bind("PlayBtnClick", &TVareliumForm::PlayBtnClick);
+  Bind("FileStopBtnClick", &TVareliumForm::FileStopBtnClick);
+  Bind("PauseBtnClick", &TVareliumForm::PauseBtnClick);
+  Bind("TCPServerLocalPortClick", &TVareliumForm::TCPServerLocalPortClick);
+  Bind("TCPLocalServerClick", &TVareliumForm::TCPLocalServerClick);
+  Bind("TCP_PortClick", &TVareliumForm::TCP_PortClick);
+  Bind("TCP_HostClick", &TVareliumForm::TCP_HostClick);
+  Bind("UDP_HostClick", &TVareliumForm::UDP_HostClick);
+  Bind("LocalHost1Click", &TVareliumForm::LocalHost1Click);
+  Bind("UDP_PortClick", &TVareliumForm::UDP_PortClick);
+  Bind("UDP_Local_PortClick", &TVareliumForm::UDP_Local_PortClick);
+  Bind("WindowsXP1Click", &TVareliumForm::WindowsXP1Click);
+  Bind("Windows20001Click", &TVareliumForm::Windows20001Click);
+  Bind("ShowDesign1Click", &TVareliumForm::ShowDesign1Click);
+  Bind("New1Click", &TVareliumForm::New1Click);
+  Bind("LoadDesign1Click", &TVareliumForm::LoadDesign1Click);
+  Bind("SaveDesign1Click", &TVareliumForm::SaveDesign1Click);
+#define VARELIUM_BIND_INSERT_HANDLER(item, block) Bind(#item "Click", &TVareliumForm::item##Click);
+  VARELIUM_INSERT_COMMANDS(VARELIUM_BIND_INSERT_HANDLER)
+#undef VARELIUM_BIND_INSERT_HANDLER
+  Bind("ConnecttoHost1Click", &TVareliumForm::ConnecttoHost1Click);
+  Bind("DisconnectfromHost1Click", &TVareliumForm::DisconnectfromHost1Click);
+  Bind("EnableTCPXmit1Click", &TVareliumForm::EnableTCPXmit1Click);
+  Bind("DisableTCPTransmit1Click", &TVareliumForm::DisableTCPTransmit1Click);
+  Bind("UDPTransmitReceive1Click", &TVareliumForm::UDPTransmitReceive1Click);
+  Bind("DisableUDPTransmitReceive1Click", &TVareliumForm::DisableUDPTransmitReceive1Click);
+  Bind("HelpMenu1Click", &TVareliumForm::HelpMenu1Click);
+  Bind("About1Click", &TVareliumForm::About1Click);
+  Bind("AbSessionStartSwClick", &TVareliumForm::AbSessionStartSwClick);
+  Bind("AbSessionResetSwClick", &TVareliumForm::AbSessionResetSwClick);
+  Bind("AbSessionResetSwMouseDown", &TVareliumForm::AbSessionResetSwMouseDown);
+  Bind("AbSessionResetSwMouseUp", &TVareliumForm::AbSessionResetSwMouseUp);
+}
+
+void TVareliumForm::BindComponents() {
+  BindComponent("MainMenu1", MainMenu1);
+  BindComponent("System1", System1);
+  BindComponent("WindowsXP1", WindowsXP1);
+  BindComponent("Windows20001", Windows20001);
+  BindComponent("MsgList", MsgList);
+  BindComponent("StartBtn", StartBtn);
+  BindComponent("StopBtn", StopBtn);
+  BindComponent("ClrMsgBtn", ClrMsgBtn);
+  BindComponent("RecordBtn", RecordBtn);
+  BindComponent("PlayBtn", PlayBtn);
+  BindComponent("FileStopBtn", FileStopBtn);
+  BindComponent("PauseBtn", PauseBtn);
+  BindComponent("AbOpHourCounter1", AbOpHourCounter1);
+  BindComponent("AbSessionStartSw", AbSessionStartSw);
+  BindComponent("AbSessionResetSw", AbSessionResetSw);
+  BindComponent("AbClock1", AbClock1);
+  BindComponent("AbSyncLED", AbSyncLED);
+  BindComponent("TCP_UDP_LED", TCP_UDP_LED);
+  BindComponent("StartTimer", StartTimer);
+  BindComponent("TimeOutTimer", TimeOutTimer);
+  BindComponent("SaveGraphicsDialog", SaveGraphicsDialog);
+  BindComponent("OpenConfigDialog", OpenConfigDialog);
+  BindComponent("SaveConfigDialog", SaveConfigDialog);
+  BindComponent("SaveDataDialog", SaveDataDialog);
+  BindComponent("OpenDataDialog", OpenDataDialog);
+}
+
+void TVareliumForm::SetNetworkComponentStartValues() {
+  NMUDP1.Active = false;
+  NMUDP1.RemoteHost.clear();
+  NMUDP1.RemotePort = 1080;
+  // The port the component listens on is the one the "Local Port" dialog
+  // offers, so the dialog and the component agree from the start.
+  NMUDP1.LocalPort = Settings.UDPLocalPort;
+  TCP_Server.LocalHost.clear();
+  TcpClient1.LocalHost.clear();
+  TCP_Server.LocalPort = "1090";
+  TCP_Server.RemotePort = "1090";
+  TcpClient1.LocalPort = 1090;
+  TcpClient1.RemotePort = 1090;
+}
+
+// ---------------------------------------------------------------------------
+// Creation and first show.
+// ---------------------------------------------------------------------------
+
+void TVareliumForm::FormCreate(TObject* Sender) {
+  // The capture buffers live from here to the window's destruction. The wire
+  // objects are the terminal table's own (see design/TerminalTable.h).
+  AllocateWaveInBuffers();
+}
+
+void TVareliumForm::FormShow(TObject* Sender) {
+  // These are start-up steps: they run at the first show only, so hiding and
+  // showing the window again keeps every setting as the user left it.
+  if (startupStepsDone_) return;
+  startupStepsDone_ = true;
+
+  BuildStartupWindows();
+  // A MIDI device that cannot be opened is no reason not to start.
+  OpenMidiOut(MidiOutHandle, Settings.MIDIOutDevice);
+  for (int v = 0; v < 4; ++v)
+    MidiProgramChange(MidiOutHandle, Settings.MIDIOutChannel[v], Settings.MIDIOutStartProgram);
+  BuildFmCarrierKernels();
+  // The AM carrier filters, the LP and BP start corners with their designs,
+  // the version code and the two program paths.
+  SetFormShowDefaults(&DesignIirFilter);
+  BuildGateSmoothingFilter();
+  Settings.WindowsVersionCode = GetWindowsVersionCode();
+  BuildAtanTable();
+  WindowsXP1Click(this);
+}
+
+int TVareliumForm::GetWindowsVersionCode() {
+  OsVersionInfo info{};
+  info.dwOSVersionInfoSize = sizeof(info);
+  GetVersionExA(&info);
+  switch (info.dwPlatformId) {
+    case VER_PLATFORM_WIN32s:
+    case VER_PLATFORM_WIN32_WINDOWS:
+      return 1;
+    case VER_PLATFORM_WIN32_NT:
+      return info.dwMajorVersion < 5 ? 2 : 3;
+    default:
+      return 2;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Start-up load: the first tick of StartTimer, once the message loop runs.
+// ---------------------------------------------------------------------------
+
+void TVareliumForm::StartTimerTimer(TObject* Sender) {
+  // Steps done here (not by a stand-in) are recorded in the call log too,
+  // so the whole sequence can be checked.
+  StartTimer->Enabled = false;
+  app::LogCall("BuildTerminalShapeTable");
+  DesignForm->BuildTerminalShapeTable();
+  app::LogCall("NMUDP1 off");
+  NMUDP1.Active = false;
+  LoadDesignFile(Derived.StartupDesignPath);
+  HideAllBlocks();
+  RestoreLayout();
+  RelinkDesign();
+  // Two passes of the inverting pen leave the canvas as it was.
+  app::LogCall("RedrawAllWires");
+  DesignForm->RedrawAllWires();
+  app::LogCall("RedrawAllWires");
+  DesignForm->RedrawAllWires();
+  ConfigureSourceFilters();
+}
+
+// ---------------------------------------------------------------------------
+// Close and destruction.
+// ---------------------------------------------------------------------------
+
+void TVareliumForm::Exit1Click(TObject* Sender) { Close(); }
+
+void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
+  // Steps done here (not by a stand-in) are recorded in the call log too.
+  app::LogCall("StopRunForClose");
+  StopRunForClose(*this);
+  app::LogCall("Sleep 250");
+  Sleep(250);
+  app::LogCall("NMUDP1 off");
+  if (NMUDP1.Active) NMUDP1.Active = false;
+  CloseDataFiles();
+  CaptureLayout();
+  HideAllBlocks();
+  SaveDesignFile(Derived.StartupDesignPath);
+  app::LogCall("Terminate");
+  Application->Terminate();
+}
+
+void TVareliumForm::FormDestroy(TObject* Sender) {
+  TcpClient1.Disconnect();
+  TCP_Server.Close();
+  ReleaseRunAtDestroy();
+}
+
+// ---------------------------------------------------------------------------
+// The run's host.
+// ---------------------------------------------------------------------------
+
+void TVareliumForm::AddStatusLine(const char* text) { MsgList->Items->Add(text); }
+
+void TVareliumForm::ClearStatusLines() { MsgList->Items->Clear(); }
+
+void TVareliumForm::SetTimeOutTimerEnabled(bool enabled) { TimeOutTimer->Enabled = enabled; }
+
+void TVareliumForm::SetTcpUdpLed(bool on) { TCP_UDP_LED->SetChecked(on); }
+
+void TVareliumForm::ProcessMessages() { Application->ProcessMessages(); }
+
+void TVareliumForm::ShowMessageBox(const char* text, const char* caption) {
+  Application->MessageBox(text, caption, MB_OK);
+}
+
+void TVareliumForm::TerminateApplication() { Application->Terminate(); }
+
+bool TVareliumForm::BlockOnCanvas(BlockId block) {
+  const int id = static_cast<int>(block);
+  if (id < 1 || id > 92 || DesignForm == nullptr) return false;
+  const TShape* body = DesignForm->BodyOf(block);
+  return body != nullptr && body->Visible;
+}
+
+bool TVareliumForm::BlockWindowVisible(BlockId block) {
+  TForm* window = nullptr;
+  switch (block) {
+    case BlockId::FFT1:
+      window = SpectrumForm1;
+      break;
+    case BlockId::FFT2:
+      window = SpectrumForm2;
+      break;
+    case BlockId::FFT3:
+      window = SpectrumForm3;
+      break;
+    case BlockId::FFT4:
+      window = SpectrumForm4;
+      break;
+    case BlockId::Waterfall1:
+      window = WaterfallForm1;
+      break;
+    case BlockId::Waterfall2:
+      window = WaterfallForm2;
+      break;
+    case BlockId::Waterfall3:
+      window = WaterfallForm3;
+      break;
+    case BlockId::Waterfall4:
+      window = WaterfallForm4;
+      break;
+    case BlockId::Bars1:
+      window = BarsForm1;
+      break;
+    case BlockId::Bars2:
+      window = BarsForm2;
+      break;
+    case BlockId::Bars3:
+      window = BarsForm3;
+      break;
+    case BlockId::Bars4:
+      window = BarsForm4;
+      break;
+    case BlockId::Chart:
+      window = GraphForm;
+      break;
+    case BlockId::EyeCursor:
+      window = EyeCursorForm;
+      break;
+    case BlockId::EEGCursor:
+      window = EEGCursorForm;
+      break;
+    case BlockId::VoiceCursor:
+      window = VoiceCursorForm;
+      break;
+    case BlockId::NeuroServer:
+      window = NeuroServerForm;
+      break;
+    default:
+      break;
+  }
+  return window != nullptr && window->Visible;
+}
+
+bool TVareliumForm::UdpPortActive() { return NMUDP1.Active; }
+
+// ---------------------------------------------------------------------------
+// The Insert menu: every item's handler forwards to InsertBlock with its
+// block (VareliumFormInsert.cpp).
+// ---------------------------------------------------------------------------
+
+#define VARELIUM_DEFINE_INSERT_HANDLER(item, block) \
+  void TVareliumForm::item##Click(TObject* Sender) { InsertBlock(BlockId::block, Sender); }
+VARELIUM_INSERT_COMMANDS(VARELIUM_DEFINE_INSERT_HANDLER)
+#undef VARELIUM_DEFINE_INSERT_HANDLER

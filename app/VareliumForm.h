@@ -1,0 +1,202 @@
+// The main window: the program's menu bar (File, Setup, Design, Insert,
+// Session, Help), the RUN / STOP / CLR MSGS buttons with the status list, the
+// session clock, the data-file buttons and the status LEDs. It brings the
+// program up (constructor, creation, first show, the one-shot start-up load)
+// and down (close, destruction), and it is the host of the run: the engine's
+// run loop reaches the status list, the time-out timer and the LEDs through
+// it.
+//
+// Operations that later work fills in are stand-ins that record their call
+// in app::CallLog() (see VareliumFormStandIns.cpp).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/InsertCommands.h"
+#include "app/NetworkPorts.h"
+#include "design/BlockIds.h"
+#include "engine/RunHost.h"
+#include "platform/vcl/Forms.h"
+
+class TAbClock;
+class TAbLED;
+class TAbOpHourCounter;
+class TAbRockerSwitch;
+class TButton;
+class TListBox;
+class TMainMenu;
+class TMenuItem;
+class TOpenDialog;
+class TSaveDialog;
+class TTimer;
+
+class TVareliumForm : public TForm, public RunHost {
+ public:
+  explicit TVareliumForm(TComponent* Owner);
+  ~TVareliumForm() override;
+
+  // --- Components of the window's resource.
+  TMainMenu* MainMenu1 = nullptr;
+  TMenuItem* System1 = nullptr;
+  TMenuItem* WindowsXP1 = nullptr;
+  TMenuItem* Windows20001 = nullptr;
+  TListBox* MsgList = nullptr;
+  TButton* StartBtn = nullptr;
+  TButton* StopBtn = nullptr;
+  TButton* ClrMsgBtn = nullptr;
+  TButton* RecordBtn = nullptr;
+  TButton* PlayBtn = nullptr;
+  TButton* FileStopBtn = nullptr;
+  TButton* PauseBtn = nullptr;
+  TAbOpHourCounter* AbOpHourCounter1 = nullptr;
+  TAbRockerSwitch* AbSessionStartSw = nullptr;
+  TAbRockerSwitch* AbSessionResetSw = nullptr;
+  TAbClock* AbClock1 = nullptr;
+  TAbLED* AbSyncLED = nullptr;
+  TAbLED* TCP_UDP_LED = nullptr;
+  TTimer* StartTimer = nullptr;
+  TTimer* TimeOutTimer = nullptr;
+  TSaveDialog* SaveGraphicsDialog = nullptr;
+  TOpenDialog* OpenConfigDialog = nullptr;
+  TSaveDialog* SaveConfigDialog = nullptr;
+  TSaveDialog* SaveDataDialog = nullptr;
+  TOpenDialog* OpenDataDialog = nullptr;
+
+  // The network components (settings only for now).
+  UdpPortSettings NMUDP1;
+  TcpClientSettings TcpClient1;
+  TcpServerSettings TCP_Server;
+
+  // --- Creation, first show, start-up load, close, destruction.
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void StartTimerTimer(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormDestroy(TObject* Sender);
+  // The operating system's version as 1 (Win32s, 95/98/Me), 2 (NT before
+  // 5.0, or an unknown platform) or 3 (NT 5.0 or later).
+  int GetWindowsVersionCode();
+
+  // --- The run: buttons, "Session" > "Run" / "Stop", the time-out timer.
+  void StartBtnClick(TObject* Sender);
+  void StopBtnClick(TObject* Sender);
+  void ClrMsgBtnClick(TObject* Sender);
+  void Run1Click(TObject* Sender);
+  void Stop1Click(TObject* Sender);
+  void TimeOutTimerTimer(TObject* Sender);
+
+  // --- "File" menu.
+  void LoadDataClick(TObject* Sender);
+  void SaveData1Click(TObject* Sender);
+  void CopyForm1Click(TObject* Sender);
+  void SaveForm1Click(TObject* Sender);
+  void VolumeControl1Click(TObject* Sender);
+  void Exit1Click(TObject* Sender);
+
+  // --- Data-file buttons of the "File" group.
+  void RecordBtnClick(TObject* Sender);
+  void PlayBtnClick(TObject* Sender);
+  void FileStopBtnClick(TObject* Sender);
+  void PauseBtnClick(TObject* Sender);
+
+  // --- "Setup" menu: TCP and UDP set-up dialogs, the hidden "System" choice.
+  void TCPServerLocalPortClick(TObject* Sender);
+  void TCPLocalServerClick(TObject* Sender);
+  void TCP_PortClick(TObject* Sender);
+  void TCP_HostClick(TObject* Sender);
+  void UDP_HostClick(TObject* Sender);
+  void LocalHost1Click(TObject* Sender);
+  void UDP_PortClick(TObject* Sender);
+  void UDP_Local_PortClick(TObject* Sender);
+  void WindowsXP1Click(TObject* Sender);
+  void Windows20001Click(TObject* Sender);
+
+  // --- "Design" menu.
+  void ShowDesign1Click(TObject* Sender);
+  void New1Click(TObject* Sender);
+  void LoadDesign1Click(TObject* Sender);
+  void SaveDesign1Click(TObject* Sender);
+
+  // --- "Insert" menu: one handler per item, each inserting its block.
+#define VARELIUM_DECLARE_INSERT_HANDLER(item, block) void item##Click(TObject* Sender);
+  VARELIUM_INSERT_COMMANDS(VARELIUM_DECLARE_INSERT_HANDLER)
+#undef VARELIUM_DECLARE_INSERT_HANDLER
+  // The command behind every Insert item.
+  void InsertBlock(BlockId block, TObject* Sender);
+
+  // --- "Session" menu: network links.
+  void ConnecttoHost1Click(TObject* Sender);
+  void DisconnectfromHost1Click(TObject* Sender);
+  void EnableTCPXmit1Click(TObject* Sender);
+  void DisableTCPTransmit1Click(TObject* Sender);
+  void UDPTransmitReceive1Click(TObject* Sender);
+  void DisableUDPTransmitReceive1Click(TObject* Sender);
+
+  // --- Socket events of NMUDP1, TcpClient1 and TCP_Server.
+  void NMUDP1DataIn(const std::uint8_t* datagram, int length);
+  void TCP_ServerAccept(TObject* ClientSocket);
+  void TCP_ServerListening(TObject* Sender);
+  void TcpClient1Connected(int status, const char* description);
+  void TcpClient1Disconnected(TObject* Sender);
+  void TcpClient1Error(TObject* Sender);
+  void TcpClient1DataIn(const std::uint8_t* text, int length);
+
+  // --- "Help" menu.
+  void HelpMenu1Click(TObject* Sender);
+  void About1Click(TObject* Sender);
+
+  // --- Session clock.
+  void AbSessionStartSwClick(TObject* Sender);
+  void AbSessionResetSwClick(TObject* Sender);
+  void AbSessionResetSwMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                 int Y);
+  void AbSessionResetSwMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                               int Y);
+
+  // --- The design, the layout and the filters.
+  void LoadDesignFile(const char* path);
+  void SaveDesignFile(const char* path);
+  void RelinkDesign();
+  void HideAllBlocks();
+  void RestoreLayout();
+  void CaptureLayout();
+  void ConfigureSourceFilters();
+  void DesignBlockFilters();
+  // Closes the playback and the record data file when they are open.
+  void CloseDataFiles();
+
+  // --- MIDI output. The handle is the open device (null when none).
+  int OpenMidiOut(void*& handle, int device);
+  void MidiProgramChange(void*& handle, int channel, int program);
+  void MidiNoteOn(void*& handle, int channel, int note, int velocity);
+  void MidiNoteOff(void*& handle, int channel, int note, int velocity);
+  void* MidiOutHandle = nullptr;
+
+  // --- RunHost: what the run loop uses of the main window.
+  void AddStatusLine(const char* text) override;
+  void ClearStatusLines() override;
+  void SetTimeOutTimerEnabled(bool enabled) override;
+  void SetTcpUdpLed(bool on) override;
+  void ProcessMessages() override;
+  void ShowMessageBox(const char* text, const char* caption) override;
+  void TerminateApplication() override;
+  bool BlockOnCanvas(BlockId block) override;
+  bool BlockWindowVisible(BlockId block) override;
+  bool UdpPortActive() override;
+
+ private:
+  void BindHandlers();
+  void BindComponents();
+  // Applies the network start values to the three components.
+  void SetNetworkComponentStartValues();
+  // Sets the session counter to 0:00:00 and stops it.
+  void StopAndZeroSessionClock();
+  // Starts the file with the desktop's opener for it; false when nothing
+  // opened it.
+  bool OpenWithShell(const char* programPath);
+
+  bool startupStepsDone_ = false;
+};
+
+extern TVareliumForm* VareliumForm;

@@ -1,0 +1,31 @@
+// The main window's layout operations: capturing and restoring where the
+// blocks and the program's windows are, and clearing the canvas of blocks.
+// The windows are found by their global names, which are their component
+// names under the application.
+#include "app/CallLog.h"
+#include "app/VareliumForm.h"
+#include "design/DesignForm.h"
+#include "design/WindowLayout.h"
+
+namespace {
+
+TForm* ProgramWindow(const LayoutWindowEntry& entry) {
+  return dynamic_cast<TForm*>(Application->FindComponent(entry.Window));
+}
+
+}  // namespace
+
+void TVareliumForm::CaptureLayout() {
+  app::LogCall("CaptureLayout");
+  CaptureLayoutTables(*DesignForm, ProgramWindow);
+}
+
+void TVareliumForm::RestoreLayout() {
+  app::LogCall("RestoreLayout");
+  RestoreLayoutTables(*DesignForm, ProgramWindow);
+}
+
+void TVareliumForm::HideAllBlocks() {
+  app::LogCall("HideAllBlocks");
+  HideAllBlockParts(*DesignForm);
+}

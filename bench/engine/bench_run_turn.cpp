@@ -1,0 +1,146 @@
+// The cost of one turn of the run by itself: the capture buffer is complete
+// before the turn waits for it, so no time is spent waiting, and every later
+// stage is a stand-in that does nothing. The design is the busiest one
+// possible: a stereo source, every processing block on the canvas and run
+// at level 1, every display and cursor window fed. Allocations made by the
+// turn (outside the scripted sound card's own bookkeeping) are counted.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "design/SettingsStore.h"
+#include "design/TerminalTable.h"
+#include "engine/EvaluationLevels.h"
+#include "engine/RunFlags.h"
+#include "engine/RunHost.h"
+#include "engine/RunLoop.h"
+#include "engine/SoundDevices.h"
+#include "engine/Stages.h"
+#include "engine/StagesCallLog.h"
+#include "platform/mm/scripted_wave_device.h"
+
+namespace {
+
+std::atomic<bool> Counting{false};
+std::atomic<long> Allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (Counting.load(std::memory_order_relaxed)) Allocations.fetch_add(1);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// A main window whose every answer is "shown" and whose time-out timer, when
+// armed for a wait, makes the scripted card complete that buffer first.
+class BenchHost : public RunHost {
+ public:
+  explicit BenchHost(platform::ScriptedWaveDevice& device)
+      : device_(device), samples_(2 * 2756, 100) {}
+  void AddStatusLine(const char*) override {}
+  void ClearStatusLines() override {}
+  void SetTimeOutTimerEnabled(bool enabled) override {
+    if (!enabled) return;
+    Counting = false;
+    device_.completePlayback(2);
+    device_.clearPlayed();
+    device_.completeCapture(samples_);
+    Counting = true;
+  }
+  void SetTcpUdpLed(bool) override {}
+  void ProcessMessages() override {}
+  void ShowMessageBox(const char*, const char*) override {}
+  void TerminateApplication() override {}
+  bool BlockOnCanvas(BlockId) override { return true; }
+  bool BlockWindowVisible(BlockId) override { return true; }
+  bool UdpPortActive() override { return true; }
+
+ private:
+  platform::ScriptedWaveDevice& device_;
+  std::vector<std::int16_t> samples_;
+};
+
+void BusiestDesign() {
+  SetStartValuesTVareliumForm();
+  SetStartValuesTTimeLineForm1();
+  SetStartValuesTTimeLineForm2();
+  InitTerminalTable();
+  Settings.SourceType = 5;
+  Settings.StereoInput = 1;
+  Settings.WaveInChannels = 2;
+  Settings.WaveInBlockAlign = 4;
+  Settings.WaveInBytesPerSecond = 176400;
+  Settings.BlockSize = 256;
+  Settings.FFT1Run = Settings.FFT2Run = Settings.FFT3Run = Settings.FFT4Run = 1;
+  Settings.Waterfall1Run = Settings.Waterfall2Run = Settings.Waterfall3Run = 1;
+  Settings.Waterfall4Run = Settings.ChartRun = Settings.EyeCursorRun = 1;
+  TerminalTable[7].OutLevel = 1;
+  for (const RunOrderEntry& entry : BlockRunOrder) {
+    TerminalRecord& in = TerminalTable[ToInt(entry.FirstInput)];
+    in.Connected = 1;
+    in.OutLink = 7;
+    in.InBuffer = TerminalTable[7].OutBuffer;
+  }
+  TcpServerClientConnected = 1;
+  NeuroServerSending = 1;
+}
+
+void BM_RunTurn(benchmark::State& state) {
+  BusiestDesign();
+  AllocateWaveInBuffers();
+  platform::ScriptedWaveDevice device;
+  BenchHost host(device);
+  ComputeEvaluationLevels(TerminalTable);
+  RunState.BufferToggle = 0;
+  SetupWaveOut();
+  OpenWaveOut(host);
+  PrepareWaveOutHeader(host, WaveSlot::A);
+  WriteWaveOut(WaveSlot::A);
+  SetupWaveIn();
+  OpenWaveIn(host);
+  PrepareWaveInHeader(host, WaveSlot::A);
+  AddWaveInBuffer(host, WaveSlot::A);
+  StartWaveIn(host);
+  RunState.EngineRunning = 1;
+  RunState.StopRequested = 0;
+
+  // The first turn sizes the card's own queues; it must run every step.
+  StageLog.Enabled = true;
+  RunTurn(host);
+  StageLog.Enabled = false;
+  const std::vector<std::string> names = StageLog.Names();
+  const auto ran = [&](const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  if (!ran("RunCompareBlock") || !ran("TVoiceCursorForm::ProcessBlock") || !ran("PlayMidiVoices")) {
+    state.SkipWithError("the turn did not run all its steps");
+    return;
+  }
+  Allocations = 0;
+  Counting = true;
+  for (auto _ : state) RunTurn(host);
+  Counting = false;
+  state.counters["allocations_per_turn"] = benchmark::Counter(
+      static_cast<double>(Allocations.load()) / static_cast<double>(state.iterations()));
+
+  RunState.StopRequested = 1;
+  RunState.EngineRunning = 0;
+  CloseSoundDevices(nullptr);
+}
+BENCHMARK(BM_RunTurn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

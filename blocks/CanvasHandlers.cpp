@@ -1,0 +1,295 @@
+#include "blocks/CanvasHandlers.h"
+
+#include <array>
+
+#include "blocks/BlockCommandHost.h"
+#include "blocks/BlockCommands.h"
+#include "blocks/PartGeometry.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/Services.h"
+
+namespace {
+
+TerminalRecord& Record(TerminalId terminal) { return TerminalTable[ToInt(terminal)]; }
+
+const PinSlot& SlotOf(const BlockType& row, int pin) {
+  return row.Pins[static_cast<std::size_t>(pin)];
+}
+
+void ColourHeld(const BlockPartSet& set, TColor colour) {
+  set.Body->Brush->Color = colour;
+  for (int i = 0; i < set.PinCount; ++i) set.PinLabels[i]->Color = colour;
+}
+
+// A drop reaches a pin only while the pin's block is on the canvas.
+bool OnCanvas(const TDesignForm& form, const TShape* pin) {
+  if (pin == nullptr) return false;
+  const int id = pin->Tag;
+  if (id < 1 || id > kBlockCount) return false;
+  return form.BodyOf(static_cast<BlockId>(id))->GetVisible();
+}
+
+bool IsOwnInput(const BlockType& row, std::int32_t terminal) {
+  for (const PinSlot& pin : row.Pins) {
+    if (pin.IsInput && ToInt(pin.Terminal) == terminal) return true;
+  }
+  return false;
+}
+
+std::int32_t OwnOutput(const BlockType& row) {
+  for (const PinSlot& pin : row.Pins) {
+    if (!pin.IsInput) return ToInt(pin.Terminal);
+  }
+  return -1;
+}
+
+TPoint DropPoint(const TShape* pin, int X, int Y) { return TPoint(X + pin->Left, Y + pin->Top); }
+
+TPoint ToPoint(TermPoint p) { return TPoint(p.x, p.y); }
+
+// --- Wiring from an output pin ------------------------------------------------------
+
+void OutputPinPress(TDesignForm& form, TShape* pin, TShiftState Shift) {
+  form.UnselectWires();
+  form.StartBand(ToPoint(CentreOf(pin)));
+  Canvas.MouseDragging = 1;
+  if (Shift.Contains(ssLeft)) pin->Brush->Color = clRed;
+}
+
+// Every free input of another block (or, from a source or processing output,
+// of any block but its own) under the drop point takes the wire, in ascending
+// terminal order; the output's InLink names the last one. The band goes once
+// and each new wire is drawn once.
+void OutputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, int Y) {
+  TShape* shape = form.PartsOf(row.Id).Pins[pin];
+  const int o = ToInt(SlotOf(row, pin).Terminal);
+  TerminalRecord& out = TerminalTable[o];
+  const TPoint p = DropPoint(shape, X, Y);
+  std::array<int, kTerminalCount> wired{};
+  int count = 0;
+  for (int i = 0; i < kTerminalCount; ++i) {
+    TerminalRecord& r = TerminalTable[i];
+    if (!Holds(r.InBounds, p) || r.Present != 1 || r.Connected != 0) continue;
+    if (row.RefusesOwnWires && IsOwnInput(row, r.InNumber)) continue;
+    if (!OnCanvas(form, r.InShape)) continue;
+    Canvas.DropConnected = 1;
+    r.Connected = 1;
+    r.WireSelected = 0;
+    out.InLink = i;
+    r.OutLink = o;
+    r.WireStart = CentreOf(shape);
+    r.WireEnd = CentreOf(r.InShape);
+    r.OutShape = shape;
+    r.InBuffer = out.OutBuffer;
+    if (row.Family == BlockFamily::Source) {
+      r.InLevel = 1;
+      r.OutLevel = 2;
+      out.OutLevel = 1;
+    }
+    wired[static_cast<std::size_t>(count++)] = i;
+  }
+  form.EraseBand(out.Line);
+  for (int k = 0; k < count; ++k) form.DrawRecordWire(wired[static_cast<std::size_t>(k)]);
+  Canvas.DropConnected = 0;
+  Canvas.MouseDragging = 0;
+  shape->Brush->Color = clYellow;
+}
+
+// --- Wiring from an input pin ---------------------------------------------------------
+
+void InputPinPress(TDesignForm& form, const BlockType& row, int pin, TShiftState Shift) {
+  TShape* shape = form.PartsOf(row.Id).Pins[pin];
+  form.UnselectWires();
+  if (Record(SlotOf(row, pin).Terminal).Connected == 0) {
+    form.StartBand(ToPoint(CentreOf(shape)));
+    Canvas.MouseDragging = 1;
+  }
+  if (Shift.Contains(ssLeft)) shape->Brush->Color = clRed;
+}
+
+// A free input takes the wire of the present output under the drop point (the
+// block's own output refused); with several, the one with the highest
+// terminal number. The band goes once and the wire is drawn once.
+void InputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, int Y) {
+  TShape* shape = form.PartsOf(row.Id).Pins[pin];
+  const int k = ToInt(SlotOf(row, pin).Terminal);
+  TerminalRecord& own = TerminalTable[k];
+  const TPoint p = DropPoint(shape, X, Y);
+  if (own.Connected == 0) {
+    const std::int32_t ownOutput = row.RefusesOwnWires ? OwnOutput(row) : -1;
+    int driver = -1;
+    for (int i = 0; i < kTerminalCount; ++i) {
+      const TerminalRecord& r = TerminalTable[i];
+      if (!Holds(r.OutBounds, p) || r.Present != 1) continue;
+      if (row.RefusesOwnWires && r.OutNumber == ownOutput) continue;
+      if (!OnCanvas(form, r.OutShape)) continue;
+      driver = i;
+    }
+    form.EraseBand(own.Line);
+    if (driver >= 0) {
+      const TerminalRecord& out = TerminalTable[driver];
+      Canvas.DropConnected = 1;
+      own.Connected = 1;
+      own.WireSelected = 0;
+      own.OutLink = driver;
+      own.OutShape = out.OutShape;
+      own.WireStart = CentreOf(shape);
+      own.WireEnd = CentreOf(out.OutShape);
+      own.InBuffer = out.OutBuffer;
+      form.DrawRecordWire(k);
+      Canvas.DropConnected = 0;
+    }
+  } else {
+    form.EraseBand(own.Line);
+  }
+  Canvas.MouseDragging = 0;
+  shape->Brush->Color = clYellow;
+}
+
+// --- The design window's plug -----------------------------------------------------------
+
+class BlockCanvasBehaviour : public CanvasBlockHandlers {
+ public:
+  BlockCommandHost* host = nullptr;
+
+  void BlockMouseDown(TDesignForm& form, BlockId block, TObject* Sender, TMouseButton Button,
+                      TShiftState Shift, int X, int Y) override {
+    BlockPress(form, block, Sender, Button, Shift, X, Y);
+  }
+  void BlockMouseMove(TDesignForm& form, BlockId block, TObject* Sender, TShiftState Shift, int X,
+                      int Y) override {
+    BlockDrag(form, block, Shift, X, Y);
+  }
+  void BlockMouseUp(TDesignForm& form, BlockId block, TObject* Sender, TMouseButton Button,
+                    TShiftState Shift, int X, int Y) override {
+    BlockRelease(form, block);
+  }
+  void PinMouseDown(TDesignForm& form, BlockId block, int pin, TObject* Sender, TMouseButton Button,
+                    TShiftState Shift, int X, int Y) override {
+    PinPress(form, block, pin, Shift);
+  }
+  void PinMouseMove(TDesignForm& form, BlockId block, int pin, TObject* Sender, TShiftState Shift,
+                    int X, int Y) override {
+    PinDrag(form, block, pin, X, Y);
+  }
+  void PinMouseUp(TDesignForm& form, BlockId block, int pin, TObject* Sender, TMouseButton Button,
+                  TShiftState Shift, int X, int Y) override {
+    PinRelease(form, block, pin, X, Y);
+  }
+  void Properties(TDesignForm& form, TObject* Sender) override {
+    if (host != nullptr) PropertiesCommand(form, *host, Sender);
+  }
+  void Delete(TDesignForm& form, TObject* Sender) override {
+    if (host != nullptr) DeleteCommand(form, *host, Sender);
+  }
+};
+
+}  // namespace
+
+// --- Pressing, dragging and releasing a block ---------------------------------------------
+
+void BlockPress(TDesignForm& form, BlockId block, TObject* Sender, TMouseButton Button,
+                TShiftState Shift, int X, int Y) {
+  const BlockPartSet& set = form.PartsOf(block);
+  Canvas.SelectedBlock = ToInt(block);
+  form.GrabPoint = TPoint(X, Y);
+  form.UnselectWires();
+  Canvas.MouseDragging = 1;
+  ColourHeld(set, clTeal);
+  if (!Shift.Contains(ssRight)) return;
+  const TShape* body = set.Body;
+  const int y = form.Top + body->Top + body->Height / 2;
+  const int x = form.Left + body->Left + body->Width / 2;
+  form.ElementPopupMenu->Popup(x, y);
+  BlockRelease(form, block);
+}
+
+void BlockDrag(TDesignForm& form, BlockId block, TShiftState Shift, int X, int Y) {
+  if (!Shift.Contains(ssLeft) || Canvas.MouseDragging != 1) return;
+  const BlockPartSet& set = form.PartsOf(block);
+  const BlockType& row = *set.Row;
+  TShape* body = set.Body;
+  Canvas.BlockMoving = 1;
+  form.RedrawAllWires();
+  body->Left = X + body->Left - form.GrabPoint.x;
+  body->Top = Y + body->Top - form.GrabPoint.y;
+  if (body->Left < 0) body->Left = 0;
+  if (body->Top < 0) body->Top = 0;
+  form.LayoutBlock(block);
+  for (int i = 0; i < set.PinCount; ++i) {
+    TerminalRecord& r = Record(SlotOf(row, i).Terminal);
+    if (SlotOf(row, i).IsInput) {
+      r.InBounds = HitBoxOf(set.Pins[i]);
+    } else {
+      r.OutBounds = HitBoxOf(set.Pins[i]);
+    }
+  }
+  body->Repaint();
+  // Wires ending at the block's own inputs, in pin order.
+  for (int i = 0; i < set.PinCount; ++i) {
+    if (!SlotOf(row, i).IsInput) continue;
+    TerminalRecord& r = Record(SlotOf(row, i).Terminal);
+    if (r.Connected != 1 || r.OutShape == nullptr) continue;
+    const TermPoint input = CentreOf(set.Pins[i]);
+    const TermPoint driver = CentreOf(r.OutShape);
+    r.WireStart = row.MovedInputWireStartsAtDriver ? driver : input;
+    r.WireEnd = row.MovedInputWireStartsAtDriver ? input : driver;
+  }
+  // Wires leaving the block's own outputs, found in the inputs they drive.
+  for (int n = 1; n < kTerminalCount; ++n) {
+    TerminalRecord& r = TerminalTable[n];
+    if (r.Connected != 1 || r.InShape == nullptr) continue;
+    for (int i = 0; i < set.PinCount; ++i) {
+      const PinSlot& slot = SlotOf(row, i);
+      if (slot.IsInput || r.OutLink != ToInt(slot.Terminal)) continue;
+      r.WireStart = CentreOf(r.InShape);
+      r.WireEnd = CentreOf(set.Pins[i]);
+    }
+  }
+  form.RedrawAllWires();
+  Canvas.BlockMoving = 0;
+}
+
+void BlockRelease(TDesignForm& form, BlockId block) {
+  const BlockPartSet& set = form.PartsOf(block);
+  Canvas.MouseDragging = 0;
+  form.RedrawAllWires();
+  ColourHeld(set, clSkyBlue);
+  set.Body->Repaint();
+  form.RedrawAllWires();
+}
+
+// --- Pins -------------------------------------------------------------------------------------
+
+void PinPress(TDesignForm& form, BlockId block, int pin, TShiftState Shift) {
+  const BlockPartSet& set = form.PartsOf(block);
+  if (SlotOf(*set.Row, pin).IsInput) {
+    InputPinPress(form, *set.Row, pin, Shift);
+  } else {
+    OutputPinPress(form, set.Pins[pin], Shift);
+  }
+}
+
+void PinDrag(TDesignForm& form, BlockId block, int pin, int X, int Y) {
+  const BlockPartSet& set = form.PartsOf(block);
+  const PinSlot& slot = SlotOf(*set.Row, pin);
+  TerminalRecord& own = Record(slot.Terminal);
+  if (Canvas.MouseDragging != 1) return;
+  if (slot.IsInput && own.Connected != 0) return;
+  form.MoveBand(own.Line, DropPoint(set.Pins[pin], X, Y));
+}
+
+void PinRelease(TDesignForm& form, BlockId block, int pin, int X, int Y) {
+  const BlockPartSet& set = form.PartsOf(block);
+  if (SlotOf(*set.Row, pin).IsInput) {
+    InputPinRelease(form, *set.Row, pin, X, Y);
+  } else {
+    OutputPinRelease(form, *set.Row, pin, X, Y);
+  }
+}
+
+void InstallBlockCanvasHandlers(BlockCommandHost& host) {
+  static BlockCanvasBehaviour behaviour;
+  behaviour.host = &host;
+  Service<CanvasBlockHandlers>::Replace(&behaviour);
+}

@@ -1,0 +1,217 @@
+#include "blocks/sources/SourceInsertion.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "blocks/BlockCommandHost.h"
+#include "design/BlockTypeTable.h"
+#include "design/SettingsStore.h"
+#include "design/TerminalTable.h"
+#include "dsp/IirDesign.h"
+
+namespace {
+
+enum class Capture : std::uint8_t {
+  Keep,      // StereoInput and the capture format stay
+  MonoOnly,  // StereoInput 0, the capture format stays
+  Mono,      // StereoInput 0 and the mono capture format
+  Stereo,    // StereoInput 1 and the stereo capture format
+};
+
+enum class Buffers : std::uint8_t { Own, SourceChannel, MuxChannel };
+
+enum class FilterStep : std::uint8_t {
+  ConfigureSourceFilters,
+  DesignBlockFilters,
+  CarrierM7,
+  CarrierM8,
+  CarrierM9,
+  EmgInput,
+};
+
+struct Resampler {
+  std::int32_t in = 0;  // 0: not written
+  std::int32_t out = 0;
+};
+
+struct Rate {
+  float sampleRate = 0.0f;  // 0: not written
+  std::int32_t index = 0;
+  std::int32_t blockSize = 0;
+};
+
+struct SourceRow {
+  BlockId source;
+  std::int32_t modulation;  // 0: not written
+  Capture capture;
+  Rate rate;
+  Resampler resampler;
+  std::initializer_list<FilterStep> filters;
+  Buffers buffers;
+  bool disconnectTcpInput = false;
+};
+
+constexpr Resampler kAmResampler{689, 1024};
+constexpr Resampler kFmResampler{2756, 4096};
+// FM units run at 256 samples per second, with the block length and selector
+// that go with it, so rate, block size and block filters agree.
+constexpr Rate kRate256{256.0f, 1, 16};
+
+using enum FilterStep;
+
+// clang-format off
+const SourceRow kSourceRows[] = {
+    {BlockId::SingleChanAM, 1, Capture::Mono, {}, kAmResampler,
+     {ConfigureSourceFilters}, Buffers::SourceChannel},
+    {BlockId::SingleChanFM, 2, Capture::Mono, kRate256, kFmResampler,
+     {DesignBlockFilters, ConfigureSourceFilters}, Buffers::SourceChannel},
+    {BlockId::DualChanAM, 1, Capture::Mono, {}, kAmResampler,
+     {ConfigureSourceFilters}, Buffers::SourceChannel},
+    {BlockId::DualChanFM, 2, Capture::Mono, kRate256, kFmResampler,
+     {DesignBlockFilters, ConfigureSourceFilters}, Buffers::SourceChannel},
+    {BlockId::FourChanAMStereo, 1, Capture::Stereo, {}, kAmResampler,
+     {ConfigureSourceFilters}, Buffers::SourceChannel},
+    {BlockId::FourChanFMStereo, 2, Capture::Stereo, kRate256, kFmResampler,
+     {DesignBlockFilters, ConfigureSourceFilters}, Buffers::SourceChannel},
+    {BlockId::FourChanAMMono, 1, Capture::Mono, kRate256, kFmResampler,
+     {DesignBlockFilters, CarrierM7}, Buffers::MuxChannel},
+    {BlockId::EightChanAMStereo, 1, Capture::Stereo, kRate256, kFmResampler,
+     {DesignBlockFilters, CarrierM8}, Buffers::MuxChannel},
+    {BlockId::EightChanAMMix, 1, Capture::Stereo, kRate256, {2756, 4095},
+     {DesignBlockFilters, CarrierM9}, Buffers::MuxChannel},
+    {BlockId::TestGen, 1, Capture::MonoOnly, {}, {}, {}, Buffers::SourceChannel},
+    {BlockId::TCPInput, 0, Capture::Keep, {}, {}, {}, Buffers::Own},
+    {BlockId::UDPInput, 0, Capture::Keep, {}, {}, {}, Buffers::Own, true},
+    {BlockId::EMG, 1, Capture::Stereo, {1024.0f, 3, 64}, kAmResampler,
+     {DesignBlockFilters, EmgInput, ConfigureSourceFilters}, Buffers::SourceChannel},
+};
+// clang-format on
+
+const SourceRow* RowOf(BlockId source) {
+  for (const SourceRow& row : kSourceRows) {
+    if (row.source == source) return &row;
+  }
+  return nullptr;
+}
+
+void WriteCaptureFormat(bool stereo) {
+  const std::int16_t channels = stereo ? 2 : 1;
+  Settings.StereoInput = stereo ? 1 : 0;
+  Settings.WaveInChannels = channels;
+  Settings.WaveInBlockAlign = static_cast<std::int16_t>(2 * channels);
+  Settings.WaveInBitsPerSample = 16;
+  Settings.WaveInBytesPerSample = 2;
+  Settings.WaveInBytesPerSecond = Derived.WaveInSampleRate * 2 * channels;
+  Settings.WaveInBufferBytes = static_cast<std::int16_t>(
+      Settings.InputBufferFrames * Settings.WaveInBytesPerSample * Settings.WaveInChannels);
+  Settings.WaveInStereoFlag = stereo ? 1 : 0;
+  Settings.WaveInChannelSelect = stereo ? 1 : 0;
+  Settings.WaveInBufferBytesCopy = Settings.WaveInBufferBytes;
+}
+
+// A 4-pole Chebyshev carrier filter of 0.5 % ripple at a corner in Hz of the
+// 44100 samples/s capture, into the coefficient sets a (feed-forward) and b.
+void DesignCarrierFilter(bool highPass, float cornerHz, int a, int b) {
+  const float cutoff = cornerHz / 44100.0f;
+  IirDesignParams.RipplePercent = 0.5f;
+  IirDesignParams.Cutoff = cutoff;
+  IirDesignParams.Chebyshev = 1;
+  IirDesignParams.Poles = 4;
+  IirDesignParams.HighPass = highPass ? 1 : 0;
+  DesignIirFilter(Settings.SourceFilterCoefs[a], Settings.SourceFilterCoefs[b], 0.5f, cutoff, 4,
+                  highPass ? 1 : 0, 1);
+}
+
+struct CarrierDesign {
+  bool highPass;
+  float cornerHz;
+  int a;
+  int b;
+};
+
+void DesignCarriers(std::initializer_list<CarrierDesign> designs) {
+  for (const CarrierDesign& d : designs) DesignCarrierFilter(d.highPass, d.cornerHz, d.a, d.b);
+}
+
+void RunFilterStep(FilterStep step, BlockCommandHost& host) {
+  constexpr bool kLow = false, kHigh = true;
+  switch (step) {
+    case ConfigureSourceFilters:
+      host.ConfigureSourceFilters();
+      break;
+    case DesignBlockFilters:
+      host.DesignBlockFilters();
+      break;
+    case CarrierM7:
+      DesignCarriers(
+          {{kLow, 9700, 0, 1}, {kHigh, 6700, 2, 3}, {kLow, 750, 4, 5}, {kHigh, 120, 6, 7}});
+      break;
+    case CarrierM8:
+      DesignCarriers({{kLow, 18500, 0, 1},
+                      {kHigh, 14300, 2, 3},
+                      {kLow, 16700, 4, 5},
+                      {kHigh, 15800, 6, 7},
+                      {kLow, 18500, 16, 17},
+                      {kHigh, 14300, 18, 19}});
+      break;
+    case CarrierM9:
+      DesignCarriers({{kLow, 18500, 0, 1},
+                      {kHigh, 14300, 2, 3},
+                      {kLow, 18500, 4, 5},
+                      {kHigh, 14300, 6, 7},
+                      {kLow, 18500, 16, 17},
+                      {kHigh, 14300, 18, 19}});
+      break;
+    case EmgInput:
+      DesignCarriers({{kLow, 600, 0, 1}, {kHigh, 160, 2, 3}});
+      break;
+  }
+}
+
+}  // namespace
+
+void ApplySourceInsertion(BlockId source, BlockCommandHost& host) {
+  const SourceRow* row = RowOf(source);
+  if (row == nullptr) return;
+
+  Settings.SourceType = ToInt(source);
+  if (row->modulation != 0) Settings.Modulation = row->modulation;
+  switch (row->capture) {
+    case Capture::Keep:
+      break;
+    case Capture::MonoOnly:
+      Settings.StereoInput = 0;
+      break;
+    case Capture::Mono:
+      WriteCaptureFormat(false);
+      break;
+    case Capture::Stereo:
+      WriteCaptureFormat(true);
+      break;
+  }
+  // The EMG unit takes the left line channel of its stereo capture.
+  if (source == BlockId::EMG) Settings.WaveInChannelSelect = 2;
+  if (row->rate.sampleRate != 0.0f) {
+    Settings.SampleRate = row->rate.sampleRate;
+    Settings.SampleRateIndex = row->rate.index;
+    Settings.BlockSize = row->rate.blockSize;
+  }
+  if (row->resampler.in != 0) {
+    Settings.ResampleInLength = row->resampler.in;
+    Settings.ResampleOutLength = row->resampler.out;
+    Settings.ResampleInCount = row->resampler.in;
+  }
+
+  for (FilterStep step : row->filters) RunFilterStep(step, host);
+
+  if (row->buffers != Buffers::Own) {
+    int j = 0;
+    for (const PinSlot& pin : BlockTypeOf(source).Pins) {
+      ++j;
+      float* buffer = row->buffers == Buffers::MuxChannel ? host.MuxChannelBuffer(j)
+                                                          : host.SourceChannelBuffer(j);
+      if (buffer != nullptr) TerminalTable[ToInt(pin.Terminal)].OutBuffer = buffer;
+    }
+  }
+  if (row->disconnectTcpInput) host.DisconnectTcpInput();
+}

@@ -1,0 +1,49 @@
+// The pieces of the design commands (Load Design, Save Design, New and the
+// start-up load and exit save) that work on the design itself: taking the
+// wires off the canvas before a design is rebuilt, deriving every pointer of
+// the terminal table from its terminal numbers after a read or New, reading
+// a design file's bytes, and the status lines the commands post.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TDesignForm;
+
+// Takes every wire off the canvas (drawn once more with the inverting pen in
+// its own look) and out of the records: Connected, WireSelected and the
+// input's level are cleared. Kind, Present, links, boxes, buffers and the
+// outputs' levels stay (a source output keeps the level 1 its insertion
+// gave it, from which every run derives the others).
+void WireErasePass(TDesignForm& canvas);
+
+// The channel buffers of the source stage: channel n of the sound-card
+// sources and the test generator (1..4) and of the multiplexed sources
+// (1..8). A lookup that answers nullptr leaves that output on its own
+// buffer.
+struct SourceStageBuffers {
+  float* (*SourceChannel)(int n) = nullptr;
+  float* (*MuxChannel)(int n) = nullptr;
+};
+
+// Derives every pointer of records 1..299 from the terminal numbers (record
+// 0 is left as it is): each record's wire object; each output's own buffer,
+// or for the outputs of the source named by SourceType its channel buffer of
+// the source stage; each output's own pin and, when placed, the pin of the
+// input last wired from it; each input's own pin, when placed the pin of its
+// driving output, and the buffer it reads: that of the output its OutLink
+// names (wired, or wired before and since unwired), else the idle buffer.
+void RelinkTerminalTable(const SourceStageBuffers& buffers);
+
+// Reads at most a design file's length from the file at path without
+// applying it; nothing when the file cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadDesignFileBytes(const std::string& path);
+
+// The status line that reports values of a read design that were out of
+// range and set back to their start values ("" when there were none).
+std::string ResetValuesStatusLine(int resetCount);
+
+// The status line of a start-up whose design file exists but cannot be read.
+extern const char* const kUnreadableStartupDesignLine;

@@ -1,0 +1,354 @@
+#include "design/DesignFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "design/DesignFileChecks.h"
+#include "design/DesignFileFields.h"
+#include "design/NumericConvert.h"
+
+namespace design_file {
+namespace {
+
+static_assert(TotalBytes() == DesignFileSize);
+static_assert(OffsetOf("TerminalTable") == kTerminalTableOffset);
+static_assert(OffsetOf("CarrierFreq") == 32550);
+static_assert(OffsetOf("SourceType") == 32620);
+static_assert(OffsetOf("BlockSize") == 32737);
+static_assert(OffsetOf("SampleRate") == 32741);
+static_assert(OffsetOf("SourceFilterCoefs") == 40709);
+static_assert(OffsetOf("RewardDnThreshold") == 42879);
+static_assert(OffsetOf("SuppressGain") == 43095);
+static_assert(OffsetOf("Bars4GainStep") == 43883);
+static_assert(OffsetOf("BPReject") == 44124);
+static_assert(OffsetOf("UDPLocalPort") == 44192);
+static_assert(OffsetOf("NeuroServerPort") == 44884);
+static_assert(OffsetOf("VocabularyTemplates") == 45029);
+static_assert(OffsetOf("VocabularyTemplateLength") == 438629);
+static_assert(OffsetOf("CarrierKeep") == 438789);
+
+void PutLittleEndian(std::uint8_t* out, std::uint64_t bits, std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+std::uint64_t GetLittleEndian(const std::uint8_t* in, std::size_t bytes) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < bytes; ++i) bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+  return bits;
+}
+
+template <class T, class Bits>
+void StoreAs(std::uint8_t* out, const T& value) {
+  Bits bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  PutLittleEndian(out, bits, sizeof bits);
+}
+
+template <class T, class Bits>
+void LoadAs(const std::uint8_t* in, T& value) {
+  const Bits bits = static_cast<Bits>(GetLittleEndian(in, sizeof(Bits)));
+  std::memcpy(&value, &bits, sizeof value);
+}
+
+// Walks the 100 bytes of one terminal record: the same order for reading
+// and writing. Pointer slots are skipped; the reserved byte after the flags
+// is a pad.
+template <class Op>
+void VisitRecord(TerminalRecord& r, Op& op) {
+  op.Int(r.Kind);
+  op.Byte(r.Connected);
+  op.Byte(r.Present);
+  op.Byte(r.WireSelected);
+  op.Pad(1);
+  op.Pad(4);  // InShape
+  op.Int(r.InNumber);
+  op.Int(r.InLink);
+  op.Int(r.InLevel);
+  op.Pad(4);  // InBuffer
+  op.Rect(r.InBounds);
+  op.Pad(4);  // OutShape
+  op.Int(r.OutNumber);
+  op.Int(r.OutLink);
+  op.Rect(r.OutBounds);
+  op.Int(r.OutLevel);
+  op.Pad(4);  // OutBuffer
+  op.Point(r.WireStart);
+  op.Point(r.WireEnd);
+  op.Pad(4);  // Line
+}
+
+struct RecordWriter {
+  std::uint8_t* p;
+  void Int(const std::int32_t& v) {
+    StoreAs<std::int32_t, std::uint32_t>(p, v);
+    p += 4;
+  }
+  void Byte(const std::uint8_t& v) { *p++ = v; }
+  void Pad(std::size_t n) {
+    std::memset(p, 0, n);
+    p += n;
+  }
+  void Rect(const TRect& r) {
+    Int(r.Left);
+    Int(r.Top);
+    Int(r.Right);
+    Int(r.Bottom);
+  }
+  void Point(const TPoint& pt) {
+    Int(pt.x);
+    Int(pt.y);
+  }
+};
+
+struct RecordReader {
+  const std::uint8_t* p;
+  void Int(std::int32_t& v) {
+    LoadAs<std::int32_t, std::uint32_t>(p, v);
+    p += 4;
+  }
+  void Byte(std::uint8_t& v) { v = *p++; }
+  void Pad(std::size_t n) { p += n; }
+  void Rect(TRect& r) {
+    Int(r.Left);
+    Int(r.Top);
+    Int(r.Right);
+    Int(r.Bottom);
+  }
+  void Point(TPoint& pt) {
+    Int(pt.x);
+    Int(pt.y);
+  }
+};
+
+// On a little-endian host a field of plain numbers is its own file image.
+constexpr bool kHostIsLittleEndian = std::endian::native == std::endian::little;
+
+bool IsPlainNumbers(const Field& f) {
+  return kHostIsLittleEndian && f.Type != FieldType::Terminals;
+}
+
+void EncodeField(const Field& f, std::uint8_t* out) {
+  if (IsPlainNumbers(f)) {
+    std::memcpy(out, f.Data, FieldBytes(f));
+    return;
+  }
+  const std::size_t size = ElementBytes(f.Type);
+  for (std::uint32_t i = 0; i < f.Count; ++i, out += size) {
+    switch (f.Type) {
+      case FieldType::U8:
+        *out = static_cast<const std::uint8_t*>(f.Data)[i];
+        break;
+      case FieldType::I16:
+        StoreAs<std::int16_t, std::uint16_t>(out, static_cast<const std::int16_t*>(f.Data)[i]);
+        break;
+      case FieldType::I32:
+        StoreAs<std::int32_t, std::uint32_t>(out, static_cast<const std::int32_t*>(f.Data)[i]);
+        break;
+      case FieldType::F32:
+        StoreAs<float, std::uint32_t>(out, static_cast<const float*>(f.Data)[i]);
+        break;
+      case FieldType::F64:
+        StoreAs<double, std::uint64_t>(out, static_cast<const double*>(f.Data)[i]);
+        break;
+      case FieldType::Terminals: {
+        RecordWriter writer{out};
+        VisitRecord(static_cast<TerminalRecord*>(f.Data)[i], writer);
+        break;
+      }
+    }
+  }
+}
+
+void DecodeField(const Field& f, const std::uint8_t* in) {
+  if (IsPlainNumbers(f)) {
+    std::memcpy(f.Data, in, FieldBytes(f));
+    return;
+  }
+  const std::size_t size = ElementBytes(f.Type);
+  for (std::uint32_t i = 0; i < f.Count; ++i, in += size) {
+    switch (f.Type) {
+      case FieldType::U8:
+        static_cast<std::uint8_t*>(f.Data)[i] = *in;
+        break;
+      case FieldType::I16:
+        LoadAs<std::int16_t, std::uint16_t>(in, static_cast<std::int16_t*>(f.Data)[i]);
+        break;
+      case FieldType::I32:
+        LoadAs<std::int32_t, std::uint32_t>(in, static_cast<std::int32_t*>(f.Data)[i]);
+        break;
+      case FieldType::F32:
+        LoadAs<float, std::uint32_t>(in, static_cast<float*>(f.Data)[i]);
+        break;
+      case FieldType::F64:
+        LoadAs<double, std::uint64_t>(in, static_cast<double*>(f.Data)[i]);
+        break;
+      case FieldType::Terminals: {
+        RecordReader reader{in};
+        VisitRecord(static_cast<TerminalRecord*>(f.Data)[i], reader);
+        break;
+      }
+    }
+  }
+}
+
+template <std::size_t N>
+std::string TextOf(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
+void RunAfterRead(AfterRead hook) {
+  SettingsStore& s = Settings;
+  switch (hook) {
+    case AfterRead::Nothing:
+      break;
+    case AfterRead::ForceInputBufferFrames:
+      s.InputBufferFrames = 2756;
+      break;
+    case AfterRead::RecomputeWaveInBufferBytes: {
+      // Kept in 16 bits; formed wide so that no hostile factor overflows.
+      const std::int64_t bytes = static_cast<std::int64_t>(s.InputBufferFrames) *
+                                 s.WaveInBytesPerSample * s.WaveInChannels;
+      s.WaveInBufferBytes = static_cast<std::int16_t>(bytes);
+      break;
+    }
+    case AfterRead::UDPLocalPortText:
+      Derived.UDPLocalPortText = std::to_string(s.UDPLocalPort);
+      break;
+    case AfterRead::UDPRemotePortText:
+      Derived.UDPRemotePortText = std::to_string(s.UDPRemotePort);
+      break;
+    case AfterRead::UDPRemoteHostText:
+      Derived.UDPRemoteHostText = TextOf(s.UDPRemoteHost);
+      break;
+    case AfterRead::UDPLocalHostText:
+      Derived.UDPLocalHostText = TextOf(s.UDPLocalHost);
+      break;
+    case AfterRead::TCPRemoteHostText:
+      Derived.TCPRemoteHostText = TextOf(s.TCPRemoteHost);
+      break;
+    case AfterRead::TCPRemotePortText:
+      Derived.TCPRemotePortText = std::to_string(s.TCPRemotePort);
+      break;
+    case AfterRead::TCPLocalHostText:
+      Derived.TCPLocalHostText = TextOf(s.TCPLocalHost);
+      break;
+    case AfterRead::TCPLocalPortText:
+      Derived.TCPLocalPortText = std::to_string(s.TCPLocalPort);
+      break;
+  }
+}
+
+// The gain up-down positions that the gate windows show are not stored;
+// they follow the stored gains (position = gain x 10).
+void DeriveGateGainSteps() {
+  for (int k = 1; k <= 8; ++k) {
+    Derived.RewardGainStep[k] = TruncToInt(std::round(Settings.RewardGain[k] * 10.0));
+    Derived.SuppressGainStep[k] = TruncToInt(std::round(Settings.SuppressGain[k] * 10.0));
+  }
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+std::string TemporaryNameFor(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
+}
+
+}  // namespace
+}  // namespace design_file
+
+using namespace design_file;
+
+int ReadDesignImage(const std::uint8_t* data, std::size_t size) {
+  std::size_t offset = 0;
+  for (const Field& f : kFields) {
+    const std::size_t bytes = FieldBytes(f);
+    if (data == nullptr || offset + bytes > size) break;
+    DecodeField(f, data + offset);
+    RunAfterRead(f.Hook);
+    offset += bytes;
+  }
+  const int resets = ResetOutOfRangeValues();
+  DeriveGateGainSteps();
+  return resets;
+}
+
+std::vector<std::uint8_t> EncodeDesignImage() {
+  std::vector<std::uint8_t> image(DesignFileSize);
+  std::size_t offset = 0;
+  for (const Field& f : kFields) {
+    EncodeField(f, image.data() + offset);
+    offset += FieldBytes(f);
+  }
+  return image;
+}
+
+DesignReadResult ReadDesignFile(const std::string& path) {
+  DesignReadResult result;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.Status = errno == ENOENT ? DesignReadStatus::Missing : DesignReadStatus::Unreadable;
+    return result;
+  }
+  std::vector<std::uint8_t> image(DesignFileSize);
+  std::size_t got = 0;
+  while (got < image.size()) {
+    const ssize_t n = read(fd, image.data() + got, image.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      result.Status = DesignReadStatus::Unreadable;
+      return result;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  result.ResetCount = ReadDesignImage(image.data(), got);
+  return result;
+}
+
+bool WriteDesignFile(const std::string& path) {
+  const std::vector<std::uint8_t> image = EncodeDesignImage();
+  const std::string temporary = TemporaryNameFor(path);
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  // A replaced file keeps its permissions.
+  struct stat existing {};
+  bool ok = stat(path.c_str(), &existing) != 0 || fchmod(fd, existing.st_mode & 07777) == 0;
+  ok = ok && WriteAll(fd, image.data(), image.size()) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(temporary.c_str());
+  return ok;
+}
+
+DesignReadResult LoadOrCreateDesignFile(const std::string& path) {
+  DesignReadResult result = ReadDesignFile(path);
+  if (result.Status == DesignReadStatus::Missing) result.Created = WriteDesignFile(path);
+  return result;
+}
+
+std::optional<std::size_t> DesignFieldOffset(std::string_view name) {
+  const std::size_t offset = OffsetOf(name);
+  if (offset >= DesignFileSize) return std::nullopt;
+  return offset;
+}

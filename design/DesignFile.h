@@ -1,0 +1,61 @@
+// The design file: one whole design (layout tables, terminal table, every
+// stored setting) as a fixed sequence of packed little-endian values,
+// 438,793 bytes, with no header. One field list serves the reader and the
+// writer.
+//
+// Reading takes every field that lies wholly inside the image and leaves the
+// later ones as they were; InputBufferFrames becomes 2756, WaveInBufferBytes
+// is recomputed and the network dialog texts are rebuilt as their fields are
+// read. Then every value that serves as an index, a size, a loop bound, a
+// divisor or a terminal link is checked, and one out of range is set to its
+// start value; the gain positions of the gates are derived from the stored
+// gains. Pointers are never read: the four-byte slots of the terminal records
+// are written as zero and skipped when read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::size_t DesignFileSize = 438793;
+inline constexpr std::size_t kTerminalTableOffset = 2550;
+inline constexpr std::size_t kTerminalRecordBytes = 100;
+
+// Reads a design image of any length into the program state and checks it.
+// Returns how many values were out of range and set to their start values.
+int ReadDesignImage(const std::uint8_t* data, std::size_t size);
+
+enum class DesignReadStatus {
+  Read,        // the file was read (however short) and checked
+  Missing,     // there is no file at the path
+  Unreadable,  // the file exists but could not be opened or read; nothing changed
+};
+
+struct DesignReadResult {
+  DesignReadStatus Status = DesignReadStatus::Read;
+  int ResetCount = 0;    // values set to their start values by the checks
+  bool Created = false;  // LoadOrCreateDesignFile wrote a new file
+};
+
+// Reads at most DesignFileSize bytes of the file at path.
+DesignReadResult ReadDesignFile(const std::string& path);
+
+// The current design as the 438,793-byte image.
+std::vector<std::uint8_t> EncodeDesignImage();
+
+// Writes the current design to path through a temporary file in the same
+// folder, renamed over the target once every write has succeeded. On any
+// failure returns false and leaves an existing file at path untouched.
+bool WriteDesignFile(const std::string& path);
+
+// The start-up load: reads the file at path; only when there is no file,
+// writes one from the current state. A file that exists but cannot be read
+// is left alone and nothing is written.
+DesignReadResult LoadOrCreateDesignFile(const std::string& path);
+
+// Offset of a top-level field by its setting name ("BlockSize",
+// "TerminalTable", ...); a field stored twice answers its first place.
+std::optional<std::size_t> DesignFieldOffset(std::string_view name);

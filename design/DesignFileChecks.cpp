@@ -1,0 +1,194 @@
+#include "design/DesignFileChecks.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "design/SettingsStore.h"
+#include "design/TerminalTable.h"
+
+namespace {
+
+// Counts the values it changes.
+class Resetter {
+ public:
+  template <class T>
+  void Set(T& value, T start) {
+    if (std::memcmp(&value, &start, sizeof(T)) != 0) {
+      value = start;
+      ++count_;
+    }
+  }
+  template <class T>
+  void Range(T& value, T low, T high, T start) {
+    if (value < low || value > high) Set(value, start);
+  }
+  int Count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
+
+bool IsKindAllowed(int n, std::int32_t kind) {
+  if (kind == kTerminalNoPin) return true;
+  if (kind == kTerminalInput) return IsInputTerminal(n);
+  if (kind == kTerminalOutput) return IsOutputTerminal(n);
+  return false;
+}
+
+void CheckTerminalTable(Resetter& reset) {
+  for (int n = 0; n < kTerminalCount; ++n) {
+    TerminalRecord& r = TerminalTable[n];
+    // A record's kind must match what its number is: only pins are pins.
+    if (!IsKindAllowed(n, r.Kind)) reset.Set(r.Kind, kTerminalNoPin);
+    reset.Range(r.InNumber, 0, kTerminalCount - 1, n);
+    reset.Range(r.InLink, 0, kTerminalCount - 1, n);
+    reset.Range(r.OutNumber, 0, kTerminalCount - 1, 0);
+    reset.Range(r.OutLink, 0, kTerminalCount - 1, n);
+    // A wire is an input's Connected flag with an output at its other end.
+    const bool wire = r.Kind == kTerminalInput && r.Connected == 1 && IsOutputTerminal(r.OutLink);
+    if (!wire) reset.Set(r.Connected, std::uint8_t{0});
+  }
+}
+
+bool IsSourceType(std::int32_t type) { return (type >= 0 && type <= 12) || type == 92; }
+
+// The sources whose samples come from the sound card.
+bool IsSoundCardSource(std::int32_t type) { return (type >= 1 && type <= 9) || type == 92; }
+
+void CheckProcessingRate(Resetter& reset, SettingsStore& s) {
+  bool blockSizeKnown = false;
+  for (std::int32_t size : kBlockSizes) blockSizeKnown = blockSizeKnown || s.BlockSize == size;
+  if (!blockSizeKnown || !(s.SampleRate == 16.0f * static_cast<float>(s.BlockSize))) {
+    reset.Set(s.BlockSize, 16);
+    reset.Set(s.SampleRate, 256.0f);
+    reset.Set(s.SampleRateIndex, 1);
+  }
+  reset.Range(s.SampleRateIndex, 1, 5, 1);
+}
+
+struct CaptureFormat {
+  std::int16_t Channels;
+  std::int16_t BlockAlign;
+  std::int16_t BitsPerSample;
+  std::int32_t BytesPerSample;
+  std::int32_t BytesPerSecond;
+  std::int16_t BufferBytes;
+  std::int32_t StereoFlag;
+  std::int32_t BufferBytesCopy;
+};
+
+constexpr CaptureFormat kMonoCapture{1, 2, 16, 2, 88200, 5512, 0, 5512};
+constexpr CaptureFormat kStereoCapture{2, 4, 16, 2, 176400, 11024, 1, 11024};
+
+bool HasCaptureFormat(const SettingsStore& s, const CaptureFormat& f) {
+  return s.WaveInChannels == f.Channels && s.WaveInBlockAlign == f.BlockAlign &&
+         s.WaveInBitsPerSample == f.BitsPerSample && s.WaveInBytesPerSample == f.BytesPerSample &&
+         s.WaveInBytesPerSecond == f.BytesPerSecond && s.WaveInBufferBytes == f.BufferBytes &&
+         s.WaveInStereoFlag == f.StereoFlag && s.WaveInBufferBytesCopy == f.BufferBytesCopy;
+}
+
+void SetCaptureFormat(Resetter& reset, SettingsStore& s, const CaptureFormat& f) {
+  reset.Set(s.WaveInChannels, f.Channels);
+  reset.Set(s.WaveInBlockAlign, f.BlockAlign);
+  reset.Set(s.WaveInBitsPerSample, f.BitsPerSample);
+  reset.Set(s.WaveInBytesPerSample, f.BytesPerSample);
+  reset.Set(s.WaveInBytesPerSecond, f.BytesPerSecond);
+  reset.Set(s.WaveInBufferBytes, f.BufferBytes);
+  reset.Set(s.WaveInStereoFlag, f.StereoFlag);
+  reset.Set(s.WaveInBufferBytesCopy, f.BufferBytesCopy);
+}
+
+// The capture format sizes the capture buffers: only the mono and the stereo
+// format exist. A sound-card source unpacks by StereoInput, so there the two
+// must agree; the other sources leave the format of the previous source.
+void CheckCapture(Resetter& reset, SettingsStore& s) {
+  reset.Set(s.InputBufferFrames, 2756);
+  reset.Range(s.StereoInput, 0, 1, 0);
+  const bool mono = HasCaptureFormat(s, kMonoCapture);
+  const bool stereo = HasCaptureFormat(s, kStereoCapture);
+  if (!mono && !stereo) SetCaptureFormat(reset, s, kMonoCapture);
+  if (IsSoundCardSource(s.SourceType) && s.StereoInput != (stereo ? 1 : 0)) {
+    SetCaptureFormat(reset, s, kMonoCapture);
+    reset.Set(s.StereoInput, 0);
+  }
+}
+
+void CheckResampler(Resetter& reset, SettingsStore& s) {
+  struct Lengths {
+    std::int32_t In, Out, Count;
+  };
+  constexpr Lengths kKnown[] = {{689, 1024, 689}, {2756, 4096, 2756}, {2756, 4095, 2756}};
+  for (const Lengths& l : kKnown) {
+    if (s.ResampleInLength == l.In && s.ResampleOutLength == l.Out && s.ResampleInCount == l.Count)
+      return;
+  }
+  reset.Set(s.ResampleInLength, 689);
+  reset.Set(s.ResampleOutLength, 1024);
+  reset.Set(s.ResampleInCount, 689);
+}
+
+// Texts must end inside their 128 bytes; one without its NUL loses its last byte.
+void CheckTexts(Resetter& reset, SettingsStore& s) {
+  for (char* text : {s.UDPRemoteHost, s.UDPLocalHost, s.TCPRemoteHost, s.TCPLocalHost,
+                     s.NeuroServerHost, s.NeuroServerPort}) {
+    if (std::memchr(text, 0, 128) == nullptr) reset.Set(text[127], '\0');
+  }
+}
+
+struct IntRange {
+  std::int32_t* Value;
+  std::int32_t Low, High, Start;
+};
+
+void CheckSelectors(Resetter& reset, SettingsStore& s) {
+  const IntRange ranges[] = {
+      {&s.SourceType, 0, 92, 0},  // the codes between 12 and 92 are refused below
+      {&s.LPInstance, 1, 4, 1},
+      {&s.BPInstance, 1, 16, 1},
+      {&s.RewardInstance, 1, 8, 1},
+      {&s.SuppressInstance, 1, 8, 1},
+      {&s.CompareInstance, 1, 2, 1},
+      {&s.Scope1Channel, 1, 8, 1},
+      {&s.Scope2Channel, 1, 8, 1},
+      {&s.Scope1TimeScale, 1, 5, 1},
+      {&s.Scope2TimeScale, 1, 5, 1},
+      {&s.FFT1VerticalPts, 1, 8, 5},
+      {&s.FFT2VerticalPts, 1, 8, 5},
+      {&s.FFT3VerticalPts, 1, 8, 5},
+      {&s.FFT4VerticalPts, 1, 8, 5},
+      {&s.Waterfall1VerticalPts, 1, 8, 5},
+      {&s.Waterfall2VerticalPts, 1, 8, 5},
+      {&s.Waterfall3VerticalPts, 1, 8, 5},
+      {&s.Waterfall4VerticalPts, 1, 8, 5},
+      {&s.Waterfall1ColourMode, 4, 9, 9},
+      {&s.Waterfall2ColourMode, 4, 9, 9},
+      {&s.Waterfall3ColourMode, 4, 9, 9},
+      {&s.Waterfall4ColourMode, 4, 9, 9},
+      {&s.ChartTimeScale, 0, 11, 0},
+      {&s.ChartGainStep, 1, 8, 1},
+      {&s.EyeCursorClickDelay, 1, 10, 3},
+      {&s.EEGCursorClickDelay, 0, 10, 0},
+      {&s.VocabularyCommand, 0, 6, 0},
+      {&s.VocabularyUser, 0, 2, 0},
+      {&s.VocabularyEpochs, 1, 120, 1},
+  };
+  for (const IntRange& r : ranges) reset.Range(*r.Value, r.Low, r.High, r.Start);
+  if (!IsSourceType(s.SourceType)) reset.Set(s.SourceType, 0);
+  for (auto& channel : s.VocabularyTemplateLength) {
+    for (std::int32_t& length : channel) reset.Range(length, 0, 1024, 0);
+  }
+}
+
+}  // namespace
+
+int ResetOutOfRangeValues() {
+  Resetter reset;
+  SettingsStore& s = Settings;
+  CheckTerminalTable(reset);
+  CheckSelectors(reset, s);
+  CheckProcessingRate(reset, s);
+  CheckCapture(reset, s);
+  CheckResampler(reset, s);
+  CheckTexts(reset, s);
+  return reset.Count();
+}

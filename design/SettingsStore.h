@@ -1,0 +1,330 @@
+// The settings store: every block and display setting of a design, as
+// program-wide values named after the block or window that owns them. The
+// settings windows, the Insert and Properties commands and the run read and
+// write them directly; the design file stores them (see DesignFile.h for the
+// order). Arrays of blocks sharing one settings window are indexed by the
+// instance number 1..N and keep an unused element 0; per-channel arrays are
+// 0-based. Every value is zero before the start-value routines run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SettingsStore {
+  // Source unit, capture format and processing rate.
+  std::int32_t SourceType;  // BlockId of the source block, 0 none
+  std::uint8_t SourcePresent;
+  std::int32_t Modulation;  // 1 AM, 2 FM
+  std::int32_t StereoInput;
+  std::int32_t DataFileSourceType;
+  float CarrierFreq[4];
+  std::uint8_t CarrierKeep[4];
+  std::int32_t ChannelGainDb[8];
+  std::uint8_t ChannelEnable[8];
+  float SourceFilterCoefs[20][25];
+  std::int32_t InputBufferFrames;
+  std::int16_t WaveInChannels;
+  std::int16_t WaveInBlockAlign;
+  std::int16_t WaveInBitsPerSample;
+  std::int32_t WaveInBytesPerSample;
+  std::int32_t WaveInBytesPerSecond;
+  std::int16_t WaveInBufferBytes;
+  std::int32_t WaveInStereoFlag;
+  std::int32_t WaveInChannelSelect;
+  std::int32_t WaveInBufferBytesCopy;
+  std::int32_t ResampleInLength;
+  std::int32_t ResampleOutLength;
+  std::int32_t ResampleInCount;
+  std::int32_t BlockSize;
+  float SampleRate;
+  std::int32_t SampleRateIndex;
+  std::int32_t WindowsVersionCode;
+  std::int32_t WindowsVariant;  // 4 "WindowsXP", 5 "Windows2000"
+  std::uint8_t SpareFlag;
+
+  // Test generator.
+  float TestGenFreq[4];
+  float TestGenPhaseStep[4];
+  float TestGenAmplitude[4];
+  float TestGenNoiseAmplitude;
+  std::uint8_t TestGenEnable[4];
+  std::uint8_t TestGenNoiseEnable;
+
+  // Instance selectors of the shared settings windows (AvgInstance is not stored).
+  std::int32_t LPInstance;
+  std::int32_t BPInstance;
+  std::int32_t RewardInstance;
+  std::int32_t SuppressInstance;
+  std::int32_t CompareInstance;
+  std::int32_t AvgInstance;
+
+  // Filter blocks LP1-4 and BP1-16.
+  float LPCutoff[5];
+  float BPLowPassCutoff[17];
+  float BPHighPassCutoff[17];
+  std::int32_t BPReject[17];
+  float LPCoefA[5][25];
+  float LPCoefB[5][25];
+  float BPLowPassCoefA[17][25];
+  float BPLowPassCoefB[17][25];
+  float BPHighPassCoefA[17][25];
+  float BPHighPassCoefB[17][25];
+
+  // Gates Reward1-8 and Suppress1-8.
+  std::uint8_t RewardRms[9];
+  std::uint8_t SuppressRms[9];
+  std::int32_t RewardReserved[9];
+  std::int32_t SuppressReserved[9];
+  std::int32_t SuppressGateReserved[9];
+  float RewardUpThreshold[9];
+  float RewardDnThreshold[9];
+  float RewardGain[9];
+  float RewardBand[9];
+  float SuppressUpThreshold[9];
+  float SuppressDnThreshold[9];
+  float SuppressGain[9];
+  float SuppressBand[9];
+  float SuppressGateUpThreshold[9];
+  float SuppressGateDnThreshold[9];
+  float SuppressGateGain[9];
+  float SuppressGateBand[9];
+
+  // Averagers and comparators.
+  float AvgBand[9];
+  std::int32_t CompareMode[3];
+  float CompareLevel[3];
+
+  // Oscilloscopes.
+  std::uint8_t Scope1Run;
+  std::int32_t Scope1Reserved[3];
+  std::int32_t Scope1Channel;
+  std::int32_t Scope1TimeScale;
+  std::int32_t Scope1Offset[8];
+  std::int32_t Scope1Gain[8];
+  std::uint8_t Scope1Enable[8];
+  std::uint8_t Scope2Run;
+  std::int32_t Scope2Reserved[3];
+  std::int32_t Scope2Channel;
+  std::int32_t Scope2TimeScale;
+  std::int32_t Scope2Offset[8];
+  std::int32_t Scope2Gain[8];
+  std::uint8_t Scope2Enable[8];
+
+  // Spectrum displays.
+  std::uint8_t FFT1Run;
+  std::uint8_t FFT1Enable[2];
+  float FFT1GainDb[2];
+  float FFT1Scale;
+  std::int32_t FFT1VerticalPts;
+  std::uint8_t FFT2Run;
+  std::uint8_t FFT2Enable[2];
+  float FFT2GainDb[2];
+  float FFT2Scale;
+  std::int32_t FFT2VerticalPts;
+  std::uint8_t FFT3Run;
+  std::uint8_t FFT3Enable[2];
+  float FFT3GainDb[2];
+  float FFT3Scale;
+  std::int32_t FFT3VerticalPts;
+  std::uint8_t FFT4Run;
+  std::uint8_t FFT4Enable[2];
+  float FFT4GainDb[2];
+  float FFT4Scale;
+  std::int32_t FFT4VerticalPts;
+
+  // Waterfall displays.
+  std::uint8_t Waterfall1Run;
+  std::uint8_t Waterfall1Enable[2];
+  float Waterfall1GainDb[2];
+  float Waterfall1Scale;
+  std::int32_t Waterfall1VerticalPts;
+  std::int32_t Waterfall1ColourMode;
+  std::uint8_t Waterfall2Run;
+  std::uint8_t Waterfall2Enable[2];
+  float Waterfall2GainDb[2];
+  float Waterfall2Scale;
+  std::int32_t Waterfall2VerticalPts;
+  std::int32_t Waterfall2ColourMode;
+  std::uint8_t Waterfall3Run;
+  std::uint8_t Waterfall3Enable[2];
+  float Waterfall3GainDb[2];
+  float Waterfall3Scale;
+  std::int32_t Waterfall3VerticalPts;
+  std::int32_t Waterfall3ColourMode;
+  std::uint8_t Waterfall4Run;
+  std::uint8_t Waterfall4Enable[2];
+  float Waterfall4GainDb[2];
+  float Waterfall4Scale;
+  std::int32_t Waterfall4VerticalPts;
+  std::int32_t Waterfall4ColourMode;
+
+  // Chart.
+  std::uint8_t ChartReserved;
+  std::uint8_t ChartRun;
+  std::int32_t ChartReserved2;
+  std::int32_t ChartTimeScale;
+  std::int32_t ChartReserved3[8];
+  std::uint8_t ChartEnable[8];
+  float ChartGain;
+  std::int32_t ChartGainStep;
+  std::uint8_t ChartReserved4;
+
+  // Bar meters.
+  double Bars1GainDb[2];
+  std::int32_t Bars1GainStep[2];
+  std::uint8_t Bars1Reserved;
+  double Bars2GainDb[2];
+  std::int32_t Bars2GainStep[2];
+  std::uint8_t Bars2Reserved;
+  double Bars3GainDb[4];
+  std::int32_t Bars3GainStep[4];
+  std::uint8_t Bars3Reserved;
+  double Bars4GainDb[4];
+  std::int32_t Bars4GainStep[4];
+
+  // Eye and EEG cursor controllers.
+  std::uint8_t EyeCursorRun;
+  std::int32_t EyeCursorSensitivity;
+  std::int32_t EyeCursorSpeed;
+  std::int32_t EyeCursorReserved[2];
+  std::int32_t EyeCursorClickDelay;
+  std::int32_t EyeCursorClickMode;
+  std::uint8_t EyeCursorReserved2;
+  float EEGCursorSensitivity;
+  float EEGCursorUpDnBalance;
+  float EEGCursorLRBalance;
+  std::int32_t EEGCursorReserved[2];
+  float EEGCursorUpDnBalanceSet;
+  float EEGCursorLRBalanceSet;
+  std::int32_t EEGCursorMoveMode;
+  std::int32_t EEGCursorSpeed;
+  std::int32_t EEGCursorDirection;
+  std::int32_t EEGCursorBalanceMode;
+  std::int32_t EEGCursorClickDelay;
+
+  // Sound feedback; inputs 1A, 1B, 2A, 2B are elements 0-3, channels 1, 2 elements 0-1.
+  std::uint8_t WaveOutInputEnable[4];
+  std::uint8_t WaveOutTone[2];
+  std::uint8_t WaveOutNoise[2];
+  std::uint8_t WaveOutNone[2];
+  std::uint8_t WaveOutFreqMode[2];
+  std::uint8_t WaveOutAmplMode[2];
+  float WaveOutGain[2];
+  float WaveOutFreq[4];
+  float WaveOutVolume[2];
+  std::int32_t WaveOutGainDb[2];
+
+  // MIDI output.
+  std::int32_t MIDIOutStartProgram;
+  std::int32_t MIDIOutDevice;
+  std::int32_t MIDIOutChannel[4];
+  std::uint8_t MIDIOutActive;
+  std::int32_t MIDIOutMode[4];
+  std::int32_t MIDIOutInstrument[4];
+  std::int32_t MIDIOutGainDb[4];
+  std::int32_t MIDIOutNote[4];
+  std::int32_t MIDIOutVolume;
+  std::uint8_t MIDIOutEnable[4];
+
+  // Network links; texts are NUL-ended within their 128 bytes.
+  std::int32_t UDPLocalPort;
+  std::int32_t UDPRemotePort;
+  char UDPRemoteHost[128];
+  char UDPLocalHost[128];
+  char TCPRemoteHost[128];
+  std::int32_t TCPRemotePort;
+  char TCPLocalHost[128];
+  std::int32_t TCPLocalPort;
+  char NeuroServerHost[128];
+  char NeuroServerPort[128];
+
+  // Voice cursor, command vocabulary and EMG source.
+  float VoiceCursorSensitivity;
+  std::int32_t VoiceCursorSpeed;
+  std::int32_t VoiceCursorReserved;
+  std::uint8_t VoiceCursorReserved2;
+  std::int32_t VocabularyCommand;  // 0..6
+  // Slot = 20 x user + 10 x channel + command.
+  float VocabularyTemplates[96][1025];
+  std::int32_t VocabularyTemplateLength[2][17];  // [channel][command]
+  std::int32_t VocabularyEpochs;
+  std::int32_t VocabularyUser;  // 0..2
+  std::int32_t VoiceCursorEmgType;
+  std::int32_t VoiceCursorToneMode;
+  float EMGGainDb;
+  float EMGGain;
+};
+
+extern SettingsStore Settings;
+
+// Values kept beside the store and not written to the design file: derived
+// from stored settings by the windows (or by a design read), plus the program
+// paths and the texts of the network set-up dialogs.
+struct DerivedSettings {
+  float SourceGainFactor[8];
+  float MidiGainFactor[4];
+  std::int32_t RewardGainStep[9];  // gain up-down positions; gain = step x 0.1
+  std::int32_t SuppressGainStep[9];
+  float CarrierBandwidth;
+  std::int32_t MuxSyncOffset;
+  std::int32_t WaveInSampleRate;
+  float Spectrum1WidthDivisor, Spectrum2WidthDivisor, Spectrum3WidthDivisor, Spectrum4WidthDivisor;
+  float Spectrum1HeightDivisor, Spectrum2HeightDivisor, Spectrum3HeightDivisor,
+      Spectrum4HeightDivisor;
+  float Waterfall1WidthDivisor, Waterfall2WidthDivisor, Waterfall3WidthDivisor,
+      Waterfall4WidthDivisor;
+  float Waterfall1HeightDivisor, Waterfall2HeightDivisor, Waterfall3HeightDivisor,
+      Waterfall4HeightDivisor;
+  std::int32_t ChartFormTop;
+  std::int32_t ChartFormLeft;
+  std::int32_t ChartFormHeight;
+  std::int32_t ChartFormWidth;
+
+  char StartupDesignPath[256];  // "C:\Varelium\Varelium.cfg"
+  char HelpFilePath[256];       // "C:\Varelium\VareliumHlp.chm"
+
+  // Texts the UDP and TCP set-up dialogs show; rebuilt by every design read.
+  std::string UDPLocalPortText = "Default String";
+  std::string UDPRemotePortText = "Default String";
+  std::string UDPRemoteHostText = "Default String";
+  std::string UDPLocalHostText = "Default String";
+  std::string TCPRemoteHostText = "Default String";
+  std::string TCPRemotePortText = "Default String";
+  std::string TCPLocalHostText = "Default String";
+  std::string TCPLocalPortText = "Default String";
+};
+
+extern DerivedSettings Derived;
+
+// The processing rates and their block lengths (SampleRate = 16 x BlockSize),
+// by selector position 1..5.
+inline constexpr std::int32_t kBlockSizes[5] = {16, 32, 64, 128, 256};
+
+// The operating-system version code stored in WindowsVersionCode: always 3
+// (Windows NT 5.0 or later) on this platform.
+std::int32_t GetWindowsVersionCode();
+
+// The designer of a recursive filter: fills the feed-forward array a and the
+// feedback array b (25 entries each) for a corner given as a fraction of the
+// sample rate.
+using IirDesignFunction = void (*)(float* a, float* b, float ripple, float cutoff,
+                                   std::int32_t poles, std::int32_t highPass,
+                                   std::int32_t chebyshev);
+
+// Start values set by the main window's constructor: most stored settings,
+// the derived values, the canvas flags and the two UDP port texts.
+void SetStartValuesTVareliumForm();
+
+// The default-setting steps of the main window's first show: the carrier
+// filter sets 0-15, LPCutoff 32 and BP corners 32 / 1 with their filter
+// designs (made with design; none are made when it is null),
+// WindowsVersionCode, the two program paths and WindowsVariant 4.
+void SetFormShowDefaults(IirDesignFunction design);
+
+// Start values set by the chart window's constructor (ChartEnable 0).
+void SetStartValuesTGraphForm();
+
+// Start values set by the oscilloscope windows' constructors: run 1, every
+// channel's gain 1 and enable 0.
+void SetStartValuesTTimeLineForm1();
+void SetStartValuesTTimeLineForm2();

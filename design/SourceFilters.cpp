@@ -1,0 +1,105 @@
+#include "design/SourceFilters.h"
+
+#include <cstdint>
+
+#include "design/BlockIds.h"
+#include "design/SettingsStore.h"
+#include "dsp/BandPassKernel.h"
+#include "dsp/IirDesign.h"
+
+namespace {
+
+// Every carrier and block filter is a four-pole Chebyshev of 0.5 % ripple.
+constexpr float kRipple = 0.5f;
+constexpr std::int32_t kPoles = 4;
+constexpr std::int32_t kChebyshev = 1;
+
+constexpr std::int32_t kAmModulation = 1;
+constexpr std::int32_t kFmKernelOrder = 1024;
+constexpr float kFmHalfBandHz = 2200.0f;
+constexpr float kFmStageRate = 65536.0f;
+
+// Fills IirDesignParams with the design about to be made, then makes it.
+void DesignSection(float* a, float* b, float cutoff, std::int32_t highPass) {
+  IirDesignParams = {kRipple, cutoff, kChebyshev, kPoles, highPass};
+  DesignIirFilter(a, b, kRipple, cutoff, kPoles, highPass, kChebyshev);
+}
+
+// The carrier defaults a source unit brings. Zero means "left as it is".
+struct CarrierDefaults {
+  std::int32_t sourceType;
+  float bandwidth;
+  float carrier1;
+  float carrier2;
+  // CarrierKeep entries 0 and 1 protect carriers 1 and 2 (a design file can
+  // pin them); for the single-channel unit entry 0 protects the bandwidth too.
+  bool honoursKeep;
+  bool bandwidthKeptWithCarrier1;
+};
+
+constexpr CarrierDefaults kCarrierDefaults[] = {
+    {static_cast<std::int32_t>(BlockId::SingleChanAM), 500.0f, 8192.0f, 0.0f, true, true},
+    {static_cast<std::int32_t>(BlockId::DualChanAM), 500.0f, 8192.0f, 4096.0f, true, false},
+    {static_cast<std::int32_t>(BlockId::FourChanAMStereo), 500.0f, 0.0f, 0.0f, false, false},
+    {static_cast<std::int32_t>(BlockId::EightChanAMStereo), 2000.0f, 16384.0f, 16384.0f, false,
+     false},
+    {static_cast<std::int32_t>(BlockId::EightChanAMMix), 1000.0f, 8192.0f, 0.0f, false, false},
+};
+
+void ApplyCarrierDefaults() {
+  for (const CarrierDefaults& row : kCarrierDefaults) {
+    if (row.sourceType != Settings.SourceType) continue;
+    const bool keep1 = row.honoursKeep && Settings.CarrierKeep[0] != 0;
+    const bool keep2 = row.honoursKeep && Settings.CarrierKeep[1] != 0;
+    if (row.bandwidth != 0.0f && !(row.bandwidthKeptWithCarrier1 && keep1))
+      Derived.CarrierBandwidth = row.bandwidth;
+    if (row.carrier1 != 0.0f && !keep1) Settings.CarrierFreq[0] = row.carrier1;
+    if (row.carrier2 != 0.0f && !keep2) Settings.CarrierFreq[1] = row.carrier2;
+    return;
+  }
+}
+
+void DesignAmCarrier(int n) {
+  const float f = Settings.CarrierFreq[n];
+  const float bandwidth = Derived.CarrierBandwidth;
+  float(&sets)[20][25] = Settings.SourceFilterCoefs;
+  DesignSection(sets[4 * n], sets[4 * n + 1], CaptureCornerCutoff(f + bandwidth), 0);
+  DesignSection(sets[4 * n + 2], sets[4 * n + 3], CaptureCornerCutoff(f - bandwidth), 1);
+}
+
+void DesignFmCarrier(int n, const FmCarrierKernelArrays& arrays) {
+  const float f = Settings.CarrierFreq[n];
+  const float fLow = (f - kFmHalfBandHz) / kFmStageRate;
+  const float fHigh = (f + kFmHalfBandHz) / kFmStageRate;
+  DesignBandPassKernel(kFmKernelOrder, arrays.Taps, fLow, fHigh, arrays.KernelRe, arrays.KernelIm);
+}
+
+}  // namespace
+
+void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers) {
+  // The EMG unit keeps the input filters its Insert command designed; the
+  // carrier band-pass would replace them with a filter around carrier 1.
+  if (Settings.SourceType == static_cast<std::int32_t>(BlockId::EMG)) return;
+
+  ApplyCarrierDefaults();
+  // All four carriers, whatever the number of channels of the unit.
+  for (int n = 0; n < 4; ++n) {
+    if (Settings.Modulation == kAmModulation)
+      DesignAmCarrier(n);
+    else
+      DesignFmCarrier(n, fmCarriers[n]);
+  }
+}
+
+void DesignBlockFilters() {
+  SettingsStore& s = Settings;
+  const float rate = s.SampleRate;
+  for (int n = 1; n <= 4; ++n)
+    DesignSection(s.LPCoefA[n], s.LPCoefB[n], CornerCutoff(s.LPCutoff[n], rate), 0);
+  for (int n = 1; n <= 16; ++n) {
+    DesignSection(s.BPLowPassCoefA[n], s.BPLowPassCoefB[n],
+                  CornerCutoff(s.BPLowPassCutoff[n], rate), 0);
+    DesignSection(s.BPHighPassCoefA[n], s.BPHighPassCoefB[n],
+                  CornerCutoff(s.BPHighPassCutoff[n], rate), 1);
+  }
+}

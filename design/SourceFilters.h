@@ -1,0 +1,33 @@
+// The recursive filters designed from the settings store: the band-pass of
+// each source carrier (a low-pass above it and a high-pass below it for AM,
+// a windowed-sinc kernel for FM) and the LP1-4 and BP1-16 block filters.
+// Every corner goes through the stable-cutoff clamp of the design routines,
+// so whatever the stored corners, carriers and rates, the poles of each
+// design lie inside the unit circle.
+#pragma once
+
+#include <span>
+
+// The arrays of one FM carrier's band-pass: Taps (at least 2048 entries, zero
+// from entry 1025 on: the padding of the 2048-point transform) and the
+// 1-based spectrum KernelRe[1..1024], KernelIm[1..1024].
+struct FmCarrierKernelArrays {
+  float* Taps;
+  float* KernelRe;
+  float* KernelIm;
+};
+
+// Carrier defaults of the current SourceType, then the filters of all four
+// carriers by Modulation: with AM (1) the four-pole 0.5 % Chebyshev low-pass
+// at carrier + CarrierBandwidth and high-pass at carrier - CarrierBandwidth
+// of the 44100 samples/s capture into that carrier's four SourceFilterCoefs
+// sets (sets 16-19 are left alone); with FM the order-1024 kernel from
+// carrier - 2200 to carrier + 2200 Hz at 65536 samples/s into fmCarriers.
+// The EMG source (SourceType 92) is left alone entirely: its Insert command
+// designs its own input filters into sets 0-3.
+void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers);
+
+// Redesigns LP1-4 and BP1-16 (the BP low-pass at the upper band edge, the
+// high-pass at the lower) from their stored corners at the current
+// SampleRate: four poles, 0.5 % ripple, Chebyshev.
+void DesignBlockFilters();

@@ -1,0 +1,95 @@
+#include "design/WindowLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "design/BlockTypeTable.h"
+#include "design/DesignForm.h"
+#include "design/SettingsStore.h"
+
+namespace {
+
+// Places and sizes beyond any screen or canvas come only from a damaged
+// file; the controls' geometry arithmetic must not overflow on them.
+constexpr std::int32_t kCoordinateLimit = 32767;
+
+int Place(std::int32_t value) { return std::clamp(value, -kCoordinateLimit, kCoordinateLimit); }
+
+// A design file written before anything was captured holds zeros; applied,
+// they would hide every window and shrink it to nothing.
+bool NeverCaptured(int index) {
+  return Layout.LayoutVisible[index] == 0 && Layout.LayoutTop[index] == 0 &&
+         Layout.LayoutLeft[index] == 0 && Layout.LayoutHeight[index] == 0 &&
+         Layout.LayoutWidth[index] == 0;
+}
+
+void RestoreBlocks(TDesignForm& canvas) {
+  for (const BlockType& row : BlockTypeTable()) {
+    const int index = row.LayoutIndex;
+    if (NeverCaptured(index)) continue;
+    TShape* body = canvas.BodyOf(row.Id);
+    body->Visible = Layout.LayoutVisible[index] != 0;
+    body->Top = Place(Layout.LayoutTop[index]);
+    body->Left = Place(Layout.LayoutLeft[index]);
+    if (body->Visible) canvas.ShowBlock(row.Id);
+  }
+}
+
+void RestoreWindow(const LayoutWindowEntry& entry, TForm& window) {
+  const int index = entry.Index;
+  const bool visible = Layout.LayoutVisible[index] != 0;
+  // The main window is the program: hiding it would leave nothing to use.
+  if (visible || index != LayoutIndex::VareliumForm) window.Visible = visible;
+  window.Top = Place(Layout.LayoutTop[index]);
+  window.Left = Place(Layout.LayoutLeft[index]);
+  if (entry.Kept != LayoutKept::AllFive) return;
+  const std::int32_t height = Layout.LayoutHeight[index], width = Layout.LayoutWidth[index];
+  if (height > 0) window.Height = std::min(height, kCoordinateLimit);
+  if (width > 0) window.Width = std::min(width, kCoordinateLimit);
+}
+
+}  // namespace
+
+void CaptureLayoutTables(const TDesignForm& canvas, const LayoutWindowLookup& windowOf) {
+  for (const BlockType& row : BlockTypeTable()) {
+    const int index = row.LayoutIndex;
+    const TShape* body = canvas.BodyOf(row.Id);
+    Layout.LayoutVisible[index] = body->Visible ? 1 : 0;
+    Layout.LayoutTop[index] = body->Top;
+    Layout.LayoutLeft[index] = body->Left;
+  }
+  for (const LayoutWindowEntry& entry : kLayoutWindows) {
+    const TForm* window = windowOf(entry);
+    if (window == nullptr) continue;
+    const int index = entry.Index;
+    Layout.LayoutVisible[index] = window->Visible ? 1 : 0;
+    Layout.LayoutTop[index] = window->Top;
+    Layout.LayoutLeft[index] = window->Left;
+    if (entry.Kept == LayoutKept::VisibleTopLeft) continue;
+    Layout.LayoutHeight[index] = window->Height;
+    Layout.LayoutWidth[index] = window->Width;
+  }
+}
+
+void RestoreLayoutTables(TDesignForm& canvas, const LayoutWindowLookup& windowOf) {
+  RestoreBlocks(canvas);
+  for (const int index : kLayoutRestoreOrder) {
+    const LayoutWindowEntry* entry = LayoutWindowAt(index);
+    if (entry == nullptr || NeverCaptured(index)) continue;
+    if (TForm* window = windowOf(*entry)) RestoreWindow(*entry, *window);
+  }
+  // A design without its source on the canvas must let a source be inserted,
+  // and one with it must refuse a second.
+  Settings.SourcePresent = SourceBlockOnCanvas(canvas) ? 1 : 0;
+}
+
+void HideAllBlockParts(TDesignForm& canvas) {
+  for (const BlockType& row : BlockTypeTable()) canvas.HideBlock(row.Id);
+}
+
+bool SourceBlockOnCanvas(const TDesignForm& canvas) {
+  for (const BlockType& row : BlockTypeTable()) {
+    if (row.Family == BlockFamily::Source && canvas.BodyOf(row.Id)->Visible) return true;
+  }
+  return false;
+}

@@ -1,0 +1,3 @@
+#include "engine/RunFlags.h"
+
+RunFlags RunState;

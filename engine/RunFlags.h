@@ -1,0 +1,28 @@
+// Flags and counters shared between the run loop and every handler that may
+// run inside it (STOP, the menu commands, the network receivers, the timers).
+// They are plain values: all writers run on the GUI thread, between the polls
+// of the run's waits, so no locking is needed.
+#pragma once
+
+#include <cstdint>
+
+struct RunFlags {
+  // 1 from an accepted start until StopBtnClick clears it. Written only by
+  // StartBtnClick, StopBtnClick and the main window's destruction.
+  std::int32_t EngineRunning = 0;
+  // 1 = the run must end; 1 while no run is active.
+  std::uint8_t StopRequested = 1;
+  // 0: the current turn uses capture/playback buffer A; 1: buffer B.
+  std::int32_t BufferToggle = 0;
+  // Set by the time-out timer; the capture wait restarts the device on it.
+  std::uint8_t InputTimedOut = 0;
+  // A complete block has arrived over TCP / UDP; STOP sets both to release
+  // a waiting network source.
+  std::uint8_t TcpBlockReady = 0;
+  std::uint8_t UdpBlockReady = 0;
+  // Polls of the network source waits in the current turn.
+  std::int32_t TcpWaitCounter = 0;
+  std::int32_t UdpWaitCounter = 0;
+};
+
+extern RunFlags RunState;

@@ -1,0 +1,43 @@
+// What the run needs from the main window: its status list, its time-out
+// timer and network LED, the message pump, modal messages, ending the
+// application, and whether blocks and windows are shown. The main window
+// implements it; tests use a fake.
+#pragma once
+
+#include "design/BlockIds.h"
+
+class RunHost {
+ public:
+  virtual ~RunHost() = default;
+
+  // Status list MsgList.
+  virtual void AddStatusLine(const char* text) = 0;
+  virtual void ClearStatusLines() = 0;
+
+  // TimeOutTimer (350 ms): enabled by the run only around each capture wait.
+  virtual void SetTimeOutTimerEnabled(bool enabled) = 0;
+
+  // TCP_UDP_LED on the status bar.
+  virtual void SetTcpUdpLed(bool on) = 0;
+
+  // Pumps the application's message queue once; any handler may run in it,
+  // including StopBtnClick and StartBtnClick.
+  virtual void ProcessMessages() = 0;
+
+  // Modal message box owned by the main window, one OK button.
+  virtual void ShowMessageBox(const char* text, const char* caption) = 0;
+
+  // Asks the application to end once control is back in its message loop.
+  virtual void TerminateApplication() = 0;
+
+  // The block's body shape s<Block> is visible on the design canvas.
+  virtual bool BlockOnCanvas(BlockId block) = 0;
+
+  // The window that shows or drives the block is visible: the spectrum,
+  // waterfall, bars and chart windows, the cursor controllers and the
+  // NeuroServer window.
+  virtual bool BlockWindowVisible(BlockId block) = 0;
+
+  // The UDP port component NMUDP1 is active.
+  virtual bool UdpPortActive() = 0;
+};

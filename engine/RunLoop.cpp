@@ -1,0 +1,256 @@
+#include "engine/RunLoop.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+#include "design/SettingsStore.h"
+#include "design/TerminalTable.h"
+#include "engine/EvaluationLevels.h"
+#include "engine/FeedTable.h"
+#include "engine/InputUnpack.h"
+#include "engine/RunFlags.h"
+#include "engine/RunHost.h"
+#include "engine/SoundDevices.h"
+#include "engine/Stages.h"
+#include "engine/StagesCallLog.h"
+#include "platform/shell/clock.h"
+
+namespace {
+
+constexpr int kMaxRunBlockSize = kProcessingBufferLength - 1;  // 256
+constexpr std::int32_t kNetworkLedPolls = 100;
+
+using SourceStage = void (*)();
+
+struct SourceStageRow {
+  std::int32_t Type;
+  SourceStage Stage;
+};
+
+// Source stages of the sound-card and generator sources, by SourceType.
+constexpr SourceStageRow kSourceStages[] = {
+    {1, DemodulateSingleChanAM},
+    {2, DemodulateSingleChanFM},
+    {3, DemodulateDualChanAM},
+    {4, DemodulateDualChanFM},
+    {5, DemodulateFourChanAMStereo},
+    {6, DemodulateFourChanFMStereo},
+    {7, DemodulateFourChanAMMono},
+    {8, DemodulateEightChanAMStereo},
+    {9, DemodulateEightChanAMMix},
+    {10, GenerateTestSignals},
+    {92, FilterEMGInput},
+};
+constexpr std::int32_t kTcpInputSource = 11;
+constexpr std::int32_t kUdpInputSource = 12;
+
+using ProcessingStepFunction = void (*)(int);
+constexpr ProcessingStepFunction kProcessingSteps[] = {
+    RunLPBlock,  RunBPBlock,     RunRewardBlock, RunSuppressBlock,
+    RunAvgBlock, RunSummerBlock, RunSumBlock,    RunCompareBlock,
+};
+static_assert(std::size(kProcessingSteps) == static_cast<int>(ProcessingStep::Compare) + 1);
+
+void CountPoll(std::int32_t& counter) {
+  if (counter < std::numeric_limits<std::int32_t>::max()) ++counter;
+}
+
+// TCPInput: wait until the receiver has a complete block. STOP releases the
+// wait by setting the ready flag.
+void WaitForTcpBlock(RunHost& host) {
+  RecordStage("TcpBlockWait");
+  while (RunState.TcpBlockReady == 0) {
+    host.ProcessMessages();
+    CountPoll(RunState.TcpWaitCounter);
+    if (RunState.TcpWaitCounter > kNetworkLedPolls) host.SetTcpUdpLed(false);
+    Sleep(1);
+  }
+  RunState.TcpBlockReady = 0;
+  RunState.TcpWaitCounter = 0;
+}
+
+// UDPInput: the same for the UDP receiver.
+void WaitForUdpBlock(RunHost& host) {
+  RecordStage("UdpBlockWait");
+  while (RunState.UdpBlockReady == 0) {
+    Sleep(2);
+    host.ProcessMessages();
+    CountPoll(RunState.UdpWaitCounter);
+    if (RunState.UdpWaitCounter > kNetworkLedPolls) host.SetTcpUdpLed(false);
+  }
+  RunState.UdpBlockReady = 0;
+  RunState.UdpWaitCounter = 0;
+}
+
+void RunSourceStage(RunHost& host) {
+  const std::int32_t type = Settings.SourceType;
+  if (type == kTcpInputSource) {
+    WaitForTcpBlock(host);
+    // The wait pumped messages: the design may have changed meanwhile.
+    if (Settings.SourceType == kTcpInputSource) ReadTCPInputBlock();
+    return;
+  }
+  if (type == kUdpInputSource) {
+    WaitForUdpBlock(host);
+    if (Settings.SourceType == kUdpInputSource) ReadUDPInputBlock();
+    return;
+  }
+  for (const SourceStageRow& row : kSourceStages) {
+    if (row.Type == type) {
+      row.Stage();
+      return;
+    }
+  }
+}
+
+void RunLevels(RunHost& host) {
+  RunProcessingLevels(
+      std::span<const TerminalRecord, kTerminalCount>(TerminalTable),
+      [&host](BlockId block) { return host.BlockOnCanvas(block); },
+      [](const RunOrderEntry& entry) {
+        kProcessingSteps[static_cast<int>(entry.Step)](entry.Instance);
+      });
+}
+
+// Opens and arms both devices for a new run. False after the first failure,
+// whose message has been shown and which has asked the program to end.
+bool SetUpDevices(RunHost& host) {
+  SetupWaveOut();
+  if (!OpenWaveOut(host) || !PrepareWaveOutHeader(host, WaveSlot::A)) return false;
+  WriteWaveOut(WaveSlot::A);
+  SetupWaveIn();
+  return OpenWaveIn(host) && PrepareWaveInHeader(host, WaveSlot::A) &&
+         AddWaveInBuffer(host, WaveSlot::A) && StartWaveIn(host);
+}
+
+// Queues the playback buffer packed in the previous turn, unless the device
+// still plays what was last queued from that buffer.
+void QueueWaveOut(RunHost& host, WaveSlot slot) {
+  if (WaveOutSlotBusy(slot)) return;
+  InitWaveOutHeader(slot);
+  if (PrepareWaveOutHeader(host, slot)) WriteWaveOut(slot);
+}
+
+}  // namespace
+
+int RunBlockSize() { return std::clamp(Settings.BlockSize, 0, kMaxRunBlockSize); }
+
+const float* InputSamplesOf(std::int32_t terminal) {
+  if (!IsTerminalIndex(terminal)) return IdleInputBuffer;
+  const float* buffer = TerminalTable[terminal].InBuffer;
+  return buffer ? buffer : IdleInputBuffer;
+}
+
+std::int32_t IntAbs(std::int32_t value) {
+  if (value == std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::max();
+  return value < 0 ? -value : value;
+}
+
+void RunTurn(RunHost& host) {
+  const WaveSlot x = RunState.BufferToggle == 0 ? WaveSlot::A : WaveSlot::B;
+  const WaveSlot y = x == WaveSlot::A ? WaveSlot::B : WaveSlot::A;
+
+  // 1. Play the sound packed during the previous turn.
+  QueueWaveOut(host, x);
+  // 2. Let the device fill the other capture buffer while this turn works.
+  InitWaveInHeader(y);
+  if (PrepareWaveInHeader(host, y)) AddWaveInBuffer(host, y);
+  // 3. Wait for this turn's capture buffer, guarded by the time-out timer.
+  RunState.InputTimedOut = 0;
+  host.SetTimeOutTimerEnabled(true);
+  WaitWaveInBuffer(host, x);
+  host.SetTimeOutTimerEnabled(false);
+  // 4. A stop during the wait ends the run before this block is processed.
+  if (RunState.StopRequested != 0) return;
+  // 5.
+  UnprepareWaveInHeader(host, x);
+  if (!WaveOutSlotBusy(x)) UnprepareWaveOutHeader(x);
+  // 6.
+  RunState.BufferToggle = 1 - RunState.BufferToggle;
+  // 7.
+  if (Settings.StereoInput == 1) {
+    UnpackStereoInput();
+  } else {
+    UnpackMonoInput();
+  }
+  // 8.
+  RunSourceStage(host);
+  // 9.
+  RunLevels(host);
+  // 10.
+  RunFeeds(host);
+  // 11.
+  SynthesizeWaveSound();
+  // 12.
+  if (host.BlockOnCanvas(BlockId::TCPOutput) && TcpServerClientConnected == 1 &&
+      RunState.EngineRunning == 1)
+    host.SetTcpUdpLed(true);
+  // 13.
+  if (host.BlockOnCanvas(BlockId::UDPOutput) && host.UdpPortActive()) SendUdpBlock();
+  // 14.
+  if (host.BlockWindowVisible(BlockId::NeuroServer) && NeuroServerSending == 1)
+    SendNeuroServerLines();
+  // 15.
+  PackWaveOutput();
+  // 16.
+  PlayMidiVoices();
+}
+
+void StartBtnClick(RunHost& host) {
+  if (RunState.EngineRunning != 0) return;
+  PacketCollecting = 0;
+  MuxDemux = MuxDemuxState{};
+  host.AddStatusLine("Running");
+  RunState.EngineRunning = 1;
+  ComputeEvaluationLevels(TerminalTable);
+  RunState.BufferToggle = 0;
+  ClearWaveDeviceFailure();
+  // A start made from inside a run that is being stopped (Copy Form, Save
+  // Form) finds that run's devices still open: a device opens only once.
+  CloseSoundDevices(&host);
+  if (!SetUpDevices(host)) {
+    CloseSoundDevices(nullptr);
+    StopBtnClick(host);
+    return;
+  }
+  RunState.StopRequested = 0;
+  while (RunState.StopRequested == 0) RunTurn(host);
+  CloseSoundDevices(&host);
+}
+
+void StopBtnClick(RunHost& host) {
+  if (RunState.EngineRunning != 0) {
+    RunState.StopRequested = 1;
+    host.AddStatusLine("Stopped");
+    RunState.EngineRunning = 0;
+  }
+  UdpPacketCounter = 0;
+  RunState.UdpBlockReady = 1;
+  RunState.TcpBlockReady = 1;
+  host.SetTcpUdpLed(false);
+}
+
+void ClrMsgBtnClick(RunHost& host) { host.ClearStatusLines(); }
+
+void TimeOutTimerTimer(RunHost& host) {
+  RunState.InputTimedOut = 1;
+  host.SetTimeOutTimerEnabled(false);
+}
+
+void Run1Click(RunHost& host) { StartBtnClick(host); }
+void Stop1Click(RunHost& host) { StopBtnClick(host); }
+
+void StopRunForClose(RunHost& host) {
+  RunState.StopRequested = 1;
+  StopBtnClick(host);
+}
+
+void ReleaseRunAtDestroy() {
+  RunState.EngineRunning = 0;
+  // Should the window go while a run still waits, that run ends at once
+  // instead of using the devices and buffers released here.
+  RunState.StopRequested = 1;
+  FreeWaveInBuffers();
+}

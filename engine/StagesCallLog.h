@@ -1,0 +1,48 @@
+// A record of the operations a run calls, in order: the sound device
+// operations and the stand-ins of the later stages. Tests read it to check
+// the order of a turn. It is a fixed array filled without allocation, and
+// records nothing unless enabled.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct StageCall {
+  const char* Name = "";        // operation name, e.g. "RunBPBlock"
+  int Instance = 0;             // block instance or feed row, 0 when none
+  int BufferToggle = 0;         // Run.BufferToggle at the call
+  int Mode = 0;                 // mode argument of a feed
+  int BlockSize = 0;            // block size argument of a feed or stage
+  int InputCount = 0;           // inputs handed to a feed
+  const float* Inputs[8] = {};  // the input buffers handed to a feed
+};
+
+class StageCallLog {
+ public:
+  static constexpr std::size_t Capacity = 16384;
+
+  bool Enabled = false;
+
+  void Record(const StageCall& call);
+  void Clear() {
+    size_ = 0;
+    overflowed_ = false;
+  }
+  std::size_t Size() const { return size_; }
+  bool Overflowed() const { return overflowed_; }
+  const StageCall& operator[](std::size_t i) const { return calls_[i]; }
+
+  // The names in order, for tests.
+  std::vector<std::string> Names() const;
+
+ private:
+  StageCall calls_[Capacity];
+  std::size_t size_ = 0;
+  bool overflowed_ = false;
+};
+
+extern StageCallLog StageLog;
+
+// Records a call with its name and instance (no-op while the log is off).
+void RecordStage(const char* name, int instance = 0);

@@ -1,0 +1,97 @@
+#include "platform/vcl/Services.h"
+
+#include <QMessageBox>
+#include <vector>
+
+namespace {
+// Message boxes as Qt dialogs.
+class QtMessageBoxes : public MessageBoxService {
+ public:
+  int Show(const std::string& text, const std::string& caption, int flags) override {
+    QMessageBox box;
+    box.setText(QString::fromStdString(text));
+    box.setWindowTitle(QString::fromStdString(caption));
+    switch (flags & 0xF0) {
+      case MB_ICONERROR:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case MB_ICONWARNING:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+      default:
+        break;
+    }
+    struct Choice {
+      QMessageBox::StandardButton button;
+      int id;
+    };
+    std::vector<Choice> choices;
+    switch (flags & 0xF) {
+      case MB_OKCANCEL:
+        choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+      case MB_ABORTRETRYIGNORE:
+        choices = {{QMessageBox::Abort, IDABORT},
+                   {QMessageBox::Retry, IDRETRY},
+                   {QMessageBox::Ignore, IDIGNORE}};
+        break;
+      case MB_YESNOCANCEL:
+        choices = {
+            {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+      case MB_YESNO:
+        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+        break;
+      case MB_RETRYCANCEL:
+        choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+      default:
+        choices = {{QMessageBox::Ok, IDOK}};
+        break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice& c : choices) buttons |= c.button;
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices.front().button);
+    const int result = box.exec();
+    for (const Choice& c : choices)
+      if (result == c.button) return c.id;
+    // Closed from the title bar: cancel where there is one, else the default.
+    for (const Choice& c : choices)
+      if (c.id == IDCANCEL) return IDCANCEL;
+    return choices.front().id;
+  }
+};
+}  // namespace
+
+template <>
+MessageBoxService& Service<MessageBoxService>::Default() {
+  static QtMessageBoxes instance;
+  return instance;
+}
+
+int RecordingMessageBoxes::Show(const std::string& text, const std::string& caption, int flags) {
+  calls.push_back({text, caption, flags});
+  if (!answers.empty()) {
+    const int a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+  switch (flags & 0xF) {
+    case MB_ABORTRETRYIGNORE:
+      return IDABORT;
+    case MB_YESNOCANCEL:
+    case MB_YESNO:
+      return IDYES;
+    case MB_RETRYCANCEL:
+      return IDRETRY;
+    default:
+      return IDOK;
+  }
+}

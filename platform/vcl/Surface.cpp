@@ -1,0 +1,230 @@
+#include "platform/vcl/Surface.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+const QEvent::Type kFlushEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+}
+
+// The surface's own canvas: the whole client area, or the paint pass's clip.
+class ControlSurface::Device : public CanvasDevice {
+ public:
+  explicit Device(ControlSurface& s) : s_(s) {}
+  QImage* Image() override { return s_.image_.isNull() ? nullptr : &s_.image_; }
+  TPoint Origin() override { return TPoint(); }
+  QRegion Clip() override { return s_.painting_ ? s_.paint_clip_ : QRegion(s_.image_.rect()); }
+  void Changed(const TRect& r) override { s_.update(QRect(r.Left, r.Top, r.Width(), r.Height())); }
+
+ private:
+  ControlSurface& s_;
+};
+
+ControlSurface::ControlSurface(TWinControl* owner, QWidget* parent)
+    : QWidget(parent),
+      owner_(owner),
+      device_(std::make_unique<Device>(*this)),
+      canvas_(std::make_unique<TCanvas>(device_.get())) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+ControlSurface::~ControlSurface() = default;
+
+void ControlSurface::SetClientSize(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width == image_.width() && height == image_.height()) return;
+  QImage next;
+  if (width > 0 && height > 0) {
+    next = QImage(width, height, QImage::Format_RGB32);
+    next.fill(ColorToQRgb(owner_->Color));
+    const int w = std::min(width, image_.width()), h = std::min(height, image_.height());
+    for (int y = 0; y < h; ++y)
+      std::memcpy(next.scanLine(y), image_.constScanLine(y), size_t(w) * 4);
+  }
+  image_ = std::move(next);
+  pending_ = QRegion();
+  InvalidateAll();
+}
+
+void ControlSurface::Invalidate(const QRect& r) {
+  const QRect c = r & image_.rect();
+  if (c.isEmpty()) return;
+  pending_ |= c;
+  PostFlush();
+}
+
+void ControlSurface::PostFlush() {
+  if (flush_posted_) return;
+  flush_posted_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kFlushEvent));
+}
+
+void ControlSurface::FlushPending() {
+  // A repaint asked for inside a paint pass waits for the next flush.
+  if (painting_ || pending_.isEmpty()) return;
+  const QRegion region = pending_;
+  pending_ = QRegion();
+  PaintRegion(region);
+}
+
+void ControlSurface::PaintRegion(const QRegion& region) {
+  const QRegion clip = region & QRegion(image_.rect());
+  if (clip.isEmpty()) return;
+  painting_ = true;
+  paint_clip_ = clip;
+  const uint32_t background = ColorToQRgb(owner_->Color);
+  for (const QRect& r : clip)
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(image_.scanLine(y));
+      std::fill(row + r.left(), row + r.right() + 1, background);
+    }
+  try {
+    owner_->PaintWindow(canvas_.get());
+  } catch (...) {
+    HandleHandlerException();
+  }
+  // By index: a paint handler may change the list.
+  const auto& controls = owner_->Controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    auto* g = dynamic_cast<TGraphicControl*>(controls[i]);
+    if (!g || !g->Visible || g->Width <= 0 || g->Height <= 0) continue;
+    if (!clip.intersects(QRect(g->Left, g->Top, g->Width, g->Height))) continue;
+    try {
+      g->Paint();
+    } catch (...) {
+      HandleHandlerException();
+    }
+  }
+  painting_ = false;
+  paint_clip_ = QRegion();
+  update(clip.boundingRect());
+}
+
+bool ControlSurface::event(QEvent* e) {
+  if (e->type() == kFlushEvent) {
+    flush_posted_ = false;
+    FlushPending();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void ControlSurface::paintEvent(QPaintEvent* e) {
+  if (!painting_) FlushPending();
+  QPainter p(this);
+  p.drawImage(e->rect(), image_, e->rect());
+}
+
+void ControlSurface::resizeEvent(QResizeEvent*) { SetClientSize(width(), height()); }
+
+// --- Mouse -----------------------------------------------------------------
+
+TControl* ControlSurface::ControlAt(const QPoint& p) const {
+  const auto& controls = owner_->Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    auto* g = dynamic_cast<TGraphicControl*>(*it);
+    if (!g || !g->Visible || !g->Enabled) continue;
+    if (g->HitTest(p.x() - g->Left, p.y() - g->Top)) return g;
+  }
+  return nullptr;
+}
+
+TControl* ControlSurface::TargetAt(const QPoint& p) const {
+  TControl* c = ControlAt(p);
+  return c ? c : owner_;
+}
+
+TPoint ControlSurface::Local(TControl* c, const QPoint& p) const {
+  if (c == owner_) return TPoint(p.x(), p.y());
+  return TPoint(p.x() - c->Left, p.y() - c->Top);
+}
+
+void ControlSurface::ControlRemoved(TControl* c) {
+  if (capture_ == c) capture_ = nullptr;
+  if (click_target_ == c) click_target_ = nullptr;
+  for (TControl*& d : dispatching_)
+    if (d == c) d = nullptr;
+}
+
+void ControlSurface::UpdateCursor(TControl* hover) {
+  TCursor c = hover->Cursor;
+  if (c == crDefault && hover != owner_) c = owner_->Cursor;
+  setCursor(CursorShapeOf(c));
+}
+
+namespace {
+// Keeps a slot for the control being dispatched to; the surface clears it
+// when the control goes away during a handler.
+struct DispatchSlot {
+  std::vector<TControl*>& stack;
+  size_t index;
+  DispatchSlot(std::vector<TControl*>& s, TControl* c) : stack(s), index(s.size()) {
+    s.push_back(c);
+  }
+  ~DispatchSlot() { stack.resize(index); }
+  TControl* get() const { return stack[index]; }
+};
+}  // namespace
+
+void ControlSurface::mousePressEvent(QMouseEvent* e) {
+  TMouseButton button;
+  if (!MouseButtonOf(e->button(), button)) return;
+  const QPoint p = e->position().toPoint();
+  // A press with no other button held starts afresh: a capture left over
+  // from a release that went elsewhere (a pop-up menu took it) is dropped.
+  if ((e->buttons() & ~e->button()) == Qt::NoButton) capture_ = nullptr;
+  TControl* t = capture_ ? capture_ : TargetAt(p);
+  capture_ = t;
+  if (button == mbLeft) click_target_ = t;
+  const TPoint l = Local(t, p);
+  DispatchSlot slot(dispatching_, t);
+  t->MouseDown(button, ShiftStateFromQt(e->modifiers(), e->buttons()), l.x, l.y);
+}
+
+void ControlSurface::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  if (e->buttons() == Qt::NoButton) capture_ = nullptr;
+  TControl* t = capture_ ? capture_ : TargetAt(p);
+  if (!capture_) UpdateCursor(t);
+  const TPoint l = Local(t, p);
+  DispatchSlot slot(dispatching_, t);
+  t->MouseMove(ShiftStateFromQt(e->modifiers(), e->buttons()), l.x, l.y);
+}
+
+void ControlSurface::mouseReleaseEvent(QMouseEvent* e) {
+  TMouseButton button;
+  if (!MouseButtonOf(e->button(), button)) return;
+  const QPoint p = e->position().toPoint();
+  TControl* t = capture_ ? capture_ : TargetAt(p);
+  if (e->buttons() == Qt::NoButton) capture_ = nullptr;
+  const TPoint l = Local(t, p);
+  bool click = false;
+  if (button == mbLeft) {
+    click =
+        click_target_ == t && l.x >= 0 && l.y >= 0 && l.x < t->ClientWidth && l.y < t->ClientHeight;
+    click_target_ = nullptr;
+  }
+  DispatchSlot slot(dispatching_, t);
+  if (click) t->Click();
+  if (slot.get()) t->MouseUp(button, ShiftStateFromQt(e->modifiers(), e->buttons()), l.x, l.y);
+}
+
+void ControlSurface::mouseDoubleClickEvent(QMouseEvent* e) {
+  TMouseButton button;
+  if (!MouseButtonOf(e->button(), button)) return;
+  const QPoint p = e->position().toPoint();
+  TControl* t = capture_ ? capture_ : TargetAt(p);
+  capture_ = t;
+  const TPoint l = Local(t, p);
+  DispatchSlot slot(dispatching_, t);
+  if (button == mbLeft) t->DblClick();
+  if (slot.get())
+    t->MouseDown(button, ShiftStateFromQt(e->modifiers(), e->buttons()) << ssDouble, l.x, l.y);
+}

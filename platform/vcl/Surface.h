@@ -1,0 +1,82 @@
+// The surface of a container control: an RGB32 image of its client area
+// on which graphic controls and canvas drawing are painted, shown below the
+// container's child widgets. It keeps the pending (invalid) region, paints it
+// when events are pumped or on request, and routes mouse events to the
+// graphic controls with press capture.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/Controls.h"
+
+class ControlSurface : public QWidget {
+ public:
+  explicit ControlSurface(TWinControl* owner, QWidget* parent = nullptr);
+  ~ControlSurface() override;
+
+  TWinControl* OwnerControl() const { return owner_; }
+  // Where drawing goes now: the surface's own image.
+  QImage* Target() { return &image_; }
+  QImage& Image() { return image_; }
+  // The clip of the paint pass under way; drawing is limited to it.
+  bool Painting() const { return painting_; }
+  const QRegion& PaintClip() const { return paint_clip_; }
+  TCanvas* Canvas() const { return canvas_.get(); }
+
+  // Resizes the image to the client size (kept pixels stay; everything is
+  // then pending, as a window is repainted whole after a resize).
+  void SetClientSize(int width, int height);
+
+  void Invalidate(const QRect& r);
+  void InvalidateAll() { Invalidate(image_.rect()); }
+  bool HasPending() const { return !pending_.isEmpty(); }
+  const QRegion& Pending() const { return pending_; }
+  // Paints the pending region now: clear to the owner's colour, the owner's
+  // PaintWindow, the graphic controls in z-order.
+  void FlushPending();
+  // Pixels changed outside painting: show them.
+  void ImageChanged(const QRect& r) { update(r); }
+  // A control leaves the surface: forget it as mouse target.
+  void ControlRemoved(TControl* c);
+  TControl* Capture() const { return capture_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  class Device;
+  void PaintRegion(const QRegion& region);
+  void PostFlush();
+  TControl* ControlAt(const QPoint& p) const;
+  TControl* TargetAt(const QPoint& p) const;
+  TPoint Local(TControl* c, const QPoint& p) const;
+  void UpdateCursor(TControl* hover);
+
+  TWinControl* owner_;
+  QImage image_;
+  QRegion pending_;
+  bool flush_posted_ = false;
+  bool painting_ = false;
+  QRegion paint_clip_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<TCanvas> canvas_;
+  TControl* capture_ = nullptr;
+  TControl* click_target_ = nullptr;
+  // Controls being dispatched to (nested when handlers pump events).
+  std::vector<TControl*> dispatching_;
+};
+
+// The Qt cursor shape of a cursor value.
+Qt::CursorShape CursorShapeOf(TCursor cursor);
+// The mouse button of a Qt button; false for buttons the controls ignore.
+bool MouseButtonOf(Qt::MouseButton button, TMouseButton& out);

@@ -1,0 +1,37 @@
+// TTimer: fires OnTimer every Interval milliseconds while Enabled, only while
+// events are pumped (the event loop or Application->ProcessMessages()).
+// Precise timing (Qt::PreciseTimer); a tick never re-enters its own handler.
+#pragma once
+
+#include <memory>
+
+#include "platform/vcl/Classes.h"
+
+class QTimer;
+
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* AOwner);
+  ~TTimer() override;
+
+  unsigned GetInterval() const { return interval_; }
+  void SetInterval(unsigned v);
+  bool GetEnabled() const { return enabled_; }
+  void SetEnabled(bool v);
+  Property<&TTimer::GetInterval, &TTimer::SetInterval> Interval{this};
+  Property<&TTimer::GetEnabled, &TTimer::SetEnabled> Enabled{this};
+
+  TNotifyEvent OnTimer;
+
+  bool ReadProperty(const std::string& name, const ResourceValue& value,
+                    ResourceReader& reader) override;
+  void Loaded() override;
+
+ private:
+  void UpdateTimer();
+  void Tick();
+  std::unique_ptr<QTimer> timer_;
+  unsigned interval_ = 1000;
+  bool enabled_ = true;
+  bool in_tick_ = false;
+};

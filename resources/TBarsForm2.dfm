@@ -1,0 +1,12 @@
+object BarsForm2: TBarsForm2
+  Left = 0
+  Top = 0
+  BorderIcons = [biSystemMenu, biMinimize]
+  BorderStyle = bsSingle
+  Caption = 'Bar Graph Display 2'
+  ClientHeight = 360
+  ClientWidth = 180
+  Color = clNavy
+  Position = poDesktopCenter
+  Visible = False
+end

@@ -1,0 +1,5 @@
+#include "settings/BallForm.h"
+
+TBallForm* BallForm = nullptr;
+
+TBallForm::TBallForm(TComponent* Owner) : TForm(Owner) { LoadFormResource("TBallForm"); }

@@ -1,0 +1,7 @@
+#include "settings/EMGSourceForm.h"
+
+TEMGSourceForm* EMGSourceForm = nullptr;
+
+TEMGSourceForm::TEMGSourceForm(TComponent* Owner) : TForm(Owner) {
+  LoadFormResource("TEMGSourceForm");
+}

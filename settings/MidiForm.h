@@ -1,0 +1,18 @@
+// The MIDI output settings window.
+// The window exists from program start with its caption and size; its
+// controls and behaviour come with the work on the window itself.
+#pragma once
+
+#include "platform/vcl/Forms.h"
+
+class TMidiForm : public TForm {
+ public:
+  explicit TMidiForm(TComponent* Owner);
+
+  // Re-reads the settings store into the window's controls. Until the
+  // controls exist it only counts its calls.
+  void RefreshSettings();
+  int RefreshSettingsCalls = 0;
+};
+
+extern TMidiForm* MidiForm;

@@ -1,0 +1,7 @@
+#include "settings/SoundForm.h"
+
+TSoundForm* SoundForm = nullptr;
+
+TSoundForm::TSoundForm(TComponent* Owner) : TForm(Owner) { LoadFormResource("TSoundForm"); }
+
+void TSoundForm::RefreshSettings() { ++RefreshSettingsCalls; }

@@ -1,0 +1,7 @@
+#include "settings/TestGenForm.h"
+
+TTestGenForm* TestGenForm = nullptr;
+
+TTestGenForm::TTestGenForm(TComponent* Owner) : TForm(Owner) { LoadFormResource("TTestGenForm"); }
+
+void TTestGenForm::RefreshSettings() { ++RefreshSettingsCalls; }

@@ -1,0 +1,7 @@
+#include "settings/VoiceCursorForm.h"
+
+TVoiceCursorForm* VoiceCursorForm = nullptr;
+
+TVoiceCursorForm::TVoiceCursorForm(TComponent* Owner) : TForm(Owner) {
+  LoadFormResource("TVoiceCursorForm");
+}

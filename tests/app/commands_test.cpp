@@ -1,0 +1,161 @@
+// The main window's own commands: the window image commands and a run, the
+// shell commands with their messages, showing the canvas and About.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "design/DesignForm.h"
+#include "design/SettingsStore.h"
+#include "engine/RunFlags.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/Menus.h"
+#include "program_fixture.h"
+
+namespace {
+
+using CommandTest = ProgramTest;
+namespace fs = std::filesystem;
+
+void Touch(const std::string& hostPath) {
+  fs::create_directories(fs::path(hostPath).parent_path());
+  std::ofstream(hostPath) << "x";
+}
+
+TEST_F(CommandTest, CopyFormWithoutARunPutsTheWindowImageOnTheClipboard) {
+  VareliumForm->CopyForm1Click(nullptr);
+
+  ASSERT_EQ(Doubles().Clipboard.images.size(), 1u);
+  EXPECT_EQ(Doubles().Clipboard.images[0].width(), 539);
+  EXPECT_EQ(Doubles().Clipboard.images[0].height(), 235);
+  EXPECT_TRUE(StatusLines().empty());  // no run was started
+  EXPECT_EQ(RunState.EngineRunning, 0);
+}
+
+TEST_F(CommandTest, SaveFormWritesTheWindowImageAsABitmap) {
+  const std::string path = HostPath("C:\\Varelium\\main.bmp");
+  Doubles().FileDialogs.answers = {path};
+
+  VareliumForm->SaveForm1Click(nullptr);
+
+  ASSERT_EQ(Doubles().FileDialogs.requests.size(), 1u);
+  const FileDialogRequest& asked = Doubles().FileDialogs.requests[0];
+  EXPECT_TRUE(asked.save);
+  EXPECT_EQ(asked.filter, "Bitmap Files|*.bmp|All Files|*.*");
+  EXPECT_EQ(asked.defaultExt, "bmp");
+  TBitmap saved;
+  saved.LoadFromFile(path);
+  EXPECT_EQ(saved.Width, 539);
+  EXPECT_EQ(saved.Height, 235);
+  EXPECT_TRUE(StatusLines().empty());
+}
+
+// A run is started with RUN; inside its message pumping Save Form is chosen
+// and its dialog cancelled: the run stops, a new run starts inside the
+// command, and once that one is stopped both return.
+TEST_F(CommandTest, SaveFormDuringARunWithTheDialogCancelledRestartsTheRunAndWritesNothing) {
+  const std::string path = HostPath("C:\\Varelium\\never.bmp");
+  VareliumForm->SaveGraphicsDialog->FileName = path;
+  Doubles().FileDialogs.answers = {std::nullopt};
+  int runningInside = -1;
+
+  QTimer::singleShot(0, [&] {
+    // Stops the run that the command starts.
+    QTimer::singleShot(300, [&] {
+      runningInside = RunState.EngineRunning;
+      VareliumForm->StopBtnClick(nullptr);
+    });
+    VareliumForm->SaveForm1Click(nullptr);
+  });
+  VareliumForm->StartBtnClick(nullptr);
+
+  EXPECT_EQ(runningInside, 1);
+  EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Running", "Stopped", "Running", "Stopped"}));
+  EXPECT_EQ(Doubles().FileDialogs.requests.size(), 1u);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(RunState.EngineRunning, 0);
+}
+
+struct ShellCase {
+  const char* name;
+  bool fileExists;
+  bool openerTakesIt;
+  const char* message;  // nullptr: none
+};
+
+class HelpMenuTest : public ProgramTest, public ::testing::WithParamInterface<ShellCase> {};
+
+TEST_P(HelpMenuTest, OpensTheHelpFileOrSaysItCouldNot) {
+  const ShellCase& c = GetParam();
+  const std::string helpFile = HostPath("C:\\Varelium\\VareliumHlp.chm");
+  if (c.fileExists) Touch(helpFile);
+  Doubles().ShellOpener.succeed = c.openerTakesIt;
+
+  VareliumForm->HelpMenu1Click(nullptr);
+
+  const auto& boxes = Doubles().MessageBoxes.calls;
+  if (c.message) {
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.message);
+  } else {
+    EXPECT_TRUE(boxes.empty());
+  }
+  if (c.fileExists) {
+    EXPECT_EQ(Doubles().ShellOpener.requests, std::vector<std::string>{helpFile});
+  } else {
+    EXPECT_TRUE(Doubles().ShellOpener.requests.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelpMenuTest,
+                         ::testing::Values(ShellCase{"Opened", true, true, nullptr},
+                                           ShellCase{"FileMissing", false, true,
+                                                     "Could not run the help application"},
+                                           ShellCase{"NothingOpensIt", true, false,
+                                                     "Could not run the help application"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandTest, VolumeControlFollowsTheWindowsVariantNotTheMenuMarks) {
+  const std::string xp = HostPath("C:\\WINDOWS\\SYSTEM32\\SNDVOL32.EXE");
+  const std::string nt = HostPath("C:\\WINNT\\SYSTEM32\\SNDVOL32.EXE");
+  Touch(xp);
+  Touch(nt);
+
+  VareliumForm->VolumeControl1Click(nullptr);
+  // A variant of 5 read from a design file leaves the menu marks alone.
+  Settings.WindowsVariant = 5;
+  VareliumForm->VolumeControl1Click(nullptr);
+
+  EXPECT_EQ(Doubles().ShellOpener.requests, (std::vector<std::string>{xp, nt}));
+  EXPECT_TRUE(VareliumForm->WindowsXP1->Checked);
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+}
+
+TEST_F(CommandTest, VolumeControlThatCannotStartSaysSo) {
+  VareliumForm->VolumeControl1Click(nullptr);
+
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "Could not run the Volume Control");
+}
+
+TEST_F(CommandTest, ShowDesignShowsTheCanvasWindow) {
+  ASSERT_FALSE(DesignForm->Visible);
+  VareliumForm->ShowDesign1Click(nullptr);
+  EXPECT_TRUE(DesignForm->Visible);
+}
+
+TEST_F(CommandTest, AboutGivesTheVersion) {
+  VareliumForm->About1Click(nullptr);
+
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  const auto& box = Doubles().MessageBoxes.calls[0];
+  EXPECT_EQ(box.caption, "About Varelium");
+  EXPECT_NE(box.text.find("1.52"), std::string::npos);
+  EXPECT_EQ(box.flags & 0xF, MB_OK);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// "Design" > "Save Design", "Load Design" and "New" through the dialog and
+// message box doubles, and the window refreshes of the relink.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "displays/BarsForm.h"
+#include "displays/GraphForm.h"
+#include "displays/SpectrumForm.h"
+#include "displays/TimeLineForm.h"
+#include "displays/WaterfallForm.h"
+#include "engine/RunFlags.h"
+#include "persist_fixture.h"
+#include "settings/AvgForm.h"
+#include "settings/BPForm.h"
+#include "settings/CompareForm.h"
+#include "settings/LPForm.h"
+#include "settings/MidiForm.h"
+#include "settings/MuxSourceForm.h"
+#include "settings/RewardForm.h"
+#include "settings/SoundForm.h"
+#include "settings/SourceForm.h"
+#include "settings/SuppressForm.h"
+#include "settings/TestGenForm.h"
+
+namespace {
+
+class DesignCommandTest : public PersistTest {
+ protected:
+  void SetUp() override {
+    PersistTest::SetUp();
+    RunStartupLoad();
+    BuildDesign();
+    ForgetRecordedRequests();
+  }
+  static std::string Chosen(const char* name) {
+    return HostPath((std::string("C:\\Varelium\\") + name).c_str());
+  }
+};
+
+TEST_F(DesignCommandTest, SaveDesignWritesTheWholeDesignToTheChosenFile) {
+  VareliumForm->NMUDP1.Active = true;
+  Doubles().FileDialogs.answers.push_back(Chosen("mine.cfg"));
+
+  VareliumForm->SaveDesign1Click(nullptr);
+
+  ASSERT_EQ(Doubles().FileDialogs.requests.size(), 1u);
+  const FileDialogRequest& asked = Doubles().FileDialogs.requests[0];
+  EXPECT_TRUE(asked.save);
+  EXPECT_EQ(asked.filter, "Configuration Files|*.cfg|All Files|*.*");
+  EXPECT_EQ(asked.defaultExt, "cfg");
+  EXPECT_TRUE(asked.options.Contains(ofOverwritePrompt));
+  EXPECT_FALSE(VareliumForm->NMUDP1.Active);
+  EXPECT_EQ(Layout.LayoutVisible[17], 1);  // captured before writing
+  EXPECT_EQ(Layout.LayoutLeft[17], 300);
+  const std::vector<std::uint8_t> file = FileBytes(Chosen("mine.cfg"));
+  EXPECT_EQ(file.size(), 438793u);
+  EXPECT_EQ(file, EncodeDesignImage());
+  EXPECT_EQ(StatusLines(), std::vector<std::string>{"Design settings saved"});
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+}
+
+TEST_F(DesignCommandTest, SaveDesignCancelledOnlyCapturesTheLayout) {
+  VareliumForm->SaveDesign1Click(nullptr);  // no answer: cancelled
+
+  EXPECT_EQ(Layout.LayoutVisible[17], 1);
+  EXPECT_EQ(Layout.LayoutTop[17], 200);
+  EXPECT_TRUE(StatusLines().empty());
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+  EXPECT_FALSE(std::filesystem::exists(Chosen("mine.cfg")));
+}
+
+TEST_F(DesignCommandTest, SaveDesignThatCannotWriteSaysSoAndPostsNothing) {
+  Doubles().FileDialogs.answers.push_back(Chosen("no such folder/mine.cfg"));
+
+  VareliumForm->SaveDesign1Click(nullptr);
+
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "Could not open the Design file");
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].caption, "File Error Message");
+  EXPECT_TRUE(StatusLines().empty());
+}
+
+TEST_F(DesignCommandTest, LoadDesignReplacesTheDesignWithTheChosenOne) {
+  Doubles().FileDialogs.answers.push_back(Chosen("mine.cfg"));
+  VareliumForm->SaveDesign1Click(nullptr);
+  const std::vector<std::uint8_t> saved = FileBytes(Chosen("mine.cfg"));
+  // Another design on the canvas: LP1 moved, BP1 deleted, settings changed.
+  DesignForm->BodyOf(BlockId::LP1)->Left = 400;
+  DesignForm->HideBlock(BlockId::BP1);
+  DesignForm->DesignPaintBox->Repaint();
+  Settings.LPCutoff[1] = 80.0f;
+  BarsForm1Window()->Visible = false;
+  RunState.EngineRunning = 1;  // as inside a run
+  ForgetRecordedRequests();
+  Doubles().FileDialogs.answers.push_back(Chosen("mine.cfg"));
+  const std::size_t sleepsBefore = Doubles().Clock.sleeps().size();
+
+  VareliumForm->LoadDesign1Click(nullptr);
+
+  ASSERT_EQ(Doubles().FileDialogs.requests.size(), 1u);
+  const FileDialogRequest& asked = Doubles().FileDialogs.requests[0];
+  EXPECT_FALSE(asked.save);
+  EXPECT_EQ(asked.filter, "Configuration Files|*.cfg|All Files|*.*");
+  EXPECT_EQ(asked.defaultExt, "cfg");
+  EXPECT_EQ(RunState.EngineRunning, 0);  // the run was stopped first
+  ASSERT_GT(Doubles().Clock.sleeps().size(), sleepsBefore);
+  EXPECT_EQ(Doubles().Clock.sleeps().back().duration, std::chrono::milliseconds(200));
+  EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Stopped", "Design file retrieved"}));
+  EXPECT_EQ(EncodeDesignImage(), saved);
+  EXPECT_EQ(DesignForm->BodyOf(BlockId::LP1)->Left, 200);
+  EXPECT_TRUE(DesignForm->PartsOf(BlockId::BP1).Header->Visible);
+  EXPECT_TRUE(BarsForm1Window()->Visible);
+  EXPECT_EQ(TerminalTable[63].InBuffer, TerminalTable[56].OutBuffer);
+  EXPECT_EQ(Settings.SourcePresent, 1);
+  // The canvas shows the loaded wires, each once.
+  EXPECT_EQ(CanvasImage(), RepaintedCanvas());
+  EXPECT_EQ(ConnectedWires(), 2);
+}
+
+TEST_F(DesignCommandTest, LoadDesignCancelledOrUnreadableLeavesTheDesignAsItWas) {
+  VareliumForm->CaptureLayout();
+  const std::vector<std::uint8_t> before = EncodeDesignImage();
+  const QImage canvas = CanvasImage();
+
+  VareliumForm->LoadDesign1Click(nullptr);  // cancelled
+  EXPECT_TRUE(StatusLines().empty());
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+
+  Doubles().FileDialogs.answers.push_back(Chosen("missing.cfg"));
+  VareliumForm->LoadDesign1Click(nullptr);
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "Could not open the Design file");
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].caption, "File Open Error Message");
+  EXPECT_TRUE(StatusLines().empty());
+
+  EXPECT_EQ(EncodeDesignImage(), before);
+  EXPECT_EQ(CanvasImage(), canvas);
+  EXPECT_EQ(ConnectedWires(), 2);
+}
+
+TEST_F(DesignCommandTest, NewRebuildsTheLastLayoutWithoutWiresAndClosesTheLinks) {
+  VareliumForm->CaptureLayout();  // as a save would
+  const LayoutTables captured = Layout;
+  const std::vector<std::uint8_t> settingsBefore = [] {
+    const std::vector<std::uint8_t> image = EncodeDesignImage();
+    return std::vector<std::uint8_t>(image.begin() + *DesignFieldOffset("CarrierFreq"),
+                                     image.end());
+  }();
+  DesignForm->BodyOf(BlockId::LP1)->Left = 450;
+  PlaceBlock(BlockId::Reward1, 500, 300);  // placed after the capture
+  BarsForm1Window()->Visible = false;
+  VareliumForm->NMUDP1.Active = true;
+  VareliumForm->TcpClient1.Connected = true;
+  VareliumForm->TCP_Server.Active = true;
+
+  VareliumForm->New1Click(nullptr);
+
+  EXPECT_FALSE(VareliumForm->NMUDP1.Active);
+  EXPECT_FALSE(VareliumForm->TcpClient1.Connected);
+  EXPECT_FALSE(VareliumForm->TCP_Server.Active);
+  EXPECT_EQ(ConnectedWires(), 0);
+  EXPECT_EQ(CanvasImage(), RepaintedCanvas());
+  EXPECT_EQ(DesignForm->BodyOf(BlockId::LP1)->Left, 200);
+  EXPECT_TRUE(DesignForm->PartsOf(BlockId::LP1).Header->Visible);
+  EXPECT_FALSE(DesignForm->BodyOf(BlockId::Reward1)->Visible);
+  EXPECT_TRUE(BarsForm1Window()->Visible);
+  EXPECT_EQ(Settings.SourcePresent, 1);  // the source is back on the canvas
+  EXPECT_EQ(std::memcmp(&Layout, &captured, sizeof Layout), 0);
+  const std::vector<std::uint8_t> image = EncodeDesignImage();
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(image.begin() + *DesignFieldOffset("CarrierFreq"), image.end()),
+      settingsBefore);
+  EXPECT_TRUE(StatusLines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The refresh counts of the windows that every relink refreshes.
+std::vector<int> AlwaysRefreshedCounts() {
+  return {LPForm->RefreshSettingsCalls,         BPForm->RefreshSettingsCalls,
+          RewardForm->RefreshSettingsCalls,     SuppressForm->RefreshSettingsCalls,
+          TimeLineForm1->RefreshSettingsCalls,  TimeLineForm2->RefreshSettingsCalls,
+          SpectrumForm1->RefreshSettingsCalls,  SpectrumForm2->RefreshSettingsCalls,
+          SpectrumForm3->RefreshSettingsCalls,  SpectrumForm4->RefreshSettingsCalls,
+          WaterfallForm1->RefreshSettingsCalls, WaterfallForm2->RefreshSettingsCalls,
+          WaterfallForm3->RefreshSettingsCalls, WaterfallForm4->RefreshSettingsCalls,
+          BarsForm1->RefreshSettingsCalls,      BarsForm2->RefreshSettingsCalls,
+          BarsForm3->RefreshSettingsCalls,      BarsForm4->RefreshSettingsCalls,
+          GraphForm->RefreshSettingsCalls,      CompareForm->RefreshSettingsCalls,
+          SoundForm->RefreshSettingsCalls,      MidiForm->RefreshSettingsCalls,
+          AvgForm->RefreshSettingsCalls};
+}
+
+TEST_F(PersistTest, RelinkRefreshesTheWindowsOnceAndOnlyTheSourceWindowOfTheDesign) {
+  RunStartupLoad();
+  const struct {
+    int sourceType;
+    int sourceForm, muxSourceForm, testGenForm;
+  } cases[] = {
+      {0, 0, 0, 0},  {1, 1, 0, 0},  {6, 1, 0, 0},  {7, 0, 1, 0},  {9, 0, 1, 0},
+      {10, 0, 0, 1}, {11, 0, 0, 0}, {12, 0, 0, 0}, {92, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sourceType);
+    Settings.SourceType = c.sourceType;
+    const int source = SourceForm->RefreshSettingsCalls;
+    const int mux = MuxSourceForm->RefreshSettingsCalls;
+    const int testGen = TestGenForm->RefreshSettingsCalls;
+    std::vector<int> expected = AlwaysRefreshedCounts();
+    for (int& count : expected) ++count;
+
+    VareliumForm->RelinkDesign();
+
+    EXPECT_EQ(SourceForm->RefreshSettingsCalls - source, c.sourceForm);
+    EXPECT_EQ(MuxSourceForm->RefreshSettingsCalls - mux, c.muxSourceForm);
+    EXPECT_EQ(TestGenForm->RefreshSettingsCalls - testGen, c.testGenForm);
+    EXPECT_EQ(AlwaysRefreshedCounts(), expected);  // the third bar meter included
+  }
+}
+
+}  // namespace

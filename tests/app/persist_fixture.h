@@ -1,0 +1,103 @@
+// The started program with a design on its canvas, for the tests of the
+// design commands, the start-up load and the exit save.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "design/DesignFile.h"
+#include "design/DesignForm.h"
+#include "design/LayoutTables.h"
+#include "design/SettingsStore.h"
+#include "design/TerminalTable.h"
+#include "platform/vcl/Surface.h"
+#include "program_fixture.h"
+
+class PersistTest : public ProgramTest {
+ protected:
+  static constexpr const char* kStartupPath = "C:\\Varelium\\Varelium.cfg";
+
+  // Lets the start-up load run (its timer fires 350 ms after the loop starts).
+  static void RunStartupLoad() { PumpFor(std::chrono::milliseconds(600)); }
+
+  static std::vector<std::uint8_t> FileBytes(const std::string& hostPath) {
+    std::ifstream in(hostPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void WriteBytes(const std::string& hostPath, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // Places a block's body and shows the block, as an Insert does.
+  static void PlaceBlock(BlockId id, int left, int top) {
+    TShape* body = DesignForm->BodyOf(id);
+    body->Left = left;
+    body->Top = top;
+    DesignForm->ShowBlock(id);
+  }
+  // A wire from `output` to `input` as a drop records it, drawn on the canvas.
+  static void Wire(int output, int input, TPoint from, TPoint to) {
+    TerminalRecord& o = TerminalTable[output];
+    o.Kind = kTerminalOutput;
+    o.Present = 1;
+    o.InLink = input;
+    TerminalRecord& i = TerminalTable[input];
+    i.Kind = kTerminalInput;
+    i.Present = 1;
+    i.Connected = 1;
+    i.OutLink = output;
+    i.InBuffer = o.OutBuffer;
+    i.WireStart = {from.x, from.y};
+    i.WireEnd = {to.x, to.y};
+    DesignForm->DesignPaintBox->Repaint();
+  }
+
+  // A small design: a single-channel AM source driving LP1, LP1 driving BP1,
+  // changed settings, the canvas and two windows open at their own places.
+  static void BuildDesign() {
+    DesignForm->Visible = true;
+    DesignForm->SetBounds(120, 90, 700, 520);
+    PlaceBlock(BlockId::SingleChanAM, 20, 40);
+    PlaceBlock(BlockId::LP1, 200, 60);
+    PlaceBlock(BlockId::BP1, 300, 200);
+    Settings.SourceType = 1;
+    Settings.SourcePresent = 1;
+    Wire(1, 55, {90, 70}, {200, 80});
+    Wire(56, 63, {260, 80}, {300, 220});
+    Settings.LPCutoff[1] = 12.5f;
+    Settings.BPLowPassCutoff[1] = 40.0f;
+    Settings.RewardGain[3] = 2.5f;
+    Settings.ChartTimeScale = 4;
+    BarsForm1Window()->Visible = true;
+    BarsForm1Window()->SetBounds(50, 60, 250, 400);
+  }
+  static TForm* BarsForm1Window() {
+    return dynamic_cast<TForm*>(Application->FindComponent("BarsForm1"));
+  }
+
+  static QImage CanvasImage() { return DesignForm->Surface()->Image().copy(); }
+  static QImage RepaintedCanvas() {
+    DesignForm->DesignPaintBox->Repaint();
+    return CanvasImage();
+  }
+
+  static int ConnectedWires() {
+    int count = 0;
+    for (const TerminalRecord& r : TerminalTable) count += r.Connected == 1;
+    return count;
+  }
+
+  static void ForgetRecordedRequests() {
+    Doubles().FileDialogs.requests.clear();
+    Doubles().FileDialogs.answers.clear();
+    Doubles().MessageBoxes.calls.clear();
+    VareliumForm->ClearStatusLines();
+  }
+};

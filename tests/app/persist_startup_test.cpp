@@ -1,0 +1,159 @@
+// The design across a close and a start: the first start writes the start
+// values, an unreadable file is left alone, a design saved at exit comes back
+// at the next start with its windows, and a hostile file is read safely.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "design/DesignCommands.h"
+#include "persist_fixture.h"
+
+namespace {
+
+TEST_F(PersistTest, FirstStartWritesTheStartValuesAndKeepsEveryWindowAsItIs) {
+  ASSERT_FALSE(std::filesystem::exists(HostPath(kStartupPath)));
+  const int mainLeft = VareliumForm->Left, mainWidth = VareliumForm->Width;
+
+  RunStartupLoad();
+
+  const std::vector<std::uint8_t> file = FileBytes(HostPath(kStartupPath));
+  EXPECT_EQ(file.size(), 438793u);
+  // The file holds the state as it was; only the carrier filters, which the
+  // start-up designs afresh after the load, may differ now.
+  std::vector<std::uint8_t> now = EncodeDesignImage();
+  const std::size_t filters = *DesignFieldOffset("SourceFilterCoefs");
+  std::copy_n(file.begin() + filters, sizeof Settings.SourceFilterCoefs, now.begin() + filters);
+  EXPECT_EQ(file, now);
+  EXPECT_EQ(Settings.BlockSize, 16);
+  EXPECT_TRUE(StatusLines().empty());
+  // The tables were never captured: nothing is hidden, moved or shrunk.
+  EXPECT_TRUE(VareliumForm->Visible);
+  EXPECT_EQ(VareliumForm->Left, mainLeft);
+  EXPECT_EQ(VareliumForm->Width, mainWidth);
+  EXPECT_FALSE(DesignForm->Visible);
+  EXPECT_FALSE(DesignForm->BodyOf(BlockId::SingleChanAM)->Visible);
+  EXPECT_EQ(Settings.SourcePresent, 0);
+}
+
+TEST_F(PersistTest, AnUnreadableStartupFileIsReportedAndNotOverwritten) {
+  // A folder where the file should be: it opens but cannot be read.
+  std::filesystem::create_directories(HostPath(kStartupPath));
+  Settings.LPCutoff[1] = 32.0f;
+
+  RunStartupLoad();
+
+  EXPECT_EQ(StatusLines(), std::vector<std::string>{kUnreadableStartupDesignLine});
+  EXPECT_TRUE(std::filesystem::is_directory(HostPath(kStartupPath)));
+  EXPECT_EQ(Settings.LPCutoff[1], 32.0f);
+}
+
+TEST_F(PersistTest, EditCloseAndStartGiveBackTheSameDesignWithItsWindows) {
+  RunStartupLoad();
+  BuildDesign();
+  // The close: capture, hide the blocks, write the start-up file.
+  VareliumForm->CaptureLayout();
+  VareliumForm->HideAllBlocks();
+  VareliumForm->SaveDesignFile(kStartupPath);
+  const std::vector<std::uint8_t> saved = FileBytes(HostPath(kStartupPath));
+  ASSERT_EQ(saved, EncodeDesignImage());
+
+  // A fresh program: start values everywhere, nothing shown.
+  InitTerminalTable();
+  std::memset(&Settings, 0, sizeof Settings);
+  Layout = LayoutTables{};
+  BarsForm1Window()->Visible = false;
+  BarsForm1Window()->SetBounds(0, 0, 190, 380);
+  DesignForm->Visible = false;
+  DesignForm->SetBounds(0, 0, 640, 480);
+
+  // The start: read, hide, restore, relink.
+  VareliumForm->LoadDesignFile(kStartupPath);
+  VareliumForm->HideAllBlocks();
+  VareliumForm->RestoreLayout();
+  VareliumForm->RelinkDesign();
+
+  EXPECT_EQ(EncodeDesignImage(), saved);
+  EXPECT_TRUE(StatusLines().empty());
+  EXPECT_TRUE(DesignForm->Visible);
+  EXPECT_EQ(DesignForm->Left, 120);
+  EXPECT_EQ(DesignForm->Top, 90);
+  EXPECT_EQ(DesignForm->Width, 700);
+  EXPECT_EQ(DesignForm->Height, 520);
+  EXPECT_TRUE(BarsForm1Window()->Visible);
+  EXPECT_EQ(BarsForm1Window()->Left, 50);
+  EXPECT_EQ(BarsForm1Window()->Height, 400);
+  const BlockPartSet& bp1 = DesignForm->PartsOf(BlockId::BP1);
+  EXPECT_TRUE(bp1.Body->Visible);
+  EXPECT_TRUE(bp1.Header->Visible);
+  EXPECT_EQ(bp1.Body->Left, 300);
+  EXPECT_EQ(bp1.Body->Top, 200);
+  EXPECT_FALSE(DesignForm->BodyOf(BlockId::BP2)->Visible);
+  EXPECT_EQ(Settings.SourcePresent, 1);
+  EXPECT_EQ(Settings.LPCutoff[1], 12.5f);
+  EXPECT_EQ(TerminalTable[63].Connected, 1);
+  EXPECT_EQ(TerminalTable[63].InBuffer, TerminalTable[56].OutBuffer);
+  EXPECT_EQ(TerminalTable[63].OutShape, TerminalShapes[56]);
+  EXPECT_EQ(TerminalTable[55].OutShape, DesignForm->PartsOf(BlockId::SingleChanAM).Pins[0]);
+  // What the screen shows is what the tables hold.
+  VareliumForm->CaptureLayout();
+  EXPECT_EQ(EncodeDesignImage(), saved);
+}
+
+TEST_F(PersistTest, AHostileFileIsReadSafelyAtStartAndThroughLoadDesign) {
+  std::vector<std::uint8_t> hostile = EncodeDesignImage();
+  const auto put32 = [&](std::size_t offset, std::int32_t value) {
+    std::memcpy(hostile.data() + offset, &value, 4);
+  };
+  const auto record = [](int n, std::size_t field) {
+    return kTerminalTableOffset + 100 * n + field;
+  };
+  put32(*DesignFieldOffset("LPInstance"), 99);
+  put32(*DesignFieldOffset("BPInstance"), 0);
+  put32(*DesignFieldOffset("SourceType"), 50);
+  put32(*DesignFieldOffset("BlockSize"), 1000);
+  put32(*DesignFieldOffset("VocabularyUser"), 7);
+  put32(record(200, 16), 5000);  // InLink
+  put32(record(63, 0), 1);       // an input wired from nowhere
+  hostile[record(63, 4)] = 1;
+  put32(record(63, 52), -1);  // OutLink
+  // A wire from LP1 to Reward1 running far off the canvas.
+  put32(record(95, 0), 1);
+  hostile[record(95, 4)] = 1;
+  put32(record(95, 52), 56);
+  for (std::size_t field : {80u, 84u}) put32(record(95, field), INT_MIN);
+  for (std::size_t field : {88u, 92u}) put32(record(95, field), INT_MAX);
+  // Places far off the screen.
+  hostile[17] = 1;  // BP1 shown
+  put32(150 + 4 * 17, INT_MAX);
+  put32(750 + 4 * 17, INT_MIN);
+  hostile[LayoutIndex::BarsForm1] = 1;
+  put32(150 + 4 * LayoutIndex::BarsForm1, INT_MIN);
+  put32(1350 + 4 * LayoutIndex::BarsForm1, INT_MAX);
+  WriteBytes(HostPath(kStartupPath), hostile);
+
+  RunStartupLoad();
+  const int resets = ReadDesignImage(hostile.data(), hostile.size());  // the same values again
+  EXPECT_GE(resets, 7);
+  const std::string resetLine = ResetValuesStatusLine(resets);
+  EXPECT_EQ(resetLine,
+            "Design file: " + std::to_string(resets) + " values out of range were reset");
+  EXPECT_EQ(StatusLines(), std::vector<std::string>{resetLine});
+
+  const std::string chosen = HostPath("C:\\Varelium\\hostile.cfg");
+  WriteBytes(chosen, hostile);
+  ForgetRecordedRequests();
+  Doubles().FileDialogs.answers.push_back(chosen);
+  VareliumForm->LoadDesign1Click(nullptr);
+
+  EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Design file retrieved", resetLine}));
+  EXPECT_EQ(Settings.LPInstance, 1);
+  EXPECT_EQ(Settings.SourceType, 0);
+  EXPECT_EQ(Settings.BlockSize, 16);
+  EXPECT_EQ(TerminalTable[63].Connected, 0);
+  EXPECT_EQ(TerminalTable[63].InBuffer, IdleInputBuffer);
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "program_fixture.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstdlib>
+
+#include "platform/shell/clock.h"
+#include "platform/shell/drive_paths.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+ProgramDoubles& ProgramTest::Doubles() {
+  static auto* doubles = new ProgramDoubles;
+  return *doubles;
+}
+
+void ProgramTest::SetUp() {
+  // A run paces itself on a virtual sound card that keeps real time.
+  setenv("VARELIUM_AUDIO", "null", 1);
+  ProgramDoubles& d = Doubles();
+  Service<MessageBoxService>::Replace(&d.MessageBoxes);
+  Service<ClipboardService>::Replace(&d.Clipboard);
+  Service<FileDialogService>::Replace(&d.FileDialogs);
+  platform::setShellOpener(&d.ShellOpener);
+  platform::setClockService(&d.Clock);
+  if (VareliumForm == nullptr) {
+    InitializeProgram();
+    CreateProgramWindows();
+  }
+}
+
+void ProgramTest::PumpFor(std::chrono::milliseconds duration) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < duration.count()) {
+    Application->ProcessMessages();
+    QThread::msleep(5);
+  }
+}
+
+std::vector<std::string> ProgramTest::StatusLines() {
+  std::vector<std::string> lines;
+  TStrings* items = VareliumForm->MsgList->Items;
+  for (int i = 0; i < items->Count; ++i) lines.push_back(items->Strings[i]);
+  return lines;
+}
+
+std::string ProgramTest::HostPath(const char* programPath) {
+  return platform::hostPath(programPath);
+}

@@ -1,0 +1,45 @@
+// A started program for the main window's tests: every modal or outside
+// service answered by a recording double, the platform initialised and the
+// 37 windows created as the program entry creates them (without its pause
+// and message loop). Each test runs in its own process, so each starts from
+// a fresh program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/CallLog.h"
+#include "app/ProgramStart.h"
+#include "app/VareliumForm.h"
+#include "platform/shell/fake_clock.h"
+#include "platform/shell/shell_execute.h"
+#include "platform/vcl/Clipboard.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Services.h"
+
+// The doubles live as long as the process: the windows may still reach them
+// while they are destroyed at exit.
+struct ProgramDoubles {
+  RecordingMessageBoxes MessageBoxes;
+  RecordingClipboard Clipboard;
+  RecordingFileDialogs FileDialogs;
+  platform::RecordingShellOpener ShellOpener;
+  platform::FakeClock Clock;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // Installs the doubles and starts the program once per process.
+  void SetUp() override;
+
+  static ProgramDoubles& Doubles();
+  // Pumps events for the given real time.
+  static void PumpFor(std::chrono::milliseconds duration);
+  // The status list's lines.
+  static std::vector<std::string> StatusLines();
+  // A program path on drive C as a host path ("C:\Varelium\x" -> ...).
+  static std::string HostPath(const char* programPath);
+};

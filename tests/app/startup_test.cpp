@@ -1,0 +1,251 @@
+// Program start-up and shutdown: the 37 windows, the main window's first
+// show, the one-shot start-up load and the close sequence.
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/SignalTables.h"
+#include "design/DesignForm.h"
+#include "design/SettingsStore.h"
+#include "displays/BarsForm.h"
+#include "displays/FreqCntrForm.h"
+#include "displays/GraphForm.h"
+#include "displays/SpectrumForm.h"
+#include "displays/TimeLineForm.h"
+#include "displays/WaterfallForm.h"
+#include "engine/RunFlags.h"
+#include "platform/vcl/Timer.h"
+#include "program_fixture.h"
+#include "settings/AvgForm.h"
+#include "settings/BPForm.h"
+#include "settings/BallForm.h"
+#include "settings/CompareForm.h"
+#include "settings/EEGCursorForm.h"
+#include "settings/EMGSourceForm.h"
+#include "settings/EyeCursorForm.h"
+#include "settings/LPForm.h"
+#include "settings/MidiForm.h"
+#include "settings/MuxSourceForm.h"
+#include "settings/NeuroServerForm.h"
+#include "settings/RewardForm.h"
+#include "settings/SoundForm.h"
+#include "settings/SourceForm.h"
+#include "settings/SuppressForm.h"
+#include "settings/TestGenForm.h"
+#include "settings/VocabularyForm.h"
+#include "settings/VoiceCursorForm.h"
+
+namespace {
+
+using StartupTest = ProgramTest;
+
+enum class Size { Client, Outer };
+
+struct WindowRow {
+  const char* global;
+  TForm* window;
+  const std::type_info& type;
+  const char* caption;
+  Size kind;
+  int width;
+  int height;
+};
+
+// The windows in creation order, with the caption and size each opens with.
+std::vector<WindowRow> ExpectedWindows() {
+  return {
+      {"VareliumForm", VareliumForm, typeid(TVareliumForm), "Varelium", Size::Client, 539, 235},
+      {"AvgForm", AvgForm, typeid(TAvgForm), "Averager", Size::Client, 217, 73},
+      {"BallForm", BallForm, typeid(TBallForm), "Training Ball", Size::Client, 420, 318},
+      {"BarsForm1", BarsForm1, typeid(TBarsForm1), "Bar Graph Display 1", Size::Client, 180, 360},
+      {"BarsForm2", BarsForm2, typeid(TBarsForm2), "Bar Graph Display 2", Size::Client, 180, 360},
+      {"BarsForm3", BarsForm3, typeid(TBarsForm3), "Bar Graph Display 3", Size::Client, 340, 360},
+      {"BarsForm4", BarsForm4, typeid(TBarsForm4), "Bar Graph Display 4", Size::Client, 340, 360},
+      {"BPForm", BPForm, typeid(TBPForm), "BP Filter", Size::Client, 173, 246},
+      {"CompareForm", CompareForm, typeid(TCompareForm), "Compare Signals ", Size::Client, 349,
+       207},
+      {"DesignForm", DesignForm, typeid(TDesignForm), "Design", Size::Outer, 640, 480},
+      {"EEGCursorForm", EEGCursorForm, typeid(TEEGCursorForm), "EEG Cursor", Size::Client, 193,
+       166},
+      {"EMGSourceForm", EMGSourceForm, typeid(TEMGSourceForm), "EMG Source", Size::Client, 170,
+       182},
+      {"EyeCursorForm", EyeCursorForm, typeid(TEyeCursorForm), "EyeCursor", Size::Client, 192, 129},
+      {"FreqCntrForm1", FreqCntrForm1, typeid(TFreqCntrForm1), "Frequency 1", Size::Client, 200,
+       100},
+      {"FreqCntrForm2", FreqCntrForm2, typeid(TFreqCntrForm2), "Frequency 2", Size::Client, 200,
+       100},
+      {"GraphForm", GraphForm, typeid(TGraphForm), "Chart", Size::Outer, 800, 500},
+      {"LPForm", LPForm, typeid(TLPForm), "LP Filter", Size::Client, 173, 110},
+      {"MidiForm", MidiForm, typeid(TMidiForm), "Midi", Size::Client, 580, 471},
+      {"MuxSourceForm", MuxSourceForm, typeid(TMuxSourceForm), "Multiplexer Unit", Size::Client,
+       517, 261},
+      {"NeuroServerForm", NeuroServerForm, typeid(TNeuroServerForm), "NeuroServer Interface",
+       Size::Client, 300, 160},
+      {"RewardForm", RewardForm, typeid(TRewardForm), "Reward", Size::Client, 291, 296},
+      {"SpectrumForm1", SpectrumForm1, typeid(TSpectrumForm1), "Spectrum Display 1", Size::Client,
+       649, 411},
+      {"SpectrumForm2", SpectrumForm2, typeid(TSpectrumForm2), "Spectrum Display 2", Size::Client,
+       642, 400},
+      {"SpectrumForm3", SpectrumForm3, typeid(TSpectrumForm3), "Spectrum Display 3", Size::Client,
+       641, 399},
+      {"SpectrumForm4", SpectrumForm4, typeid(TSpectrumForm4), "Spectrum Display 4", Size::Client,
+       641, 419},
+      {"SuppressForm", SuppressForm, typeid(TSuppressForm), "Suppress", Size::Client, 354, 336},
+      {"SoundForm", SoundForm, typeid(TSoundForm), "Sound", Size::Client, 620, 388},
+      {"SourceForm", SourceForm, typeid(TSourceForm), "EEG Unit", Size::Client, 675, 333},
+      {"TestGenForm", TestGenForm, typeid(TTestGenForm), "Test Generator", Size::Client, 844, 285},
+      {"TimeLineForm1", TimeLineForm1, typeid(TTimeLineForm1), "Scope 1", Size::Outer, 748, 468},
+      {"TimeLineForm2", TimeLineForm2, typeid(TTimeLineForm2), "Scope 2", Size::Outer, 748, 468},
+      {"VocabularyForm", VocabularyForm, typeid(TVocabularyForm), "Vocabulary Input", Size::Client,
+       512, 370},
+      {"VoiceCursorForm", VoiceCursorForm, typeid(TVoiceCursorForm), "VoiceCursor", Size::Client,
+       192, 220},
+      {"WaterfallForm1", WaterfallForm1, typeid(TWaterfallForm1), "Waterfall Display 1",
+       Size::Client, 648, 402},
+      {"WaterfallForm2", WaterfallForm2, typeid(TWaterfallForm2), "Waterfall Display 2",
+       Size::Client, 640, 400},
+      {"WaterfallForm3", WaterfallForm3, typeid(TWaterfallForm3), "Waterfall Display 3",
+       Size::Client, 640, 400},
+      {"WaterfallForm4", WaterfallForm4, typeid(TWaterfallForm4), "Waterfall Display 4",
+       Size::Client, 640, 400},
+  };
+}
+
+TEST_F(StartupTest, CreatesTheWindowsInOrderWithTheirClassCaptionAndSize) {
+  std::vector<TForm*> created;
+  for (TComponent* c : Application->OwnedComponents())
+    if (auto* form = dynamic_cast<TForm*>(c)) created.push_back(form);
+
+  const std::vector<WindowRow> expected = ExpectedWindows();
+  ASSERT_EQ(created.size(), expected.size());
+  EXPECT_EQ(Application->MainForm, VareliumForm);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const WindowRow& row = expected[i];
+    SCOPED_TRACE(row.global);
+    ASSERT_NE(row.window, nullptr);
+    EXPECT_EQ(created[i], row.window);
+    EXPECT_EQ(typeid(*row.window), row.type);
+    EXPECT_EQ(row.window->Caption(), row.caption);
+    if (row.kind == Size::Client) {
+      EXPECT_EQ(row.window->ClientWidth, row.width);
+      EXPECT_EQ(row.window->ClientHeight, row.height);
+    } else {
+      EXPECT_EQ(row.window->Width, row.width);
+      EXPECT_EQ(row.window->Height, row.height);
+    }
+    // Only the main window is visible from its creation.
+    EXPECT_EQ(row.window->Visible, row.window == VareliumForm);
+  }
+}
+
+TEST_F(StartupTest, WindowsCreatedAfterTheMainWindowSetTheirOwnStartValues) {
+  // The oscilloscopes and the chart set their own values over the main
+  // window's start values.
+  EXPECT_EQ(Settings.Scope1Run, 1);
+  EXPECT_EQ(Settings.Scope2Run, 1);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(Settings.Scope1Gain[k], 1);
+    EXPECT_EQ(Settings.Scope2Enable[k], 0);
+    EXPECT_EQ(Settings.ChartEnable[k], 0);
+  }
+}
+
+TEST_F(StartupTest, FirstShowSetsTheDefaultsAndTheWindowsXPVariant) {
+  EXPECT_EQ(Settings.WindowsVariant, 4);
+  EXPECT_EQ(Settings.WindowsVersionCode, 3);
+  EXPECT_STREQ(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
+  EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(Settings.LPCutoff[k], 32.0f);
+  for (int k = 1; k <= 16; ++k) {
+    EXPECT_EQ(Settings.BPLowPassCutoff[k], 32.0f);
+    EXPECT_EQ(Settings.BPHighPassCutoff[k], 1.0f);
+  }
+  // The tables the run's stages read are built.
+  EXPECT_EQ(RectWindow[0], 1.0f);
+  EXPECT_EQ(RectWindow[kRectWindowLength], 1.0f);
+  EXPECT_FLOAT_EQ(HammingWindows.Of(128)[64], 1.0f);
+  EXPECT_NE(FmCarrier[0].KernelRe[1], 0.0f);
+  EXPECT_NE(GateSmoothingCoeffs.A[0], 0.0f);
+}
+
+TEST_F(StartupTest, FirstShowAsksForTheStartProgramOnTheFourMidiChannelsInOrder) {
+  const std::vector<std::string> expected = {"OpenMidiOut 0", "MidiProgramChange 1 74",
+                                             "MidiProgramChange 2 74", "MidiProgramChange 3 74",
+                                             "MidiProgramChange 4 74"};
+  std::vector<std::string> midi;
+  for (const std::string& entry : app::CallLog())
+    if (entry.rfind("OpenMidiOut", 0) == 0 || entry.rfind("Midi", 0) == 0) midi.push_back(entry);
+  EXPECT_EQ(midi, expected);
+}
+
+TEST_F(StartupTest, FirstShowStepsRunOnceAcrossHideAndShow) {
+  Settings.LPCutoff[2] = 100.0f;
+  Settings.WindowsVariant = 5;
+  const auto before = app::CallLog();
+
+  VareliumForm->Visible = false;
+  VareliumForm->Visible = true;
+
+  EXPECT_TRUE(VareliumForm->Visible);
+  EXPECT_EQ(app::CallLog(), before);
+  EXPECT_EQ(Settings.LPCutoff[2], 100.0f);
+  EXPECT_EQ(Settings.WindowsVariant, 5);
+}
+
+TEST_F(StartupTest, StartupLoadRunsOnceInOrderWhenTheMessageLoopRuns) {
+  app::ClearCallLog();
+  // However late the loop starts, the load happens once.
+  QThread::msleep(800);
+  PumpFor(std::chrono::milliseconds(1200));
+
+  const std::vector<std::string> expected = {
+      "BuildTerminalShapeTable", "NMUDP1 off",     "LoadDesignFile C:\\Varelium\\Varelium.cfg",
+      "HideAllBlocks",           "RestoreLayout",  "RelinkDesign",
+      "RedrawAllWires",          "RedrawAllWires", "ConfigureSourceFilters"};
+  EXPECT_EQ(app::CallLog(), expected);
+  EXPECT_FALSE(VareliumForm->StartTimer->Enabled);
+  EXPECT_FALSE(VareliumForm->NMUDP1.Active);
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowStopsTheRunSavesTheDesignAndEnds) {
+  PumpFor(std::chrono::milliseconds(500));  // the start-up load is done
+  VareliumForm->NMUDP1.Active = true;
+  RunState.EngineRunning = 1;  // as inside a run
+  RunState.StopRequested = 0;
+  app::ClearCallLog();
+
+  VareliumForm->Exit1Click(nullptr);
+
+  const std::vector<std::string> expected = {"StopRunForClose",
+                                             "Sleep 250",
+                                             "NMUDP1 off",
+                                             "CloseDataFiles",
+                                             "CaptureLayout",
+                                             "HideAllBlocks",
+                                             "SaveDesignFile C:\\Varelium\\Varelium.cfg",
+                                             "Terminate"};
+  EXPECT_EQ(app::CallLog(), expected);
+  EXPECT_EQ(RunState.EngineRunning, 0);
+  EXPECT_EQ(RunState.StopRequested, 1);
+  EXPECT_EQ(StatusLines(), std::vector<std::string>{"Stopped"});
+  EXPECT_FALSE(VareliumForm->NMUDP1.Active);
+  EXPECT_TRUE(Application->Terminated);
+  ASSERT_FALSE(Doubles().Clock.sleeps().empty());
+  EXPECT_EQ(Doubles().Clock.sleeps().back().duration, std::chrono::milliseconds(250));
+}
+
+TEST_F(StartupTest, NetworkComponentsStartOnTheirDefaultPorts) {
+  EXPECT_FALSE(VareliumForm->NMUDP1.Active);
+  EXPECT_EQ(VareliumForm->NMUDP1.RemotePort, 1080);
+  EXPECT_EQ(VareliumForm->NMUDP1.LocalPort, 1090);
+  EXPECT_EQ(Settings.UDPLocalPort, 1090);
+  EXPECT_EQ(Derived.UDPLocalPortText, "1090");
+  EXPECT_EQ(Derived.UDPRemotePortText, "1080");
+  EXPECT_EQ(VareliumForm->TCP_Server.LocalPort, "1090");
+  EXPECT_EQ(VareliumForm->TcpClient1.LocalPort, 1090);
+}
+
+}  // namespace

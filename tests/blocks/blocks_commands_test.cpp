@@ -1,0 +1,221 @@
+// The canvas pop-up's Properties and Delete commands: which window each
+// block opens or closes, the instance values of the shared windows, the
+// flags Delete clears, the wires it removes, and stopping a run first.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/blocks/blocks_support.h"
+
+namespace {
+
+struct WindowOfBlocks {
+  int first, last;
+  BlockWindow window;  // the first block's window; a family of windows counts up
+  bool familyOfWindows;
+  std::int32_t* instance;  // the shared window's instance value
+  int instanceBase;        // instance = block - instanceBase
+};
+
+const std::vector<WindowOfBlocks>& PropertiesTable() {
+  static const std::vector<WindowOfBlocks> table = {
+      {1, 6, BlockWindow::SourceForm, false, nullptr, 0},
+      {7, 9, BlockWindow::MuxSourceForm, false, nullptr, 0},
+      {10, 10, BlockWindow::TestGenForm, false, nullptr, 0},
+      {92, 92, BlockWindow::EMGSourceForm, false, nullptr, 0},
+      {13, 16, BlockWindow::LPForm, false, &Settings.LPInstance, 12},
+      {17, 32, BlockWindow::BPForm, false, &Settings.BPInstance, 16},
+      {33, 40, BlockWindow::RewardForm, false, &Settings.RewardInstance, 32},
+      {41, 48, BlockWindow::SuppressForm, false, &Settings.SuppressInstance, 40},
+      {72, 79, BlockWindow::AvgForm, false, &Settings.AvgInstance, 71},
+      {86, 87, BlockWindow::CompareForm, false, &Settings.CompareInstance, 85},
+      {49, 52, BlockWindow::SpectrumForm1, true, nullptr, 0},
+      {53, 54, BlockWindow::TimeLineForm1, true, nullptr, 0},
+      {55, 58, BlockWindow::WaterfallForm1, true, nullptr, 0},
+      {59, 62, BlockWindow::BarsForm1, true, nullptr, 0},
+      {63, 63, BlockWindow::MidiForm, false, nullptr, 0},
+      {64, 64, BlockWindow::SoundForm, false, nullptr, 0},
+      {65, 65, BlockWindow::EyeCursorForm, false, nullptr, 0},
+      {66, 66, BlockWindow::EEGCursorForm, false, nullptr, 0},
+      {71, 71, BlockWindow::GraphForm, false, nullptr, 0},
+      {88, 89, BlockWindow::FreqCntrForm1, true, nullptr, 0},
+      {90, 90, BlockWindow::NeuroServerForm, false, nullptr, 0},
+      {91, 91, BlockWindow::VoiceCursorForm, false, nullptr, 0},
+  };
+  return table;
+}
+
+const WindowOfBlocks* EntryOf(int s) {
+  for (const WindowOfBlocks& e : PropertiesTable())
+    if (s >= e.first && s <= e.last) return &e;
+  return nullptr;
+}
+
+BlockWindow WindowOf(const WindowOfBlocks& e, int s) {
+  return e.familyOfWindows ? static_cast<BlockWindow>(static_cast<int>(e.window) + s - e.first)
+                           : e.window;
+}
+
+class CommandsTest : public BlocksTest {
+ protected:
+  void SetUp() override {
+    BlocksTest::SetUp();
+    host.MakeWindows();
+  }
+  void HideAllWindows() {
+    for (auto& [w, f] : host.windows) f->Visible = false;
+    host.shows.clear();
+  }
+  std::set<BlockWindow> Shown() {
+    std::set<BlockWindow> shown;
+    for (auto& [w, f] : host.windows)
+      if (f->Visible) shown.insert(w);
+    return shown;
+  }
+};
+
+TEST_F(CommandsTest, PropertiesOpensTheWindowOfEveryBlock) {
+  for (int s = -1; s <= 93; ++s) {
+    SCOPED_TRACE(s);
+    HideAllWindows();
+    Canvas.SelectedBlock = s;
+    PropertiesCommand(*form, host, nullptr);
+    const WindowOfBlocks* e = EntryOf(s);
+    if (e == nullptr) {
+      EXPECT_TRUE(Shown().empty());
+      continue;
+    }
+    const BlockWindow w = WindowOf(*e, s);
+    EXPECT_EQ(Shown(), std::set<BlockWindow>{w});
+    EXPECT_EQ(host.shows[w], 1);
+    if (e->instance) EXPECT_EQ(*e->instance, s - e->instanceBase);
+  }
+}
+
+TEST_F(CommandsTest, PropertiesReopensASharedWindowButLeavesAnOpenWindowOfItsOwn) {
+  Settings.BPInstance = 2;
+  host.windows[BlockWindow::BPForm]->Visible = true;
+  host.windows[BlockWindow::SpectrumForm2]->Visible = true;
+  host.shows.clear();
+  Canvas.SelectedBlock = ToInt(BlockId::BP5);
+  PropertiesCommand(*form, host, nullptr);
+  EXPECT_EQ(Settings.BPInstance, 5);
+  EXPECT_EQ(host.shows[BlockWindow::BPForm], 1);  // closed and opened again
+  Canvas.SelectedBlock = ToInt(BlockId::FFT2);
+  PropertiesCommand(*form, host, nullptr);
+  EXPECT_EQ(host.shows[BlockWindow::SpectrumForm2], 0);
+  // A run goes on.
+  RunState.EngineRunning = 1;
+  PropertiesCommand(*form, host, nullptr);
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(CommandsTest, DeleteClosesTheWindowsAndClearsTheFlagsOfItsTable) {
+  const std::set<int> closes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  92, 49, 50, 51, 52,
+                                55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 71, 91};
+  for (int s = 1; s <= 92; ++s) {
+    SCOPED_TRACE(s);
+    for (auto& [w, f] : host.windows) f->Visible = true;
+    Settings.SourcePresent = 1;
+    Settings.MIDIOutActive = 1;
+    Settings.ChartRun = 1;
+    Canvas.SelectedBlock = s;
+    DeleteCommand(*form, host, nullptr);
+    std::set<BlockWindow> expected;
+    for (auto& [w, f] : host.windows) expected.insert(w);
+    if (closes.count(s)) expected.erase(WindowOf(*EntryOf(s), s));
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(Settings.SourcePresent, (s <= 12 || s == 92) ? 0 : 1);
+    EXPECT_EQ(Settings.MIDIOutActive, s == 63 ? 0 : 1);
+    EXPECT_EQ(Settings.ChartRun, s == 71 ? 0 : 1);
+  }
+}
+
+TEST_F(CommandsTest, DeleteRemovesEveryWireAtTheBlockAndOnlyThose) {
+  Put(BlockId::TestGen, 20, 20);
+  Put(BlockId::BP16, 200, 60);
+  Put(BlockId::Scope1, 420, 20);
+  Put(BlockId::Compare2, 200, 300);
+  Wire(Pin(BlockId::TestGen, "Out1"), Pin(BlockId::BP16, "In1"));     // 93 from 35
+  Wire(Pin(BlockId::BP16, "Out1"), Pin(BlockId::Scope1, "In1"));      // 151 from 94
+  Wire(Pin(BlockId::BP16, "Out1"), Pin(BlockId::Compare2, "In2"));    // 257 from 94
+  Wire(Pin(BlockId::TestGen, "Out2"), Pin(BlockId::Scope1, "In2"));   // 152 from 36
+  Wire(Pin(BlockId::Compare2, "Out1"), Pin(BlockId::Scope1, "In3"));  // 153 from 258
+  TerminalTable[151].InLevel = TerminalTable[257].InLevel = 2;
+  TerminalTable[94].OutLevel = 2;
+  host.windows[BlockWindow::BPForm]->Visible = true;
+
+  Canvas.SelectedBlock = ToInt(BlockId::BP16);
+  DeleteCommand(*form, host, nullptr);
+  EXPECT_FALSE(Body(BlockId::BP16)->Visible);
+  for (int n : {93, 151, 257}) {
+    EXPECT_EQ(TerminalTable[n].Connected, 0) << n;
+    EXPECT_EQ(TerminalTable[n].InLevel, 0) << n;
+  }
+  EXPECT_EQ(TerminalTable[94].OutLevel, 0);
+  EXPECT_EQ(TerminalTable[35].OutLevel, 1);  // the driving source output keeps its level
+  EXPECT_EQ(TerminalTable[152].Connected, 1);
+  EXPECT_EQ(TerminalTable[153].Connected, 1);
+  EXPECT_EQ(TerminalTable[151].InBuffer, TerminalTable[94].OutBuffer);  // kept
+  EXPECT_EQ(TerminalTable[93].Present, 1);
+  EXPECT_TRUE(host.windows[BlockWindow::BPForm]->Visible);
+  EXPECT_TRUE(CanvasMatchesRecords());
+
+  // A block without wires keeps every level.
+  TerminalTable[153].InLevel = 3;
+  Canvas.SelectedBlock = ToInt(BlockId::Avg1);
+  DeleteCommand(*form, host, nullptr);
+  EXPECT_EQ(TerminalTable[153].InLevel, 3);
+}
+
+TEST_F(CommandsTest, DeleteWithNoBlockSelectedRemovesTheSelectedWireOnly) {
+  Put(BlockId::FourChanAMMono, 20, 20);
+  Put(BlockId::Bars4, 420, 20);
+  Wire(Pin(BlockId::FourChanAMMono, "Out1"), Pin(BlockId::Bars4, "In1"));
+  Wire(Pin(BlockId::FourChanAMMono, "Out3"), Pin(BlockId::Bars4, "In3"));
+  ASSERT_EQ(TerminalTable[199].InLevel, 1);
+  // Left click near the first wire, then the canvas's own pop-up: Delete.
+  const QPoint mid =
+      (CentreOf(Pin(BlockId::FourChanAMMono, "Out1")) + CentreOf(Pin(BlockId::Bars4, "In1"))) / 2;
+  Press(mid);
+  Release(mid);
+  ASSERT_EQ(TerminalTable[199].WireSelected, 1);
+  RunState.EngineRunning = 1;
+  host.calls.clear();
+  popups.answers.push_back("Delete");
+  Press(QPoint(300, 400), Qt::RightButton);
+  Release(QPoint(300, 400), Qt::RightButton);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"StopBtnClick"});
+  const TerminalRecord& r = TerminalTable[199];
+  EXPECT_EQ(r.Connected, 0);
+  EXPECT_EQ(r.WireSelected, 0);
+  EXPECT_EQ(r.InLevel, 0);
+  EXPECT_EQ(r.OutLevel, 0);
+  EXPECT_EQ(TerminalTable[15].OutLevel, 1);
+  EXPECT_EQ(TerminalTable[201].Connected, 1);
+  EXPECT_TRUE(CanvasMatchesRecords());
+}
+
+TEST_F(CommandsTest, ThePopUpOfABlockRunsItsCommands) {
+  Put(BlockId::MIDIOut, 100, 100);
+  Put(BlockId::TestGen, 300, 100);
+  Wire(Pin(BlockId::TestGen, "Out1"), Pin(BlockId::MIDIOut, "In2"));
+  const QPoint onBody(Body(BlockId::MIDIOut)->Left + 60, Body(BlockId::MIDIOut)->Top + 70);
+  popups.answers.push_back("Properties");
+  Press(onBody, Qt::RightButton);
+  Release(onBody, Qt::RightButton);
+  EXPECT_TRUE(host.windows[BlockWindow::MidiForm]->Visible);
+  EXPECT_EQ(Settings.MIDIOutActive, 1);
+  popups.answers.push_back("Delete");
+  Press(onBody, Qt::RightButton);
+  Release(onBody, Qt::RightButton);
+  EXPECT_FALSE(Body(BlockId::MIDIOut)->Visible);
+  EXPECT_FALSE(host.windows[BlockWindow::MidiForm]->Visible);
+  EXPECT_EQ(Settings.MIDIOutActive, 0);
+  EXPECT_EQ(TerminalTable[208].Connected, 0);
+  EXPECT_EQ(Canvas.SelectedBlock, 63);
+  EXPECT_EQ(Canvas.MouseDragging, 0);
+  EXPECT_TRUE(CanvasMatchesRecords());
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The Insert commands of the 79 blocks that are not sources: where the body
+// lands, what is armed in the terminal records (and nothing else), the
+// block's own switch, and the cases that insert nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "blocks/PartGeometry.h"
+#include "tests/blocks/blocks_support.h"
+
+namespace {
+
+TEST_F(BlocksTest, TheBodyLandsAtHalfTheWindowSizeLess100) {
+  const struct {
+    int width, height, left, top;
+  } cases[] = {{640, 480, 220, 140}, {801, 480, 300, 140}, {150, 300, -25, 50}};
+  BlockId blocks[] = {BlockId::LP1, BlockId::LP2, BlockId::LP3};
+  for (int i = 0; i < 3; ++i) {
+    form->Width = cases[i].width;
+    form->Height = cases[i].height;
+    Insert(blocks[i]);
+    EXPECT_EQ(Body(blocks[i])->Left, cases[i].left) << cases[i].width;
+    EXPECT_EQ(Body(blocks[i])->Top, cases[i].top) << cases[i].height;
+    EXPECT_TRUE(Body(blocks[i])->Visible);
+    EXPECT_EQ(Pin(blocks[i], "In1")->Left, cases[i].left + 2);
+  }
+}
+
+// Which settings switch each block's Insert sets.
+std::uint8_t* ExpectedSwitch(BlockId id) {
+  switch (id) {
+    case BlockId::Scope1:
+      return &Settings.Scope1Run;
+    case BlockId::Scope2:
+      return &Settings.Scope2Run;
+    case BlockId::FFT1:
+      return &Settings.FFT1Run;
+    case BlockId::FFT2:
+      return &Settings.FFT2Run;
+    case BlockId::FFT3:
+      return &Settings.FFT3Run;
+    case BlockId::FFT4:
+      return &Settings.FFT4Run;
+    case BlockId::Waterfall1:
+      return &Settings.Waterfall1Run;
+    case BlockId::Waterfall2:
+      return &Settings.Waterfall2Run;
+    case BlockId::Waterfall3:
+      return &Settings.Waterfall3Run;
+    case BlockId::Waterfall4:
+      return &Settings.Waterfall4Run;
+    case BlockId::Chart:
+      return &Settings.ChartRun;
+    case BlockId::EyeCursor:
+      return &Settings.EyeCursorRun;
+    case BlockId::MIDIOut:
+      return &Settings.MIDIOutActive;
+    default:
+      return nullptr;
+  }
+}
+
+TEST_F(BlocksTest, EveryBlockArmsItsPinsAndWritesNothingElse) {
+  auto settingsBefore = std::make_unique<SettingsStore>();
+  std::vector<TerminalRecord> before(kTerminalCount);
+  float otherBuffer[4] = {};
+  for (const BlockType& row : BlockTypeTable()) {
+    if (row.Family == BlockFamily::Source) continue;
+    SCOPED_TRACE(row.Name);
+    // Leftovers the Insert must clear or keep.
+    for (const PinSlot& pin : row.Pins) {
+      TerminalRecord& r = TerminalTable[ToInt(pin.Terminal)];
+      r.Connected = 1;
+      r.WireSelected = 1;
+      r.InLevel = 3;
+      r.OutLevel = 4;
+      r.InBuffer = otherBuffer;
+      r.WireStart = {5, 6};
+      r.WireEnd = {7, 8};
+      if (pin.IsInput) {
+        r.OutLink = 99;
+        r.OutShape = form->BodyOf(BlockId::LP1);
+      } else {
+        r.InLink = 97;
+      }
+    }
+    if (std::uint8_t* s = ExpectedSwitch(row.Id)) *s = 0;
+    std::memcpy(settingsBefore.get(), &Settings, sizeof(SettingsStore));
+    std::copy(std::begin(TerminalTable), std::end(TerminalTable), before.begin());
+    host.calls.clear();
+
+    Insert(row.Id);
+
+    const BlockPartSet& set = Parts(row.Id);
+    for (int i = 0; i < set.PinCount; ++i) {
+      const PinSlot& pin = row.Pins[static_cast<std::size_t>(i)];
+      const int n = ToInt(pin.Terminal);
+      TerminalRecord expected = before[static_cast<std::size_t>(n)];
+      expected.Present = 1;
+      expected.Connected = 0;
+      if (pin.IsInput) {
+        expected.Kind = 1;
+        expected.InShape = set.Pins[i];
+        expected.InNumber = n;
+        expected.InLink = n;
+        expected.InBounds = HitBoxOf(set.Pins[i]);
+      } else {
+        expected.Kind = 2;
+        expected.OutShape = set.Pins[i];
+        expected.OutNumber = n;
+        expected.OutLink = n;
+        expected.OutBounds = HitBoxOf(set.Pins[i]);
+      }
+      EXPECT_EQ(std::memcmp(&TerminalTable[n], &expected, sizeof(TerminalRecord)), 0) << pin.Name;
+      before[static_cast<std::size_t>(n)] = TerminalTable[n];
+    }
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), std::begin(TerminalTable),
+                           [](const TerminalRecord& a, const TerminalRecord& b) {
+                             return std::memcmp(&a, &b, sizeof a) == 0;
+                           }));
+    if (std::uint8_t* s = ExpectedSwitch(row.Id)) {
+      EXPECT_EQ(*s, 1);
+      *s = 0;
+    }
+    EXPECT_EQ(std::memcmp(settingsBefore.get(), &Settings, sizeof(SettingsStore)), 0);
+    EXPECT_EQ(host.calls, row.Id == BlockId::TCPOutput
+                              ? std::vector<std::string>{"PrepareTcpPacketHeader"}
+                              : std::vector<std::string>{});
+    EXPECT_TRUE(messages.calls.empty());
+    form->HideBlock(row.Id);
+  }
+}
+
+TEST_F(BlocksTest, NothingIsInsertedTwiceNorOnAHiddenCanvasButARunStopsFirst) {
+  Insert(BlockId::Avg3);
+  Body(BlockId::Avg3)->Left = 10;
+  RunState.EngineRunning = 1;
+  Insert(BlockId::Avg3);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"StopBtnClick"});
+  EXPECT_EQ(Body(BlockId::Avg3)->Left, 10);
+  EXPECT_TRUE(messages.calls.empty());
+
+  form->Visible = false;
+  RunState.EngineRunning = 1;
+  Insert(BlockId::GSR);
+  EXPECT_EQ(host.calls.size(), 2u);
+  EXPECT_FALSE(Body(BlockId::GSR)->Visible);
+  EXPECT_EQ(TerminalTable[211].Present, 0);
+}
+
+TEST_F(BlocksTest, InsertedAgainAfterDeleteTheBlockIsReArmedWithoutItsWires) {
+  Put(BlockId::TestGen, 20, 20);
+  Put(BlockId::LP3, 330, 60);
+  Wire(Pin(BlockId::TestGen, "Out2"), Pin(BlockId::LP3, "In1"));
+  Canvas.SelectedBlock = ToInt(BlockId::LP3);
+  DeleteCommand(*form, host, nullptr);
+  Insert(BlockId::LP3);
+  EXPECT_EQ(Body(BlockId::LP3)->Left, 220);
+  const TerminalRecord& in = TerminalTable[59];
+  EXPECT_EQ(in.Connected, 0);
+  EXPECT_EQ(in.Present, 1);
+  EXPECT_EQ(in.OutLink, 36);                       // kept
+  EXPECT_EQ(in.InBuffer, host.sourceChannels[2]);  // kept
+  EXPECT_EQ(in.OutShape, Pin(BlockId::TestGen, "Out2"));
+  EXPECT_TRUE(CanvasMatchesRecords());
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "design/LayoutTables.h"
+#include "designfile_fixture.h"
+#include "designfile_invariants.h"
+
+namespace {
+
+using Image = std::vector<std::uint8_t>;
+
+struct HostileCase {
+  std::string Name;
+  std::function<void(Image&)> Damage;  // applied to a start-values image
+  bool ExpectResets;                   // false: the file is sound and nothing may change
+  std::function<void()> Check;         // what the damaged values became
+};
+
+Image Junk(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  Image image(size);
+  for (auto& byte : image) byte = static_cast<std::uint8_t>(random());
+  return image;
+}
+
+void Put32(Image& image, std::string_view field, std::size_t element, std::int32_t value) {
+  PutImageValue<std::int32_t>(image, FieldAt(field) + 4 * element, value);
+}
+
+void PutFloat(Image& image, std::string_view field, float value) {
+  PutImageValue<float>(image, FieldAt(field), value);
+}
+
+// Record field offsets.
+constexpr std::size_t kKind = 0, kConnected = 4, kInLink = 16, kOutLink = 52;
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+std::vector<HostileCase> Cases() {
+  return {
+      {"Empty", [](Image& i) { i.clear(); }, false, nullptr},
+      {"OneByte", [](Image& i) { i.assign(1, 0xFF); }, false,
+       [] { EXPECT_EQ(Layout.LayoutVisible[0], 0); }},  // no whole field in it
+      {"LayoutAndTableOfJunk", [](Image& i) { i = Junk(32550, 1); }, true, nullptr},
+      {"AllButTheLastByteOfJunk", [](Image& i) { i = Junk(438792, 2); }, true, nullptr},
+      {"OneMegabyteOfJunk", [](Image& i) { i = Junk(1 << 20, 3); }, true, nullptr},
+      {"AllBytesFF", [](Image& i) { i.assign(438793, 0xFF); }, true, nullptr},
+      {"LinkFarOutside",
+       [](Image& i) {
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kKind), 1);
+         PutImageValue<std::uint8_t>(i, RecordOffset(63, kConnected), 1);
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kOutLink), 5000);
+         PutImageValue<std::int32_t>(i, RecordOffset(56, kInLink), 5000);
+       },
+       true,
+       [] {
+         EXPECT_EQ(TerminalTable[63].OutLink, 63);
+         EXPECT_EQ(TerminalTable[63].Connected, 0);
+         EXPECT_EQ(TerminalTable[56].InLink, 56);
+       }},
+      {"NegativeLinks",
+       [](Image& i) {
+         PutImageValue<std::int32_t>(i, RecordOffset(100, kInLink), -1);
+         PutImageValue<std::int32_t>(i, RecordOffset(100, 12), -1);
+         PutImageValue<std::int32_t>(i, RecordOffset(100, 48), -1);
+         PutImageValue<std::int32_t>(i, RecordOffset(100, kOutLink), -1);
+       },
+       true,
+       [] {
+         EXPECT_EQ(TerminalTable[100].InLink, 100);
+         EXPECT_EQ(TerminalTable[100].InNumber, 100);
+         EXPECT_EQ(TerminalTable[100].OutNumber, 0);
+         EXPECT_EQ(TerminalTable[100].OutLink, 100);
+       }},
+      {"ConnectedOnARecordThatIsNoPin",
+       [](Image& i) {
+         PutImageValue<std::uint8_t>(i, RecordOffset(63, kConnected), 1);
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kOutLink), 56);
+         PutImageValue<std::uint8_t>(i, RecordOffset(280, kConnected), 1);
+       },
+       true, [] { EXPECT_EQ(TerminalTable[63].Connected, 0); }},
+      {"WireFromAnInput",
+       [](Image& i) {
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kKind), 1);
+         PutImageValue<std::uint8_t>(i, RecordOffset(63, kConnected), 1);
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kOutLink), 55);
+       },
+       true, [] { EXPECT_EQ(TerminalTable[63].Connected, 0); }},
+      {"KindsThatDoNotMatchTheNumber",
+       [](Image& i) {
+         PutImageValue<std::int32_t>(i, RecordOffset(56, kKind), 1);   // an output as input
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kKind), 2);   // an input as output
+         PutImageValue<std::int32_t>(i, RecordOffset(0, kKind), 1);    // no pin
+         PutImageValue<std::int32_t>(i, RecordOffset(290, kKind), 7);  // no pin, no kind
+       },
+       true,
+       [] {
+         for (int n : {0, 56, 63, 290}) EXPECT_EQ(TerminalTable[n].Kind, 0) << n;
+       }},
+      {"BlockSize1000", [](Image& i) { Put32(i, "BlockSize", 0, 1000); }, true,
+       [] { EXPECT_EQ(Settings.BlockSize, 16); }},
+      {"BlockSize0", [](Image& i) { Put32(i, "BlockSize", 0, 0); }, true,
+       [] { EXPECT_EQ(Settings.BlockSize, 16); }},
+      {"SampleRate0", [](Image& i) { PutFloat(i, "SampleRate", 0.0f); }, true,
+       [] { EXPECT_EQ(Settings.SampleRate, 256.0f); }},
+      {"SampleRateNaN", [](Image& i) { PutFloat(i, "SampleRate", kNaN); }, true,
+       [] { EXPECT_EQ(Settings.SampleRate, 256.0f); }},
+      {"RateNotMatchingTheBlockSize",
+       [](Image& i) {
+         Put32(i, "BlockSize", 0, 64);
+         PutFloat(i, "SampleRate", 256.0f);
+         Put32(i, "SampleRateIndex", 0, 3);
+       },
+       true,
+       [] {
+         EXPECT_EQ(Settings.BlockSize, 16);
+         EXPECT_EQ(Settings.SampleRateIndex, 1);
+       }},
+      {"ResamplerLengthMillion", [](Image& i) { Put32(i, "ResampleOutLength", 0, 1000000); }, true,
+       [] { EXPECT_EQ(Settings.ResampleOutLength, 1024); }},
+      {"ResamplerCountOfAnotherTriple", [](Image& i) { Put32(i, "ResampleInCount", 0, 2756); },
+       true, [] { EXPECT_EQ(Settings.ResampleInCount, 689); }},
+      {"CaptureOfEightChannels",
+       [](Image& i) {
+         PutImageValue<std::int16_t>(i, FieldAt("WaveInChannels"), 8);
+         PutImageValue<std::int16_t>(i, FieldAt("WaveInBlockAlign"), 16);
+         Put32(i, "WaveInBytesPerSecond", 0, 705600);
+         Put32(i, "WaveInBufferBytesCopy", 0, 44096);
+       },
+       true,
+       [] {
+         EXPECT_EQ(Settings.WaveInChannels, 1);
+         EXPECT_EQ(Settings.WaveInBufferBytes, 5512);
+       }},
+      {"HugeBytesPerSample", [](Image& i) { Put32(i, "WaveInBytesPerSample", 0, 0x7FFFFFFF); },
+       true, [] { EXPECT_EQ(Settings.WaveInBytesPerSample, 2); }},
+      {"StereoSourceWithMonoCapture",
+       [](Image& i) {
+         Put32(i, "SourceType", 0, 5);
+         Put32(i, "StereoInput", 0, 1);
+       },
+       true,
+       [] {
+         EXPECT_EQ(Settings.StereoInput, 0);
+         EXPECT_EQ(Settings.WaveInChannels, 1);
+       }},
+      {"TemplateLength5000",
+       [](Image& i) {
+         Put32(i, "VocabularyTemplateLength", 3, 5000);
+         Put32(i, "VocabularyTemplateLength", 33, -5);
+       },
+       true,
+       [] {
+         EXPECT_EQ(Settings.VocabularyTemplateLength[0][3], 0);
+         EXPECT_EQ(Settings.VocabularyTemplateLength[1][16], 0);
+       }},
+      {"InstanceSelectorsZero",
+       [](Image& i) {
+         for (auto name : {"LPInstance", "BPInstance", "RewardInstance", "SuppressInstance",
+                           "CompareInstance"}) {
+           Put32(i, name, 0, 0);
+         }
+       },
+       true,
+       [] {
+         EXPECT_EQ(Settings.LPInstance, 1);
+         EXPECT_EQ(Settings.CompareInstance, 1);
+       }},
+      {"InstanceSelectors99",
+       [](Image& i) {
+         for (auto name : {"LPInstance", "BPInstance", "RewardInstance", "SuppressInstance",
+                           "CompareInstance"}) {
+           Put32(i, name, 0, 99);
+         }
+       },
+       true,
+       [] {
+         EXPECT_EQ(Settings.BPInstance, 1);
+         EXPECT_EQ(Settings.SuppressInstance, 1);
+       }},
+      {"SelectorsOfDisplaysAndVocabulary",
+       [](Image& i) {
+         Put32(i, "Scope1Channel", 0, 9);
+         Put32(i, "Scope2TimeScale", 0, 0);
+         Put32(i, "FFT2VerticalPts", 0, 99);
+         Put32(i, "Waterfall3ColourMode", 0, -1);
+         Put32(i, "ChartGainStep", 0, 1 << 30);
+         Put32(i, "VocabularyUser", 0, 3);
+         Put32(i, "VocabularyCommand", 0, 7);
+         Put32(i, "VocabularyEpochs", 0, 0);
+         Put32(i, "SourceType", 0, 50);
+       },
+       true,
+       [] {
+         EXPECT_EQ(Settings.Scope1Channel, 1);
+         EXPECT_EQ(Settings.FFT2VerticalPts, 5);
+         EXPECT_EQ(Settings.Waterfall3ColourMode, 9);
+         EXPECT_EQ(Settings.VocabularyUser, 0);
+         EXPECT_EQ(Settings.VocabularyEpochs, 1);
+         EXPECT_EQ(Settings.SourceType, 0);
+       }},
+      {"HostsWithoutNul",
+       [](Image& i) {
+         for (auto name : {"UDPRemoteHost", "UDPLocalHost", "TCPRemoteHost", "TCPLocalHost",
+                           "NeuroServerHost", "NeuroServerPort"}) {
+           std::fill_n(i.begin() + static_cast<std::ptrdiff_t>(FieldAt(name)), 128, 'a');
+         }
+       },
+       true, [] { EXPECT_EQ(Derived.TCPLocalHostText.size(), 128u); }},
+      // Sound states that the program itself writes: nothing may change.
+      {"TestGeneratorAfterAStereoSource",
+       [](Image& i) {
+         Put32(i, "SourceType", 0, 10);
+         PutImageValue<std::int16_t>(i, FieldAt("WaveInChannels"), 2);
+         PutImageValue<std::int16_t>(i, FieldAt("WaveInBlockAlign"), 4);
+         Put32(i, "WaveInBytesPerSecond", 0, 176400);
+         Put32(i, "WaveInStereoFlag", 0, 1);
+         Put32(i, "WaveInBufferBytesCopy", 0, 11024);
+       },
+       false, [] { EXPECT_EQ(Settings.WaveInChannels, 2); }},
+      {"RateSelectorLeftBehindByADataFile",
+       [](Image& i) {
+         Put32(i, "BlockSize", 0, 256);
+         PutFloat(i, "SampleRate", 4096.0f);
+         Put32(i, "SampleRateIndex", 0, 2);
+       },
+       false, [] { EXPECT_EQ(Settings.SampleRateIndex, 2); }},
+  };
+}
+
+TEST(DesignFileHostileTest, EveryDamagedFileLoadsWithItsValuesInRange) {
+  for (const HostileCase& c : Cases()) {
+    SCOPED_TRACE(c.Name);
+    SetAllStartValues();
+    Image image = EncodeDesignImage();
+    c.Damage(image);
+
+    const int resets = ReadImage(image);
+    EXPECT_EQ(DesignRangeViolation(), "");
+    if (c.ExpectResets) {
+      EXPECT_GT(resets, 0);
+    } else {
+      EXPECT_EQ(resets, 0);
+    }
+    if (c.Check) c.Check();
+
+    // What a read leaves is a sound design: reading it back changes nothing.
+    const Image settled = EncodeDesignImage();
+    EXPECT_EQ(ReadImage(settled), 0);
+    EXPECT_EQ(EncodeDesignImage(), settled);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Ranges that the design state keeps after any design read, checked by the
+// design-file tests and the fuzz target. Returns a description of the first
+// value out of range, or an empty string.
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "design/SettingsStore.h"
+#include "design/TerminalTable.h"
+
+inline std::string DesignRangeViolation() {
+  auto out = [](const std::string& what, long long value) {
+    return what + " = " + std::to_string(value);
+  };
+  for (int n = 0; n < kTerminalCount; ++n) {
+    const TerminalRecord& r = TerminalTable[n];
+    auto at = [n](const char* field) { return "record " + std::to_string(n) + " " + field; };
+    const bool kindOk = r.Kind == 0 ||
+                        (r.Kind == 1 && n >= 55 && n <= 270 && !IsOutputTerminal(n)) ||
+                        (r.Kind == 2 && IsOutputTerminal(n));
+    if (!kindOk) return out(at("Kind"), r.Kind);
+    for (auto [name, link] :
+         {std::pair{"InNumber", r.InNumber}, std::pair{"InLink", r.InLink},
+          std::pair{"OutNumber", r.OutNumber}, std::pair{"OutLink", r.OutLink}}) {
+      if (link < 0 || link >= kTerminalCount) return out(at(name), link);
+    }
+    if (r.Connected != 0 && !(r.Connected == 1 && r.Kind == 1 && IsOutputTerminal(r.OutLink)))
+      return out(at("Connected"), r.Connected);
+  }
+  const SettingsStore& s = Settings;
+  const int blockSizes[] = {16, 32, 64, 128, 256};
+  bool blockSizeOk = false;
+  for (int b : blockSizes) blockSizeOk = blockSizeOk || s.BlockSize == b;
+  if (!blockSizeOk) return out("BlockSize", s.BlockSize);
+  if (!(s.SampleRate == 16.0f * s.BlockSize)) return "SampleRate = " + std::to_string(s.SampleRate);
+  if (s.SampleRateIndex < 1 || s.SampleRateIndex > 5)
+    return out("SampleRateIndex", s.SampleRateIndex);
+
+  const bool resamplerOk = s.ResampleInLength == s.ResampleInCount &&
+                           ((s.ResampleInLength == 689 && s.ResampleOutLength == 1024) ||
+                            (s.ResampleInLength == 2756 &&
+                             (s.ResampleOutLength == 4096 || s.ResampleOutLength == 4095)));
+  if (!resamplerOk) return out("ResampleOutLength", s.ResampleOutLength);
+
+  if (s.InputBufferFrames != 2756) return out("InputBufferFrames", s.InputBufferFrames);
+  const int ch = s.WaveInChannels;
+  if (ch != 1 && ch != 2) return out("WaveInChannels", ch);
+  if (s.WaveInBlockAlign != 2 * ch || s.WaveInBitsPerSample != 16 || s.WaveInBytesPerSample != 2 ||
+      s.WaveInBytesPerSecond != 88200 * ch || s.WaveInBufferBytes != 5512 * ch ||
+      s.WaveInBufferBytesCopy != 5512 * ch || s.WaveInStereoFlag != ch - 1)
+    return out("capture format with channels", ch);
+  if (s.StereoInput != 0 && s.StereoInput != 1) return out("StereoInput", s.StereoInput);
+  const bool soundCard = (s.SourceType >= 1 && s.SourceType <= 9) || s.SourceType == 92;
+  if (soundCard && s.StereoInput != ch - 1) return out("StereoInput", s.StereoInput);
+
+  if (!((s.SourceType >= 0 && s.SourceType <= 12) || s.SourceType == 92))
+    return out("SourceType", s.SourceType);
+  struct Range {
+    const char* Name;
+    int Value, Low, High;
+  };
+  const Range ranges[] = {
+      {"LPInstance", s.LPInstance, 1, 4},
+      {"BPInstance", s.BPInstance, 1, 16},
+      {"RewardInstance", s.RewardInstance, 1, 8},
+      {"SuppressInstance", s.SuppressInstance, 1, 8},
+      {"CompareInstance", s.CompareInstance, 1, 2},
+      {"Scope1Channel", s.Scope1Channel, 1, 8},
+      {"Scope2Channel", s.Scope2Channel, 1, 8},
+      {"Scope1TimeScale", s.Scope1TimeScale, 1, 5},
+      {"Scope2TimeScale", s.Scope2TimeScale, 1, 5},
+      {"FFT1VerticalPts", s.FFT1VerticalPts, 1, 8},
+      {"FFT4VerticalPts", s.FFT4VerticalPts, 1, 8},
+      {"Waterfall1VerticalPts", s.Waterfall1VerticalPts, 1, 8},
+      {"Waterfall4ColourMode", s.Waterfall4ColourMode, 4, 9},
+      {"ChartTimeScale", s.ChartTimeScale, 0, 11},
+      {"ChartGainStep", s.ChartGainStep, 1, 8},
+      {"EyeCursorClickDelay", s.EyeCursorClickDelay, 1, 10},
+      {"EEGCursorClickDelay", s.EEGCursorClickDelay, 0, 10},
+      {"VocabularyCommand", s.VocabularyCommand, 0, 6},
+      {"VocabularyUser", s.VocabularyUser, 0, 2},
+      {"VocabularyEpochs", s.VocabularyEpochs, 1, 120},
+  };
+  for (const Range& r : ranges) {
+    if (r.Value < r.Low || r.Value > r.High) return out(r.Name, r.Value);
+  }
+  for (const auto& channel : s.VocabularyTemplateLength) {
+    for (int length : channel) {
+      if (length < 0 || length > 1024) return out("VocabularyTemplateLength", length);
+    }
+  }
+  for (const char* text : {s.UDPRemoteHost, s.UDPLocalHost, s.TCPRemoteHost, s.TCPLocalHost,
+                           s.NeuroServerHost, s.NeuroServerPort}) {
+    if (std::memchr(text, 0, 128) == nullptr) return "a text without its NUL";
+  }
+  return {};
+}

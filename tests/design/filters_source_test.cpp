@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "design/BlockIds.h"
+#include "design/SettingsStore.h"
+#include "design/SourceFilters.h"
+#include "dsp/BandPassKernel.h"
+#include "dsp/IirDesign.h"
+#include "tests/design/filters_support.h"
+
+namespace {
+
+using filters_test::ExpectDesign;
+using filters_test::FmArrays;
+
+// A corner in Hz of the 44100 samples/s capture as a design fraction.
+float CaptureFraction(double hz) { return static_cast<float>(hz / 44100.0); }
+
+class SourceFiltersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetStartValuesTVareliumForm();
+    // Values as a loaded design may hold them, none of them a default.
+    const float carriers[4] = {5000, 6000, 7000, 9000};
+    std::memcpy(Settings.CarrierFreq, carriers, sizeof carriers);
+    Derived.CarrierBandwidth = 300;
+    Settings.Modulation = 1;
+    // Recognisable contents, to see what is left alone.
+    for (auto& set : Settings.SourceFilterCoefs)
+      for (float& v : set) v = 0.25f;
+  }
+
+  void Configure() { ConfigureSourceFilters(fm.Targets()); }
+
+  void ExpectCarrierDesigned(int n) {
+    SCOPED_TRACE(::testing::Message() << "carrier " << n + 1);
+    const double f = Settings.CarrierFreq[n], bw = Derived.CarrierBandwidth;
+    const auto& sets = Settings.SourceFilterCoefs;
+    ExpectDesign(sets[4 * n], sets[4 * n + 1], CaptureFraction(f + bw), 0);
+    ExpectDesign(sets[4 * n + 2], sets[4 * n + 3], CaptureFraction(f - bw), 1);
+  }
+
+  FmArrays fm;
+};
+
+struct DefaultsCase {
+  BlockId source;
+  std::uint8_t keep1, keep2;
+  float carrier1, carrier2, bandwidth;  // expected afterwards
+};
+
+TEST_F(SourceFiltersTest, EachSourceTypeGetsItsCarrierDefaultsAndAllFourCarriersDesigned) {
+  const DefaultsCase cases[] = {
+      {BlockId::SingleChanAM, 0, 0, 8192, 6000, 500},
+      {BlockId::SingleChanAM, 1, 0, 5000, 6000, 300},  // kept carrier keeps the bandwidth too
+      {BlockId::SingleChanAM, 0, 1, 8192, 6000, 500},
+      {BlockId::DualChanAM, 0, 0, 8192, 4096, 500},
+      {BlockId::DualChanAM, 1, 0, 5000, 4096, 500},
+      {BlockId::DualChanAM, 0, 1, 8192, 6000, 500},
+      {BlockId::DualChanAM, 1, 1, 5000, 6000, 500},
+      {BlockId::FourChanAMStereo, 0, 0, 5000, 6000, 500},
+      {BlockId::EightChanAMStereo, 1, 1, 16384, 16384, 2000},  // no carrier is kept here
+      {BlockId::EightChanAMMix, 1, 0, 8192, 6000, 1000},
+      {BlockId::FourChanAMMono, 0, 0, 5000, 6000, 300},
+      {BlockId::TestGen, 0, 0, 5000, 6000, 300},
+      {BlockId::TCPInput, 0, 0, 5000, 6000, 300},
+      {BlockId::UDPInput, 0, 0, 5000, 6000, 300},
+      {BlockId::None, 0, 0, 5000, 6000, 300},
+  };
+  for (const DefaultsCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "source " << static_cast<int>(c.source) << ", keep "
+                                      << int(c.keep1) << int(c.keep2));
+    SetUp();
+    Settings.SourceType = static_cast<std::int32_t>(c.source);
+    Settings.CarrierKeep[0] = c.keep1;
+    Settings.CarrierKeep[1] = c.keep2;
+
+    Configure();
+
+    EXPECT_EQ(Settings.CarrierFreq[0], c.carrier1);
+    EXPECT_EQ(Settings.CarrierFreq[1], c.carrier2);
+    EXPECT_EQ(Settings.CarrierFreq[2], 7000.0f);
+    EXPECT_EQ(Settings.CarrierFreq[3], 9000.0f);
+    EXPECT_EQ(Derived.CarrierBandwidth, c.bandwidth);
+    for (int n = 0; n < 4; ++n) ExpectCarrierDesigned(n);
+    // The extra pair of the eight-channel units is theirs alone.
+    for (int set = 16; set < 20; ++set)
+      for (float v : Settings.SourceFilterCoefs[set]) ASSERT_EQ(v, 0.25f);
+  }
+}
+
+TEST_F(SourceFiltersTest, EightChannelStereoUnitCutsItsCarrierBetween14384And18384Hz) {
+  Settings.SourceType = static_cast<std::int32_t>(BlockId::EightChanAMStereo);
+  Configure();
+
+  const float lowPass = 18384.0f / 44100.0f, highPass = 14384.0f / 44100.0f;
+  const auto& sets = Settings.SourceFilterCoefs;
+  for (int n : {0, 1}) {
+    ExpectDesign(sets[4 * n], sets[4 * n + 1], lowPass, 0);
+    ExpectDesign(sets[4 * n + 2], sets[4 * n + 3], highPass, 1);
+  }
+  // The last design made is carrier 4's high-pass, and the shared record
+  // says so.
+  EXPECT_EQ(IirDesignParams.RipplePercent, 0.5f);
+  EXPECT_EQ(IirDesignParams.Cutoff, CaptureFraction(9000 - 2000));
+  EXPECT_EQ(IirDesignParams.Chebyshev, 1);
+  EXPECT_EQ(IirDesignParams.Poles, 4);
+  EXPECT_EQ(IirDesignParams.HighPass, 1);
+}
+
+TEST_F(SourceFiltersTest, FmDesignsEachCarriersKernelAndLeavesTheRecursiveSetsAlone) {
+  Settings.SourceType = static_cast<std::int32_t>(BlockId::FourChanFMStereo);
+  Settings.Modulation = 2;
+  Settings.CarrierFreq[0] = 8192;
+  float coefsBefore[20][25];
+  std::memcpy(coefsBefore, Settings.SourceFilterCoefs, sizeof coefsBefore);
+
+  Configure();
+
+  EXPECT_EQ(std::memcmp(coefsBefore, Settings.SourceFilterCoefs, sizeof coefsBefore), 0);
+  EXPECT_EQ(Settings.CarrierFreq[0], 8192.0f);  // FM units bring no carrier defaults
+  EXPECT_EQ(Derived.CarrierBandwidth, 300.0f);
+
+  auto targets = fm.Targets();
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE(::testing::Message() << "carrier " << n + 1);
+    const float f = Settings.CarrierFreq[n];
+    std::vector<float> taps(4097, 0.0f), re(4097, 0.0f), im(4097, 0.0f);
+    const float fLow = n == 0 ? 5992.0f / 65536 : (f - 2200) / 65536;
+    const float fHigh = n == 0 ? 10392.0f / 65536 : (f + 2200) / 65536;
+    DesignBandPassKernel(1024, taps.data(), fLow, fHigh, re.data(), im.data());
+    for (int i = 0; i < 4097; ++i) {
+      ASSERT_EQ(targets[n].Taps[i], taps[i]) << "tap " << i;
+      ASSERT_EQ(targets[n].KernelRe[i], re[i]) << "re " << i;
+      ASSERT_EQ(targets[n].KernelIm[i], im[i]) << "im " << i;
+    }
+  }
+}
+
+TEST_F(SourceFiltersTest, EmgSourceKeepsTheInputFiltersOfItsInsertCommand) {
+  Settings.SourceType = static_cast<std::int32_t>(BlockId::EMG);
+  Settings.Modulation = 1;
+  auto& sets = Settings.SourceFilterCoefs;
+  DesignIirFilter(sets[0], sets[1], 0.5f, 600.0f / 44100.0f, 4, 0, 1);
+  DesignIirFilter(sets[2], sets[3], 0.5f, 160.0f / 44100.0f, 4, 1, 1);
+  IirDesignParams = {0.5f, 160.0f / 44100.0f, 1, 4, 1};
+  float coefsBefore[20][25];
+  std::memcpy(coefsBefore, Settings.SourceFilterCoefs, sizeof coefsBefore);
+  const auto carriersBefore = std::to_array(Settings.CarrierFreq);
+
+  Configure();
+
+  EXPECT_EQ(std::memcmp(coefsBefore, sets, sizeof coefsBefore), 0);
+  EXPECT_EQ(std::to_array(Settings.CarrierFreq), carriersBefore);
+  EXPECT_EQ(Derived.CarrierBandwidth, 300.0f);
+  EXPECT_EQ(IirDesignParams.Cutoff, 160.0f / 44100.0f);
+  for (float v : fm.taps) ASSERT_EQ(v, 0.0f);
+}
+
+}  // namespace

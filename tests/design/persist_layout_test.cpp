@@ -1,0 +1,222 @@
+// The layout passes: capturing the canvas and the windows into the layout
+// tables, restoring them, entries never captured, and the source flag that
+// follows a restore.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/WindowLayout.h"
+#include "tests/design/canvas_support.h"
+
+namespace {
+
+// The canvas plus one plain window per layout entry, found by its name.
+class LayoutTest : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    Layout = LayoutTables{};
+    for (const LayoutWindowEntry& entry : kLayoutWindows) {
+      auto window = std::make_unique<TForm>(nullptr);
+      window->SetBounds(10, 10, 200, 150);
+      const std::string name = entry.Window;
+      window->OnShow = [this, name](TObject*) { shown.push_back(name); };
+      windows[name] = std::move(window);
+    }
+    lookup = [this](const LayoutWindowEntry& entry) { return windows.at(entry.Window).get(); };
+  }
+  void TearDown() override {
+    windows.clear();
+    CanvasTest::TearDown();
+  }
+  TForm& Window(const std::string& name) { return *windows.at(name); }
+  // Places a block's body and shows the block, as an Insert does.
+  void PlaceBlock(BlockId id, int left, int top) {
+    TShape* body = form->BodyOf(id);
+    body->Left = left;
+    body->Top = top;
+    form->ShowBlock(id);
+  }
+
+  std::map<std::string, std::unique_ptr<TForm>> windows;
+  std::vector<std::string> shown;
+  LayoutWindowLookup lookup;
+};
+
+TEST_F(LayoutTest, BlocksComeBackAtTheirPlacesWithTheirParts) {
+  PlaceBlock(BlockId::BP1, 300, 200);
+  PlaceBlock(BlockId::EMG, 40, 60);  // kept at entry 128
+  CaptureLayoutTables(*form, lookup);
+  EXPECT_EQ(Layout.LayoutVisible[17], 1);
+  EXPECT_EQ(Layout.LayoutLeft[17], 300);
+  EXPECT_EQ(Layout.LayoutTop[17], 200);
+  EXPECT_EQ(Layout.LayoutVisible[128], 1);
+  EXPECT_EQ(Layout.LayoutLeft[128], 40);
+  EXPECT_EQ(Layout.LayoutVisible[13], 0);  // LP1 never placed
+  const BlockPartSet& bp1 = form->PartsOf(BlockId::BP1);
+  const int headerLeft = bp1.Header->Left;
+
+  HideAllBlockParts(*form);
+  EXPECT_FALSE(bp1.Body->Visible);
+  EXPECT_FALSE(bp1.Header->Visible);
+  PlaceBlock(BlockId::BP1, 10, 10);
+  HideAllBlockParts(*form);
+  RestoreLayoutTables(*form, lookup);
+
+  EXPECT_TRUE(bp1.Body->Visible);
+  EXPECT_EQ(bp1.Body->Left, 300);
+  EXPECT_EQ(bp1.Body->Top, 200);
+  EXPECT_TRUE(bp1.Header->Visible);
+  EXPECT_EQ(bp1.Header->Left, headerLeft);  // parts laid out around the body
+  for (int pin = 0; pin < bp1.PinCount; ++pin) EXPECT_TRUE(bp1.Pins[pin]->Visible);
+  EXPECT_TRUE(form->BodyOf(BlockId::EMG)->Visible);
+  EXPECT_FALSE(form->BodyOf(BlockId::LP1)->Visible);
+  EXPECT_FALSE(form->PartsOf(BlockId::LP1).Header->Visible);
+}
+
+TEST_F(LayoutTest, WindowsComeBackOpenOrClosedAtTheirPlaceAndKeptSize) {
+  const struct {
+    const char* window;
+    bool visible;
+    int left, top, width, height;
+    bool sizeRestored;
+  } cases[] = {
+      {"BarsForm1", true, 50, 60, 250, 400, true},
+      {"SpectrumForm2", false, 70, 80, 500, 300, true},
+      {"VareliumForm", true, 5, 6, 560, 300, true},
+      {"AvgForm", true, 90, 100, 230, 110, false},  // place only
+      {"VoiceCursorForm", true, 110, 120, 210, 240, false},
+  };
+  for (const auto& c : cases) {
+    TForm& w = Window(c.window);
+    w.SetBounds(c.left, c.top, c.width, c.height);
+    w.Visible = c.visible;
+  }
+  CaptureLayoutTables(*form, lookup);
+  EXPECT_EQ(Layout.LayoutHeight[LayoutIndex::AvgForm], 110);  // captured all the same
+  EXPECT_EQ(Layout.LayoutHeight[LayoutIndex::VoiceCursorForm], 0);
+  EXPECT_EQ(Layout.LayoutWidth[LayoutIndex::VoiceCursorForm], 0);
+
+  // Everything changes, then the restore puts it back.
+  for (const auto& c : cases) {
+    TForm& w = Window(c.window);
+    w.Visible = !c.visible;
+    w.SetBounds(300, 310, 120, 130);
+  }
+  RestoreLayoutTables(*form, lookup);
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    const TForm& w = Window(c.window);
+    EXPECT_EQ(bool(w.Visible), c.visible);
+    EXPECT_EQ(w.Left, c.left);
+    EXPECT_EQ(w.Top, c.top);
+    EXPECT_EQ(w.Width, c.sizeRestored ? c.width : 120);
+    EXPECT_EQ(w.Height, c.sizeRestored ? c.height : 130);
+  }
+}
+
+TEST_F(LayoutTest, WindowsOpenInTheRestoreOrder) {
+  for (const LayoutWindowEntry& entry : kLayoutWindows) {
+    Layout.LayoutVisible[entry.Index] = 1;
+    Layout.LayoutLeft[entry.Index] = 20;
+    Layout.LayoutTop[entry.Index] = 30;
+  }
+  RestoreLayoutTables(*form, lookup);
+  // The design window stands twice in the order but opens once.
+  std::vector<std::string> expected;
+  for (int step = 0; step + 1 < kLayoutRestoreStepCount; ++step)
+    expected.push_back(LayoutWindowAt(kLayoutRestoreOrder[step])->Window);
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(expected.front(), "BallForm");
+  EXPECT_EQ(expected[9], "EMGSourceForm");
+}
+
+TEST_F(LayoutTest, EntriesNeverCapturedAreNotApplied) {
+  // All tables zero, as in a design file written on a first start.
+  TForm& main = Window("VareliumForm");
+  main.Visible = true;
+  Window("BarsForm1").Visible = true;
+  PlaceBlock(BlockId::LP1, 100, 120);
+  HideAllBlockParts(*form);
+  RestoreLayoutTables(*form, lookup);
+  for (const auto& [name, window] : windows) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(bool(window->Visible), name == "VareliumForm" || name == "BarsForm1");
+    EXPECT_EQ(window->Left, 10);
+    EXPECT_EQ(window->Width, 200);
+    EXPECT_EQ(window->Height, 150);
+  }
+  EXPECT_EQ(form->BodyOf(BlockId::LP1)->Left, 100);
+}
+
+TEST_F(LayoutTest, TheMainWindowStaysOpenAndNoEmptyOrHugeGeometryIsApplied) {
+  TForm& main = Window("VareliumForm");
+  main.Visible = true;
+  const int i = LayoutIndex::VareliumForm;
+  Layout.LayoutVisible[i] = 0;
+  Layout.LayoutLeft[i] = 40;
+  Layout.LayoutTop[i] = 50;
+  Layout.LayoutHeight[i] = 0;
+  Layout.LayoutWidth[i] = -300;
+  const int b = LayoutIndex::BarsForm2;
+  Layout.LayoutVisible[b] = 1;
+  Layout.LayoutHeight[b] = 260;
+  Layout.LayoutWidth[b] = 0;
+  // Values only a damaged file holds.
+  const int g = LayoutIndex::GraphForm;
+  Layout.LayoutVisible[g] = 1;
+  Layout.LayoutTop[g] = INT_MAX;
+  Layout.LayoutLeft[g] = INT_MIN;
+  Layout.LayoutHeight[g] = INT_MAX;
+  Layout.LayoutVisible[ToInt(BlockId::LP1)] = 1;
+  Layout.LayoutTop[ToInt(BlockId::LP1)] = INT_MIN;
+  Layout.LayoutLeft[ToInt(BlockId::LP1)] = INT_MAX;
+  RestoreLayoutTables(*form, lookup);
+  EXPECT_TRUE(main.Visible);
+  EXPECT_EQ(main.Left, 40);
+  EXPECT_EQ(main.Top, 50);
+  EXPECT_EQ(main.Width, 200);
+  EXPECT_EQ(main.Height, 150);
+  EXPECT_TRUE(Window("BarsForm2").Visible);
+  EXPECT_EQ(Window("BarsForm2").Height, 260);
+  EXPECT_EQ(Window("BarsForm2").Width, 200);
+  EXPECT_EQ(Window("GraphForm").Top, 32767);
+  EXPECT_EQ(Window("GraphForm").Left, -32767);
+  EXPECT_EQ(Window("GraphForm").Height, 32767);
+  EXPECT_EQ(form->BodyOf(BlockId::LP1)->Top, -32767);
+  EXPECT_EQ(form->BodyOf(BlockId::LP1)->Left, 32767);
+  EXPECT_TRUE(form->PartsOf(BlockId::LP1).Header->Visible);
+}
+
+TEST_F(LayoutTest, SourcePresentFollowsTheSourceOnTheCanvas) {
+  const struct {
+    BlockId placed;
+    std::uint8_t before;
+    std::uint8_t after;
+  } cases[] = {
+      {BlockId::DualChanAM, 0, 1},
+      {BlockId::EMG, 0, 1},
+      {BlockId::LP2, 1, 0},  // no source: a source may be inserted again
+      {BlockId::None, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.placed));
+    Layout = LayoutTables{};
+    HideAllBlockParts(*form);
+    if (c.placed != BlockId::None) {
+      PlaceBlock(c.placed, 60, 70);
+      CaptureLayoutTables(*form, lookup);
+      HideAllBlockParts(*form);
+    }
+    Settings.SourcePresent = c.before;
+    RestoreLayoutTables(*form, lookup);
+    EXPECT_EQ(Settings.SourcePresent, c.after);
+  }
+}
+
+}  // namespace

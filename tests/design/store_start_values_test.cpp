@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "design/LayoutTables.h"
+#include "design/SettingsStore.h"
+
+namespace {
+
+TEST(SettingsStartValuesTest, MainWindowConstructorSetsTheStore) {
+  SetStartValuesTVareliumForm();
+  const SettingsStore& s = Settings;
+
+  // Phase steps at the fixed start rate of 256 samples/s.
+  const float steps[4] = {0.12271847f, 0.19634955f, 0.22089323f, 0.36815539f};
+  for (int n = 0; n < 4; ++n) EXPECT_NEAR(s.TestGenPhaseStep[n], steps[n], 1e-7) << n;
+
+  EXPECT_EQ(s.InputBufferFrames, 2756);
+  EXPECT_EQ(s.WaveInChannels, 1);
+  EXPECT_EQ(s.WaveInBlockAlign, 2);
+  EXPECT_EQ(s.WaveInBytesPerSecond, 88200);
+  EXPECT_EQ(s.WaveInBufferBytes, 5512);
+  EXPECT_EQ(s.WaveInBufferBytesCopy, 5512);
+  EXPECT_EQ(s.ResampleOutLength, 1024);
+  EXPECT_EQ(s.BlockSize, 16);
+  EXPECT_EQ(s.SampleRate, 256.0f);
+  EXPECT_EQ(s.SampleRateIndex, 1);
+  EXPECT_EQ(s.WindowsVariant, 4);
+  EXPECT_EQ(s.Modulation, 1);
+  EXPECT_EQ(s.CarrierFreq[1], 4096.0f);
+  EXPECT_EQ(s.ChannelGainDb[7], 1);
+
+  // Instance arrays start at 1..N; element 0 stays 0.
+  EXPECT_EQ(s.RewardDnThreshold[0], 0.0f);
+  EXPECT_EQ(s.RewardDnThreshold[8], 100.0f);
+  EXPECT_EQ(s.SuppressGateBand[1], 2.0f);
+  EXPECT_EQ(s.AvgBand[8], 1.0f);
+  EXPECT_EQ(s.CompareMode[0], 0);
+  EXPECT_EQ(s.CompareMode[2], 1);
+  EXPECT_EQ(s.CompareLevel[1], 1.0f);
+  EXPECT_EQ(Derived.RewardGainStep[0], 0);
+  EXPECT_EQ(Derived.SuppressGainStep[8], 10);
+  for (int k : {s.LPInstance, s.BPInstance, s.RewardInstance, s.SuppressInstance, s.CompareInstance,
+                s.AvgInstance}) {
+    EXPECT_EQ(k, 1);
+  }
+
+  EXPECT_EQ(s.Scope2Reserved[1], 514);
+  EXPECT_EQ(s.Scope1Gain[0], 0);  // set by the oscilloscope window, not here
+  EXPECT_EQ(s.FFT3Scale, 0.0f);
+  EXPECT_EQ(s.FFT3VerticalPts, 5);
+  EXPECT_EQ(s.Waterfall2Scale, 3.5f);
+  EXPECT_EQ(s.Waterfall4ColourMode, 9);
+  EXPECT_EQ(s.ChartGain, 48.0f);
+  EXPECT_EQ(s.ChartTimeScale, 0);
+  EXPECT_EQ(s.EyeCursorClickDelay, 3);
+  EXPECT_EQ(s.EEGCursorDirection, 7);
+  EXPECT_EQ(s.WaveOutFreq[3], 440.0f);
+  EXPECT_EQ(s.WaveOutGain[0], 0.0f);
+  EXPECT_EQ(s.MIDIOutChannel[3], 4);
+  EXPECT_EQ(s.MIDIOutInstrument[2], 74);
+  EXPECT_EQ(s.VoiceCursorReserved, 1);
+  EXPECT_EQ(s.VocabularyEpochs, 1);
+  EXPECT_EQ(s.EMGGain, 1.0f);
+  EXPECT_EQ(s.LPCutoff[1], 0.0f);  // the first show sets the corners
+
+  EXPECT_EQ(s.UDPLocalPort, 1090);
+  EXPECT_EQ(s.UDPRemotePort, 1080);
+  EXPECT_EQ(s.TCPRemotePort, 1090);
+  EXPECT_EQ(s.TCPLocalPort, 0);
+  EXPECT_STREQ(s.NeuroServerPort, "8336");
+  EXPECT_STREQ(s.UDPRemoteHost, "");
+  EXPECT_EQ(Derived.UDPLocalPortText, "1090");
+  EXPECT_EQ(Derived.UDPRemotePortText, "1080");
+  EXPECT_EQ(Derived.TCPRemotePortText, "Default String");
+
+  EXPECT_EQ(Derived.SourceGainFactor[5], 1.0f);
+  EXPECT_EQ(Derived.MidiGainFactor[3], 1.0f);
+  EXPECT_EQ(Derived.CarrierBandwidth, 500.0f);
+  EXPECT_EQ(Derived.MuxSyncOffset, 11);
+  EXPECT_EQ(Derived.WaveInSampleRate, 44100);
+  EXPECT_EQ(Derived.Spectrum4WidthDivisor, 635.0f);
+  EXPECT_EQ(Derived.Waterfall1HeightDivisor, 560.0f);
+  EXPECT_EQ(Derived.ChartFormHeight, 500);
+  EXPECT_EQ(Derived.ChartFormWidth, 800);
+
+  for (std::uint8_t v : Layout.LayoutVisible) ASSERT_EQ(v, 0);
+}
+
+TEST(SettingsStartValuesTest, WindowConstructorsSetTheirOwnValues) {
+  SetStartValuesTVareliumForm();
+  std::memset(Settings.ChartEnable, 1, sizeof Settings.ChartEnable);
+  std::memset(Settings.Scope1Enable, 1, sizeof Settings.Scope1Enable);
+  Settings.Scope1Run = 0;
+
+  SetStartValuesTGraphForm();
+  SetStartValuesTTimeLineForm1();
+  for (int n = 0; n < 8; ++n) {
+    EXPECT_EQ(Settings.ChartEnable[n], 0);
+    EXPECT_EQ(Settings.Scope1Enable[n], 0);
+    EXPECT_EQ(Settings.Scope1Gain[n], 1);
+    EXPECT_EQ(Settings.Scope2Gain[n], 0);  // the second scope's window has not run
+  }
+  EXPECT_EQ(Settings.Scope1Run, 1);
+  SetStartValuesTTimeLineForm2();
+  EXPECT_EQ(Settings.Scope2Gain[7], 1);
+}
+
+struct DesignCall {
+  const float* A;
+  const float* B;
+  float Ripple, Cutoff;
+  int Poles, HighPass, Chebyshev;
+};
+std::vector<DesignCall> g_calls;
+
+void RecordDesign(float* a, float* b, float ripple, float cutoff, std::int32_t poles,
+                  std::int32_t highPass, std::int32_t chebyshev) {
+  g_calls.push_back({a, b, ripple, cutoff, poles, highPass, chebyshev});
+  a[0] = 1.0f;
+}
+
+TEST(SettingsStartValuesTest, FirstShowDesignsTheDefaultFilters) {
+  SetStartValuesTVareliumForm();
+  Settings.WindowsVariant = 5;
+  g_calls.clear();
+  SetFormShowDefaults(RecordDesign);
+
+  ASSERT_EQ(g_calls.size(), 8u + 4u + 32u);
+  for (const DesignCall& c : g_calls) {
+    EXPECT_EQ(c.Ripple, 0.5f);
+    EXPECT_EQ(c.Poles, 4);
+    EXPECT_EQ(c.Chebyshev, 1);
+  }
+  // Carrier sets 0-15: low-pass / high-pass of carrier 1, then carrier 2,
+  // the pair repeated for carriers 3 and 4.
+  const float carrierCutoffs[4] = {0.3798186f, 0.345805f, 0.44784582f, 0.4138322f};
+  for (int pair = 0; pair < 8; ++pair) {
+    SCOPED_TRACE(pair);
+    EXPECT_EQ(g_calls[pair].A, Settings.SourceFilterCoefs[2 * pair]);
+    EXPECT_EQ(g_calls[pair].B, Settings.SourceFilterCoefs[2 * pair + 1]);
+    EXPECT_EQ(g_calls[pair].Cutoff, carrierCutoffs[pair % 4]);
+    EXPECT_EQ(g_calls[pair].HighPass, pair % 2);
+  }
+  EXPECT_EQ(Settings.SourceFilterCoefs[16][0], 0.0f);
+  for (int i = 1; i <= 4; ++i) {
+    const DesignCall& c = g_calls[7 + i];
+    EXPECT_EQ(c.A, Settings.LPCoefA[i]);
+    EXPECT_EQ(c.B, Settings.LPCoefB[i]);
+    EXPECT_EQ(c.Cutoff, 0.125f);
+    EXPECT_EQ(c.HighPass, 0);
+    EXPECT_EQ(Settings.LPCutoff[i], 32.0f);
+  }
+  for (int i = 1; i <= 16; ++i) {
+    const DesignCall& low = g_calls[12 + 2 * (i - 1)];
+    const DesignCall& high = g_calls[13 + 2 * (i - 1)];
+    EXPECT_EQ(low.A, Settings.BPLowPassCoefA[i]);
+    EXPECT_EQ(low.Cutoff, 0.125f);
+    EXPECT_EQ(low.HighPass, 0);
+    EXPECT_EQ(high.B, Settings.BPHighPassCoefB[i]);
+    EXPECT_EQ(high.Cutoff, 0.00390625f);
+    EXPECT_EQ(high.HighPass, 1);
+    EXPECT_EQ(Settings.BPLowPassCutoff[i], 32.0f);
+    EXPECT_EQ(Settings.BPHighPassCutoff[i], 1.0f);
+  }
+  EXPECT_EQ(Settings.LPCutoff[0], 0.0f);
+  EXPECT_EQ(Settings.WindowsVersionCode, 3);
+  EXPECT_EQ(Settings.WindowsVariant, 4);
+  EXPECT_STREQ(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
+  EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
+}
+
+TEST(SettingsStartValuesTest, FirstShowWithoutDesignerStillSetsTheCorners) {
+  SetFormShowDefaults(nullptr);
+  EXPECT_EQ(Settings.LPCutoff[4], 32.0f);
+  EXPECT_EQ(Settings.BPHighPassCutoff[16], 1.0f);
+  EXPECT_EQ(Settings.LPCoefA[4][0], 0.0f);
+}
+
+}  // namespace

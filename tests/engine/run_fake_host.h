@@ -1,0 +1,75 @@
+// A main window stand-in for the run's tests: records what the run asks of
+// the window, runs a 350 ms time-out timer on the platform clock while it is
+// enabled, and calls a test's hook at every pump of the message queue.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/BlockIds.h"
+#include "engine/RunHost.h"
+#include "engine/RunLoop.h"
+#include "engine/StagesCallLog.h"
+#include "platform/shell/clock.h"
+
+class FakeRunHost : public RunHost {
+ public:
+  struct Box {
+    std::string Text;
+    std::string Caption;
+  };
+
+  std::vector<std::string> StatusLines;
+  std::vector<Box> Boxes;
+  int TerminateRequests = 0;
+  bool TimerEnabled = false;
+  bool Led = false;
+  std::vector<bool> LedHistory;
+  int Pumps = 0;
+  bool UdpActive = false;
+  std::array<bool, 93> OnCanvas{};
+  std::array<bool, 93> WindowShown{};
+  // Called at every pump, after the timer had its chance to fire.
+  std::function<void(FakeRunHost&)> OnPump;
+
+  void AddStatusLine(const char* text) override { StatusLines.emplace_back(text); }
+  void ClearStatusLines() override { StatusLines.clear(); }
+  // The timer and the LED also go into the run's call log, so tests see
+  // them in order with the stages.
+  void SetTimeOutTimerEnabled(bool enabled) override {
+    RecordStage(enabled ? "TimeOutTimer on" : "TimeOutTimer off");
+    if (enabled && !TimerEnabled) timerStart_ = platform::clockService().now();
+    TimerEnabled = enabled;
+  }
+  void SetTcpUdpLed(bool on) override {
+    RecordStage(on ? "TCP_UDP_LED on" : "TCP_UDP_LED off");
+    Led = on;
+    LedHistory.push_back(on);
+  }
+  void ProcessMessages() override {
+    ++Pumps;
+    if (TimerEnabled &&
+        platform::clockService().now() - timerStart_ >= std::chrono::milliseconds(350)) {
+      TimeOutTimerTimer(*this);
+    }
+    if (OnPump) OnPump(*this);
+  }
+  void ShowMessageBox(const char* text, const char* caption) override {
+    Boxes.push_back({text, caption});
+  }
+  void TerminateApplication() override { ++TerminateRequests; }
+  bool BlockOnCanvas(BlockId block) override { return OnCanvas.at(static_cast<int>(block)); }
+  bool BlockWindowVisible(BlockId block) override {
+    return WindowShown.at(static_cast<int>(block));
+  }
+  bool UdpPortActive() override { return UdpActive; }
+
+  void Place(BlockId block) { OnCanvas.at(static_cast<int>(block)) = true; }
+  void Show(BlockId block) { WindowShown.at(static_cast<int>(block)) = true; }
+
+ private:
+  platform::ClockService::TimePoint timerStart_{};
+};

@@ -1,0 +1,65 @@
+// Shared set-up of the run's tests: start values, a fresh terminal table,
+// the capture buffers, the scripted sound card, a clock whose sleeps return
+// at once, the call log on, and a fake main window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "design/SettingsStore.h"
+#include "design/TerminalTable.h"
+#include "engine/FeedTable.h"
+#include "engine/RunFlags.h"
+#include "engine/SoundDevices.h"
+#include "engine/StagesCallLog.h"
+#include "platform/mm/scripted_wave_device.h"
+#include "platform/shell/fake_clock.h"
+#include "run_fake_host.h"
+
+class RunTest : public ::testing::Test {
+ protected:
+  RunTest() {
+    SetStartValuesTVareliumForm();
+    SetStartValuesTTimeLineForm1();
+    SetStartValuesTTimeLineForm2();
+    InitTerminalTable();
+    AllocateWaveInBuffers();
+    ResetFeedOperations();
+    StageLog.Clear();
+    StageLog.Enabled = true;
+  }
+  ~RunTest() override { StageLog.Enabled = false; }
+
+ public:
+  static int Count(const std::string& name) {
+    const std::vector<std::string> names = StageLog.Names();
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+  }
+  static std::string Last() { return StageLog.Size() ? StageLog[StageLog.Size() - 1].Name : ""; }
+  // Turns that ran to their end.
+  static int TurnsDone() { return Count("PlayMidiVoices"); }
+
+ protected:
+  // Makes the scripted card deliver a buffer at every pump and play what is
+  // queued; after `turns` turns the next capture wait presses STOP.
+  void DeliverThenStopAfter(int turns) {
+    host.OnPump = [this, turns](FakeRunHost& h) {
+      device.completePlayback(2);
+      if (TurnsDone() >= turns) {
+        StopBtnClick(h);
+      } else {
+        device.completeCapture(Samples);
+      }
+    };
+  }
+
+  std::vector<std::int16_t> Samples = std::vector<std::int16_t>(2756, 0);
+  platform::FakeClock clock;
+  platform::ScopedClockService clockGuard{clock};
+  platform::ScriptedWaveDevice device;
+  FakeRunHost host;
+};

@@ -1,0 +1,181 @@
+// Handlers that run inside the run's message pumping: commands that stop the
+// run and change the design (Insert, Delete, Load Design, New), Copy Form
+// and Save Form, which start a new run nested in the old one, and settings
+// windows that change what the run reads. The run must stop cleanly and
+// never reach outside a buffer (the suite runs under AddressSanitizer).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/TerminalTable.h"
+#include "engine/InputUnpack.h"
+#include "engine/RunLoop.h"
+#include "engine/Stages.h"
+#include "run_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using platform::WaveCall;
+
+// A feed that reads every sample it is given, as a display would.
+float FeedChecksum = 0;
+void ReadEveryInput(const FeedCall& call) {
+  for (int k = 0; k < call.InputCount; ++k)
+    for (int i = 0; i < call.BlockSize; ++i) FeedChecksum += call.Inputs[k][i];
+}
+
+void UseStereoCapture() {
+  Settings.StereoInput = 1;
+  Settings.WaveInChannels = 2;
+  Settings.WaveInBlockAlign = 4;
+  Settings.WaveInBytesPerSecond = 176400;
+}
+
+// What Load Design does to the run and the design from inside a pump: STOP,
+// then a design with another source, block size, capture format and wiring.
+void LoadAnotherDesign(RunHost& host) {
+  StopBtnClick(host);
+  InitTerminalTable();
+  Settings.SourceType = 12;
+  Settings.BlockSize = 256;
+  UseStereoCapture();
+  TerminalTable[151].Connected = 1;
+  TerminalTable[151].OutLink = 64;
+  TerminalTable[151].InBuffer = TerminalTable[64].OutBuffer;  // 257 samples
+}
+
+TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNewDesign) {
+  host.Place(BlockId::Scope1);
+  SetFeedOperation(0, ReadEveryInput);
+  host.OnPump = [&](FakeRunHost& h) {
+    device.completePlayback(2);
+    if (TurnsDone() == 2)
+      LoadAnotherDesign(h);
+    else
+      device.completeCapture(Samples);
+  };
+  StartBtnClick(host);
+  EXPECT_EQ(TurnsDone(), 2);
+  EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
+  EXPECT_FALSE(device.captureFormat().has_value());
+
+  // The next run captures stereo into buffers sized for it and reads the
+  // UDP block (STOP left the ready flag set).
+  StageLog.Clear();
+  Samples.assign(2 * 2756, 3);
+  host.OnPump = [&](FakeRunHost& h) {
+    device.completePlayback(2);
+    if (Last() == "UdpBlockWait") {
+      StopBtnClick(h);  // no second block arrives; STOP releases the wait
+      return;
+    }
+    device.completeCapture(Samples);
+  };
+  StartBtnClick(host);
+  EXPECT_EQ(TurnsDone(), 2);
+  EXPECT_EQ(WaveInBufferA.size(), 11024u);
+  EXPECT_EQ(WaveInHeaderA.dwBufferLength, 11024u);
+  EXPECT_EQ(Count("UnpackStereoInput"), 2);
+  EXPECT_EQ(Count("ReadUDPInputBlock"), 2);
+  EXPECT_FLOAT_EQ(Input.InputSamplesLeft[2755], 3.0f);
+  EXPECT_FLOAT_EQ(Input.InputSamplesRight[2755], 3.0f);
+}
+
+// A feed that pumps messages (the scopes and the chart do) lets handlers run
+// in the middle of the turn; the rest of the turn reads what they left.
+FakeRunHost* PumpHost = nullptr;
+void PumpingFeed(const FeedCall& call) {
+  ReadEveryInput(call);
+  RecordStage("PumpingFeed");
+  PumpHost->ProcessMessages();
+}
+
+TEST_F(RunTest, HandlersInsideAFeedChangingSizesAndWiringAreHeldToTheBuffers) {
+  host.Place(BlockId::Scope1);
+  host.Place(BlockId::Scope2);
+  PumpHost = &host;
+  SetFeedOperation(0, PumpingFeed);     // Scope1 pumps
+  SetFeedOperation(1, ReadEveryInput);  // Scope2 reads after it
+  bool changed = false;
+  host.OnPump = [&](FakeRunHost& h) {
+    device.completePlayback(2);
+    if (Last() == "PumpingFeed") {
+      if (!changed && TurnsDone() == 1) {
+        // A hostile block size and a wire to a 257-sample buffer.
+        changed = true;
+        Settings.BlockSize = 100000;
+        TerminalTable[159].InBuffer = TerminalTable[255].OutBuffer;
+        // The EMG window switches to stereo while the capture is mono.
+        UseStereoCapture();
+      }
+      return;
+    }
+    if (TurnsDone() >= 3)
+      StopBtnClick(h);
+    else
+      device.completeCapture(Samples);
+  };
+  StartBtnClick(host);
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(TurnsDone(), 3);
+  // The mono buffer holds half the stereo frames; the rest unpacks as silence.
+  EXPECT_EQ(Count("UnpackStereoInput"), 1);
+  EXPECT_EQ(RunBlockSize(), 256);
+}
+
+// Copy Form during a run: STOP, then a new run started from inside the old
+// one's wait. The nested run opens the devices again (the old run's are
+// closed first); when it is stopped both runs end.
+TEST_F(RunTest, NestedRunFromCopyFormRunsUntilStopThenBothEnd) {
+  int nestedTurnsAtStop = -1;
+  bool copied = false;
+  host.OnPump = [&](FakeRunHost& h) {
+    device.completePlayback(2);
+    if (TurnsDone() == 1 && !copied) {
+      copied = true;
+      StopBtnClick(h);
+      UseStereoCapture();  // the nested run captures with another format
+      Samples.assign(2 * 2756, 5);
+      StartBtnClick(h);
+      nestedTurnsAtStop = TurnsDone();
+      return;
+    }
+    if (TurnsDone() >= 4)
+      StopBtnClick(h);
+    else
+      device.completeCapture(Samples);
+  };
+  StartBtnClick(host);
+  EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped", "Running", "Stopped"}));
+  EXPECT_EQ(nestedTurnsAtStop, 4);
+  EXPECT_EQ(TurnsDone(), 4);  // the outer run processed nothing after the nested one
+  EXPECT_EQ(device.callCount(WaveCall::InOpen), 2);
+  EXPECT_EQ(device.callCount(WaveCall::InClose), 2);
+  EXPECT_FALSE(device.captureFormat().has_value());
+  EXPECT_FALSE(device.playbackFormat().has_value());
+  EXPECT_TRUE(host.Boxes.empty());
+  EXPECT_EQ(RunState.EngineRunning, 0);
+}
+
+// Closing the main window during a run: the close handler's STOP, then the
+// destruction closes the devices and frees the capture buffers.
+TEST_F(RunTest, CloseAndDestroyDuringARun) {
+  host.OnPump = [&](FakeRunHost& h) {
+    device.completePlayback(2);
+    if (TurnsDone() == 1)
+      StopRunForClose(h);
+    else
+      device.completeCapture(Samples);
+  };
+  StartBtnClick(host);
+  EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
+  ReleaseRunAtDestroy();
+  EXPECT_EQ(RunState.EngineRunning, 0);
+  EXPECT_TRUE(WaveInBufferA.empty());
+  EXPECT_TRUE(WaveInBufferB.empty());
+  EXPECT_FALSE(device.captureFormat().has_value());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The capture buffers follow the capture format, and the playback device
+// plays each packed buffer as it was when queued.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/SoundDevices.h"
+#include "run_fixture.h"
+
+namespace {
+
+using platform::WaveCall;
+
+TEST_F(RunTest, CaptureBuffersAndHeadersFollowTheCaptureFormat) {
+  SetupWaveIn();
+  EXPECT_EQ(WaveInFormat.nChannels, 1);
+  EXPECT_EQ(WaveInFormat.nSamplesPerSec, 44100u);
+  EXPECT_EQ(WaveInFormat.nAvgBytesPerSec, 88200u);
+  EXPECT_EQ(WaveInFormat.nBlockAlign, 2);
+  EXPECT_EQ(WaveInFormat.wBitsPerSample, 16);
+  EXPECT_EQ(WaveInFormat.cbSize, 5512);
+  EXPECT_EQ(WaveInBufferA.size(), 5512u);
+  EXPECT_EQ(WaveInHeaderB.dwBufferLength, 5512u);
+  EXPECT_EQ(WaveInHeaderB.lpData, WaveInBufferB.data());
+
+  Settings.StereoInput = 1;
+  Settings.WaveInChannels = 2;
+  Settings.WaveInBlockAlign = 4;
+  Settings.WaveInBytesPerSecond = 176400;
+  Settings.WaveInBufferBytes = 20000;  // a stored size the buffers do not have
+  SetupWaveIn();
+  EXPECT_EQ(WaveInBufferA.size(), 11024u);
+  EXPECT_EQ(WaveInHeaderA.dwBufferLength, 11024u);
+  EXPECT_EQ(ValidCaptureBufferBytes(), 11024u);
+
+  Settings.WaveInBytesPerSecond = 88200;  // inconsistent with two channels
+  EXPECT_EQ(ValidCaptureBufferBytes(), 0u);
+}
+
+TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
+  std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 1);
+  SetupWaveOut();
+  ASSERT_TRUE(OpenWaveOut(host));
+  ASSERT_TRUE(PrepareWaveOutHeader(host, WaveSlot::A));
+  WriteWaveOut(WaveSlot::A);
+  EXPECT_TRUE(WaveOutSlotBusy(WaveSlot::A));
+  // The sound stage packs the next block while the device still plays.
+  std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 2);
+  ASSERT_EQ(device.completePlayback(1), 1u);
+  ASSERT_EQ(device.played().size(), 2u * 2756);
+  EXPECT_TRUE(std::all_of(device.played().begin(), device.played().end(),
+                          [](std::int16_t s) { return s == 0x0101; }));
+  EXPECT_FALSE(WaveOutSlotBusy(WaveSlot::A));
+  CloseSoundDevices(&host);
+  EXPECT_FALSE(device.playbackFormat().has_value());
+  EXPECT_TRUE(host.Boxes.empty());
+}
+
+// The first buffer a run plays is the one packed last (before any packing,
+// silence); after it each turn queues the other buffer once: B, A, B, and A
+// again at the start of the turn whose wait is stopped.
+TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
+  std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 1);
+  std::fill(std::begin(WaveOutBufferB), std::end(WaveOutBufferB), 2);
+  DeliverThenStopAfter(4);
+  StartBtnClick(host);
+  const auto& played = device.played();
+  ASSERT_EQ(played.size() % (2 * 2756), 0u);
+  std::vector<std::int16_t> order;
+  for (std::size_t i = 0; i < played.size(); i += 2 * 2756) order.push_back(played[i]);
+  EXPECT_EQ(order, (std::vector<std::int16_t>{0x0101, 0x0202, 0x0101, 0x0202, 0x0101}));
+  EXPECT_EQ(device.playbackFormat(), std::nullopt);
+}
+
+TEST_F(RunTest, DestroyClosesTheDevicesBeforeFreeingTheBuffers) {
+  SetupWaveIn();
+  ASSERT_TRUE(OpenWaveIn(host));
+  ASSERT_TRUE(PrepareWaveInHeader(host, WaveSlot::A));
+  ASSERT_TRUE(AddWaveInBuffer(host, WaveSlot::A));
+  ASSERT_TRUE(StartWaveIn(host));
+  ReleaseRunAtDestroy();
+  EXPECT_EQ(device.callCount(WaveCall::InClose), 1);
+  EXPECT_FALSE(device.captureFormat().has_value());
+  EXPECT_TRUE(WaveInBufferA.empty());
+  // Capture into a freed buffer is impossible: nothing is queued any more.
+  EXPECT_FALSE(device.completeCapture(Samples));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// Writes the seed corpus of the design-file fuzz target: an empty corpus
+// folder holding one design file of the start values.
+#include <cstdio>
+#include <filesystem>
+
+#include "design/DesignFile.h"
+#include "design/SettingsStore.h"
+#include "design/TerminalTable.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  const fs::path corpus = argv[1];
+  std::error_code ec;
+  fs::remove_all(corpus, ec);
+  fs::create_directories(corpus);
+  SetStartValuesTVareliumForm();
+  SetFormShowDefaults(nullptr);
+  InitTerminalTable();
+  return WriteDesignFile(corpus / "start-values.cfg") ? 0 : 1;
+}

@@ -1,0 +1,224 @@
+// Pixel rules of the canvas, checked on bitmaps.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+
+#include "platform/vcl/Graphics.h"
+
+namespace {
+
+QRgb Q(TColor c) { return ColorToQRgb(c); }
+
+// A bitmap with a busy background: stripes and a filled shape, so XOR
+// drawing meets many different pixel values.
+std::unique_ptr<TBitmap> Patterned(int w = 64, int h = 48) {
+  auto b = std::make_unique<TBitmap>();
+  b->SetSize(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b->Canvas->Pixels[x][y] = RGB(x * 4, y * 5, (x ^ y) * 3);
+  b->Canvas->Brush->Color = clSkyBlue;
+  b->Canvas->Pen->Color = clNavy;
+  b->Canvas->Rectangle(10, 8, 40, 30);
+  return b;
+}
+
+struct LineCase {
+  int width;
+  int x1, y1, x2, y2;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << "width " << c.width << " (" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ")";
+}
+
+class NotXorLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(NotXorLines, DrawingTwiceRestoresEveryPixel) {
+  const LineCase c = GetParam();
+  auto b = Patterned();
+  const QImage before = b->Image().copy();
+  TCanvas* cv = b->Canvas;
+  cv->Pen->Mode = pmNotXor;
+  cv->Pen->Color = clRed;
+  cv->Pen->Width = c.width;
+  cv->MoveTo(c.x1, c.y1);
+  cv->LineTo(c.x2, c.y2);
+  EXPECT_NE(b->Image(), before) << "the first draw leaves a line";
+  cv->MoveTo(c.x1, c.y1);
+  cv->LineTo(c.x2, c.y2);
+  EXPECT_EQ(b->Image(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pens, NotXorLines,
+    ::testing::Values(LineCase{1, 2, 3, 60, 3}, LineCase{1, 5, 1, 5, 45}, LineCase{1, 0, 0, 63, 47},
+                      LineCase{1, 60, 2, 3, 40}, LineCase{1, 20, 5, 23, 44},
+                      LineCase{2, 2, 3, 60, 3}, LineCase{2, 0, 0, 63, 47},
+                      LineCase{2, 50, 40, 12, 9}, LineCase{2, 20, 5, 23, 44},
+                      LineCase{3, 1, 46, 62, 1},
+                      // Lines leaving the bitmap are clipped, never written outside.
+                      LineCase{2, -30, -20, 100, 70}, LineCase{1, -5, 20, 200, 25},
+                      // End points far beyond any surface (a damaged design's wire)
+                      // are cut to a reachable range and still cross the bitmap.
+                      LineCase{1, -2147483647, 24, 2147483647, 24},
+                      LineCase{2, 30, -2000000000, 30, 2000000000}));
+
+TEST(Canvas, LineToLeavesOutItsEndPoint) {
+  TBitmap b;
+  b.SetSize(10, 10);
+  b.Canvas->Pen->Color = clBlack;
+  b.Canvas->MoveTo(1, 1);
+  b.Canvas->LineTo(6, 1);
+  for (int x = 1; x < 6; ++x) EXPECT_EQ(b.Image().pixel(x, 1), Q(clBlack)) << x;
+  EXPECT_EQ(b.Image().pixel(6, 1), Q(clWhite));
+  EXPECT_EQ(b.Canvas->PenPos(), TPoint(6, 1));
+  // Diagonal: the last pixel drawn is the one before (5, 5).
+  b.Canvas->MoveTo(0, 0);
+  b.Canvas->LineTo(5, 5);
+  EXPECT_EQ(b.Image().pixel(4, 4), Q(clBlack));
+  EXPECT_EQ(b.Image().pixel(5, 5), Q(clWhite));
+  // A zero-length line draws nothing.
+  b.Canvas->MoveTo(8, 8);
+  b.Canvas->LineTo(8, 8);
+  EXPECT_EQ(b.Image().pixel(8, 8), Q(clWhite));
+}
+
+TEST(Canvas, TwoPixelPenCoversTwoRowsOnce) {
+  TBitmap b;
+  b.SetSize(20, 10);
+  b.Canvas->Pen->Width = 2;
+  b.Canvas->Pen->Color = clBlack;
+  b.Canvas->MoveTo(2, 5);
+  b.Canvas->LineTo(12, 5);
+  int rows = 0;
+  for (int y = 0; y < 10; ++y)
+    if (b.Image().pixel(6, y) == Q(clBlack)) ++rows;
+  EXPECT_EQ(rows, 2);
+}
+
+TEST(Canvas, RectangleLeavesOutRightAndBottomEdge) {
+  TBitmap b;
+  b.SetSize(12, 12);
+  TCanvas* c = b.Canvas;
+  c->Pen->Color = clNavy;
+  c->Brush->Color = clYellow;
+  c->Rectangle(2, 3, 7, 9);
+  const QImage& img = b.Image();
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const bool inside = x >= 2 && x < 7 && y >= 3 && y < 9;
+      const bool edge = inside && (x == 2 || x == 6 || y == 3 || y == 8);
+      const QRgb want = !inside ? Q(clWhite) : edge ? Q(clNavy) : Q(clYellow);
+      ASSERT_EQ(img.pixel(x, y), want) << x << "," << y;
+    }
+}
+
+TEST(Canvas, RectangleInNotXorIsSelfInverseForWidePens) {
+  for (int width : {1, 2, 3}) {
+    auto b = Patterned();
+    const QImage before = b->Image().copy();
+    TCanvas* c = b->Canvas;
+    c->Pen->Mode = pmNotXor;
+    c->Pen->Width = width;
+    c->Pen->Color = clRed;
+    c->Brush->Color = clLime;
+    c->Rectangle(5, 4, 50, 40);
+    EXPECT_NE(b->Image(), before);
+    c->Rectangle(5, 4, 50, 40);
+    EXPECT_EQ(b->Image(), before) << "width " << width;
+  }
+}
+
+TEST(Canvas, FillAndFrameUseTheBrushInCopyMode) {
+  TBitmap b;
+  b.SetSize(8, 8);
+  TCanvas* c = b.Canvas;
+  c->Pen->Mode = pmNotXor;  // not used by FillRect/FrameRect
+  c->Brush->Color = clRed;
+  c->FillRect(TRect(1, 1, 4, 4));
+  EXPECT_EQ(b.Image().pixel(3, 3), Q(clRed));
+  EXPECT_EQ(b.Image().pixel(4, 4), Q(clWhite));
+  c->Brush->Color = clBlue;
+  c->FrameRect(TRect(0, 0, 8, 8));
+  EXPECT_EQ(b.Image().pixel(0, 5), Q(clBlue));
+  EXPECT_EQ(b.Image().pixel(7, 7), Q(clBlue));
+  EXPECT_EQ(b.Image().pixel(3, 3), Q(clRed));
+}
+
+TEST(Canvas, PixelsReadAndWriteAndIgnoreOutside) {
+  TBitmap b;
+  b.SetSize(4, 4);
+  b.Canvas->Pixels[2][3] = clTeal;
+  EXPECT_EQ(TColor(b.Canvas->Pixels[2][3]), clTeal);
+  b.Canvas->Pixels[-1][9] = clTeal;  // outside: nothing happens
+  EXPECT_EQ(TColor(b.Canvas->Pixels[-1][9]), TColor(-1));
+}
+
+TEST(Canvas, CopyRectScrollsWithinOneCanvas) {
+  auto b = Patterned(40, 10);
+  const QImage before = b->Image().copy();
+  // Scroll left by 3: destination starts left of the bitmap and is clipped.
+  b->Canvas->CopyRect(TRect(-3, 0, 37, 10), b->Canvas, TRect(0, 0, 40, 10));
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 37; ++x) ASSERT_EQ(b->Image().pixel(x, y), before.pixel(x + 3, y));
+  // The last columns keep what they had.
+  EXPECT_EQ(b->Image().pixel(39, 5), before.pixel(39, 5));
+  // And right by 5, which reads rows and columns it also writes.
+  const QImage mid = b->Image().copy();
+  b->Canvas->CopyRect(TRect(5, 2, 40, 10), b->Canvas, TRect(0, 0, 35, 8));
+  for (int y = 2; y < 10; ++y)
+    for (int x = 5; x < 40; ++x) ASSERT_EQ(b->Image().pixel(x, y), mid.pixel(x - 5, y - 2));
+}
+
+TEST(Canvas, CopyRectStretchesToTheDestination) {
+  TBitmap src, dst;
+  src.SetSize(2, 2);
+  src.Canvas->Pixels[0][0] = clRed;
+  src.Canvas->Pixels[1][0] = clLime;
+  src.Canvas->Pixels[0][1] = clBlue;
+  src.Canvas->Pixels[1][1] = clBlack;
+  dst.SetSize(4, 4);
+  dst.Canvas->CopyRect(TRect(0, 0, 4, 4), src.Canvas, TRect(0, 0, 2, 2));
+  EXPECT_EQ(dst.Image().pixel(1, 1), Q(clRed));
+  EXPECT_EQ(dst.Image().pixel(2, 0), Q(clLime));
+  EXPECT_EQ(dst.Image().pixel(0, 3), Q(clBlue));
+  EXPECT_EQ(dst.Image().pixel(3, 3), Q(clBlack));
+  // Draw places a bitmap 1:1, clipped at the edges.
+  dst.Canvas->Draw(3, -1, &src);
+  EXPECT_EQ(dst.Image().pixel(3, 0), Q(clBlue));
+}
+
+TEST(Canvas, TextAndFiguresStayInsideTheImage) {
+  TBitmap b;
+  b.SetSize(30, 20);
+  TCanvas* c = b.Canvas;
+  c->Font->Name = "MS Sans Serif";
+  c->Font->Height = -13;
+  EXPECT_GT(c->TextWidth("Wire"), 10);
+  EXPECT_GE(c->TextHeight("Wire"), 13);
+  c->TextOut(-10, -5, "clipped text");
+  EXPECT_EQ(c->PenPos().x, -10 + c->TextWidth("clipped text"));
+  c->Brush->Color = clYellow;
+  c->Ellipse(-20, -20, 60, 60);
+  c->Polyline({TPoint(0, 0), TPoint(100, 5), TPoint(-50, 19)});
+  // No anti-aliasing: every pixel is one of the few colours used.
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const QRgb p = b.Image().pixel(x, y);
+      EXPECT_TRUE(p == Q(clWhite) || p == Q(clBlack) || p == Q(clYellow)) << x << "," << y;
+    }
+}
+
+TEST(Canvas, FontMapsClassicNamesToInstalledFaces) {
+  TFont f;
+  EXPECT_EQ(f.Size(), 8);
+  EXPECT_EQ(f.Height(), -11);
+  f.Size = 10;
+  EXPECT_EQ(f.Height(), -13);
+  f.Name = "Arial";
+  EXPECT_EQ(f.ToQFont().pixelSize(), 13);
+  EXPECT_EQ(f.ToQFont().family().toStdString(), "Liberation Sans");
+}
+
+}  // namespace
