@@ -88,7 +88,9 @@ TEST_F(CommandsTest, PropertiesOpensTheWindowOfEveryBlock) {
     const BlockWindow w = WindowOf(*e, s);
     EXPECT_EQ(Shown(), std::set<BlockWindow>{w});
     EXPECT_EQ(host.shows[w], 1);
-    if (e->instance) EXPECT_EQ(*e->instance, s - e->instanceBase);
+    if (e->instance) {
+      EXPECT_EQ(*e->instance, s - e->instanceBase);
+    }
   }
 }
 
