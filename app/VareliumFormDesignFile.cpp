@@ -15,6 +15,7 @@
 #include "displays/SpectrumForm.h"
 #include "displays/TimeLineForm.h"
 #include "displays/WaterfallForm.h"
+#include "engine/SourceBuffers.h"
 #include "platform/shell/clock.h"
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Dialogs.h"
@@ -34,10 +35,7 @@ namespace {
 
 constexpr const char* kOpenFailed = "Could not open the Design file";
 
-// The source stage's channel buffers are not declared yet: until they are,
-// the source outputs keep their own buffers.
-float* NoStageBuffer(int) { return nullptr; }
-constexpr SourceStageBuffers kSourceStageBuffers{NoStageBuffer, NoStageBuffer};
+constexpr SourceStageBuffers kSourceStageBuffers{SourceChannelBuffer, MuxChannelBuffer};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "displays/SpectrumForm.h"
 #include "displays/TimeLineForm.h"
 #include "displays/WaterfallForm.h"
+#include "engine/SourceBuffers.h"
 #include "settings/AvgForm.h"
 #include "settings/BPForm.h"
 #include "settings/CompareForm.h"
@@ -121,10 +122,8 @@ class MainWindowBlockHost : public BlockCommandHost {
   void DisconnectTcpInput() override {
     if (VareliumForm != nullptr) VareliumForm->TcpClient1.Disconnect();
   }
-  // The source stage's channel buffers are not there yet: the outputs keep
-  // their own buffers until they are.
-  float* SourceChannelBuffer(int n) override { return nullptr; }
-  float* MuxChannelBuffer(int n) override { return nullptr; }
+  float* SourceChannelBuffer(int n) override { return ::SourceChannelBuffer(n); }
+  float* MuxChannelBuffer(int n) override { return ::MuxChannelBuffer(n); }
   // The TCP output packet is not there yet.
   void PrepareTcpPacketHeader() override {}
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "design/LayoutTables.h"
 #include "design/SettingsStore.h"
 #include "design/TerminalTable.h"
 
@@ -21,6 +22,12 @@ class Resetter {
   template <class T>
   void Range(T& value, T low, T high, T start) {
     if (value < low || value > high) Set(value, start);
+  }
+  // Brings a value to the nearer end of low..high.
+  template <class T>
+  void Clamp(T& value, T low, T high) {
+    if (value < low) Set(value, low);
+    if (value > high) Set(value, high);
   }
   int Count() const { return count_; }
 
@@ -47,6 +54,38 @@ void CheckTerminalTable(Resetter& reset) {
     // A wire is an input's Connected flag with an output at its other end.
     const bool wire = r.Kind == kTerminalInput && r.Connected == 1 && IsOutputTerminal(r.OutLink);
     if (!wire) reset.Set(r.Connected, std::uint8_t{0});
+  }
+}
+
+// Places on the canvas and on the screen: end points of wires that the line
+// drawing walks, pin boxes that the hit tests compare with, and block and
+// window places from which parts are placed by addition. Within these ranges
+// none of that arithmetic can overflow.
+constexpr std::int32_t kPlaceLow = -32768, kPlaceHigh = 32767;
+constexpr std::int32_t kSizeLow = 0, kSizeHigh = 32767;
+
+void CheckPlace(Resetter& reset, TPoint& p) {
+  reset.Clamp(p.x, kPlaceLow, kPlaceHigh);
+  reset.Clamp(p.y, kPlaceLow, kPlaceHigh);
+}
+
+void CheckBox(Resetter& reset, TRect& r) {
+  for (std::int32_t* v : {&r.Left, &r.Top, &r.Right, &r.Bottom})
+    reset.Clamp(*v, kPlaceLow, kPlaceHigh);
+}
+
+void CheckCoordinates(Resetter& reset) {
+  for (TerminalRecord& r : TerminalTable) {
+    CheckBox(reset, r.InBounds);
+    CheckBox(reset, r.OutBounds);
+    CheckPlace(reset, r.WireStart);
+    CheckPlace(reset, r.WireEnd);
+  }
+  for (int i = 0; i < kLayoutEntryCount; ++i) {
+    reset.Clamp(Layout.LayoutTop[i], kPlaceLow, kPlaceHigh);
+    reset.Clamp(Layout.LayoutLeft[i], kPlaceLow, kPlaceHigh);
+    reset.Clamp(Layout.LayoutHeight[i], kSizeLow, kSizeHigh);
+    reset.Clamp(Layout.LayoutWidth[i], kSizeLow, kSizeHigh);
   }
 }
 
@@ -185,6 +224,7 @@ int ResetOutOfRangeValues() {
   Resetter reset;
   SettingsStore& s = Settings;
   CheckTerminalTable(reset);
+  CheckCoordinates(reset);
   CheckSelectors(reset, s);
   CheckProcessingRate(reset, s);
   CheckCapture(reset, s);

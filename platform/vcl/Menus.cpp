@@ -10,6 +10,7 @@
 
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Surface.h"
 #include "platform/vcl/SysUtils.h"
 
 std::string StripHotkey(const std::string& caption) {
@@ -45,7 +46,8 @@ TMenuItem::~TMenuItem() {
 void TMenuItem::SetCaption(const AnsiString& v) {
   caption_ = v;
   action_->setSeparator(IsLine());
-  action_->setText(QString::fromStdString(v));
+  // A separator with text shows that text beside its line in some styles.
+  action_->setText(IsLine() ? QString() : QString::fromStdString(v));
 }
 
 void TMenuItem::SetChecked(bool v) {
@@ -266,6 +268,8 @@ void TPopupMenu::Popup(int X, int Y) {
   FireEvent(OnPopup, this);
   TMenuItem* chosen = nullptr;
   choosing_ = true;
+  // The menu takes the mouse: the press that opened it ends up released there.
+  ControlSurface::EndCaptures();
   try {
     chosen = Service<PopupMenuService>::Get().Choose(this, X, Y);
   } catch (...) {

@@ -179,9 +179,9 @@ void ControlSurface::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   // A press with no other button held starts afresh: a capture left over
   // from a release that went elsewhere (a pop-up menu took it) is dropped.
-  if ((e->buttons() & ~e->button()) == Qt::NoButton) capture_ = nullptr;
-  TControl* t = capture_ ? capture_ : TargetAt(p);
-  capture_ = t;
+  if ((e->buttons() & ~e->button()) == Qt::NoButton) SetCapture(nullptr);
+  TControl* t = Captured() ? Captured() : TargetAt(p);
+  SetCapture(t);
   if (button == mbLeft) click_target_ = t;
   const TPoint l = Local(t, p);
   DispatchSlot slot(dispatching_, t);
@@ -190,9 +190,9 @@ void ControlSurface::mousePressEvent(QMouseEvent* e) {
 
 void ControlSurface::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
-  if (e->buttons() == Qt::NoButton) capture_ = nullptr;
-  TControl* t = capture_ ? capture_ : TargetAt(p);
-  if (!capture_) UpdateCursor(t);
+  if (e->buttons() == Qt::NoButton) SetCapture(nullptr);
+  TControl* t = Captured() ? Captured() : TargetAt(p);
+  if (!Captured()) UpdateCursor(t);
   const TPoint l = Local(t, p);
   DispatchSlot slot(dispatching_, t);
   t->MouseMove(ShiftStateFromQt(e->modifiers(), e->buttons()), l.x, l.y);
@@ -202,8 +202,8 @@ void ControlSurface::mouseReleaseEvent(QMouseEvent* e) {
   TMouseButton button;
   if (!MouseButtonOf(e->button(), button)) return;
   const QPoint p = e->position().toPoint();
-  TControl* t = capture_ ? capture_ : TargetAt(p);
-  if (e->buttons() == Qt::NoButton) capture_ = nullptr;
+  TControl* t = Captured() ? Captured() : TargetAt(p);
+  if (e->buttons() == Qt::NoButton) SetCapture(nullptr);
   const TPoint l = Local(t, p);
   bool click = false;
   if (button == mbLeft) {
@@ -220,8 +220,8 @@ void ControlSurface::mouseDoubleClickEvent(QMouseEvent* e) {
   TMouseButton button;
   if (!MouseButtonOf(e->button(), button)) return;
   const QPoint p = e->position().toPoint();
-  TControl* t = capture_ ? capture_ : TargetAt(p);
-  capture_ = t;
+  TControl* t = Captured() ? Captured() : TargetAt(p);
+  SetCapture(t);
   const TPoint l = Local(t, p);
   DispatchSlot slot(dispatching_, t);
   if (button == mbLeft) t->DblClick();

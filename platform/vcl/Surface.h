@@ -42,7 +42,12 @@ class ControlSurface : public QWidget {
   void ImageChanged(const QRect& r) { update(r); }
   // A control leaves the surface: forget it as mouse target.
   void ControlRemoved(TControl* c);
-  TControl* Capture() const { return capture_; }
+  TControl* Capture() const { return Captured(); }
+
+  // A modal pop-up (menu, dialog) took the mouse: the releases of the
+  // buttons held now go to it, so every capture taken so far ends. Surfaces
+  // forget their capture when their next mouse event arrives.
+  static void EndCaptures() { ++capture_epoch_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -61,6 +66,12 @@ class ControlSurface : public QWidget {
   TControl* TargetAt(const QPoint& p) const;
   TPoint Local(TControl* c, const QPoint& p) const;
   void UpdateCursor(TControl* hover);
+  // The captured control, unless a pop-up ended the capture since.
+  TControl* Captured() const { return capture_epoch_ == captured_in_ ? capture_ : nullptr; }
+  void SetCapture(TControl* c) {
+    capture_ = c;
+    captured_in_ = capture_epoch_;
+  }
 
   TWinControl* owner_;
   QImage image_;
@@ -71,6 +82,8 @@ class ControlSurface : public QWidget {
   std::unique_ptr<Device> device_;
   std::unique_ptr<TCanvas> canvas_;
   TControl* capture_ = nullptr;
+  unsigned captured_in_ = 0;
+  static inline unsigned capture_epoch_ = 0;
   TControl* click_target_ = nullptr;
   // Controls being dispatched to (nested when handlers pump events).
   std::vector<TControl*> dispatching_;

@@ -37,7 +37,11 @@ void PutFloat(Image& image, std::string_view field, float value) {
 }
 
 // Record field offsets.
-constexpr std::size_t kKind = 0, kConnected = 4, kInLink = 16, kOutLink = 52;
+constexpr std::size_t kKind = 0, kConnected = 4, kInLink = 16, kInBounds = 28, kOutLink = 52,
+                      kOutBounds = 56, kWireStart = 80, kWireEnd = 88;
+
+constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -101,6 +105,73 @@ std::vector<HostileCase> Cases() {
        true,
        [] {
          for (int n : {0, 56, 63, 290}) EXPECT_EQ(TerminalTable[n].Kind, 0) << n;
+       }},
+      {"WireFromFarCornerToFarCorner",  // a real wire, so it is drawn after the load
+       [](Image& i) {
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kKind), 1);
+         PutImageValue<std::uint8_t>(i, RecordOffset(63, kConnected), 1);
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kOutLink), 56);
+         for (std::size_t k : {0u, 4u}) {
+           PutImageValue<std::int32_t>(i, RecordOffset(63, kWireStart + k), kIntMin);
+           PutImageValue<std::int32_t>(i, RecordOffset(63, kWireEnd + k), kIntMax);
+         }
+         PutImageValue<std::int32_t>(i, RecordOffset(70, kWireEnd), 32768);
+         PutImageValue<std::int32_t>(i, RecordOffset(70, kWireStart + 4), -32769);
+       },
+       true,
+       [] {
+         EXPECT_EQ(TerminalTable[63].Connected, 1);  // the wire stays, drawn within reach
+         EXPECT_EQ(TerminalTable[63].WireStart, TPoint(-32768, -32768));
+         EXPECT_EQ(TerminalTable[63].WireEnd, TPoint(32767, 32767));
+         EXPECT_EQ(TerminalTable[70].WireEnd.x, 32767);
+         EXPECT_EQ(TerminalTable[70].WireStart.y, -32768);
+       }},
+      {"PinBoxesFarOutside",
+       [](Image& i) {
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kInBounds), kIntMin);
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kInBounds + 8), kIntMax);
+         PutImageValue<std::int32_t>(i, RecordOffset(10, kOutBounds + 4), -100000);
+         PutImageValue<std::int32_t>(i, RecordOffset(10, kOutBounds + 12), 100000);
+       },
+       true,
+       [] {
+         EXPECT_EQ(TerminalTable[63].InBounds.Left, -32768);
+         EXPECT_EQ(TerminalTable[63].InBounds.Right, 32767);
+         EXPECT_EQ(TerminalTable[10].OutBounds.Top, -32768);
+         EXPECT_EQ(TerminalTable[10].OutBounds.Bottom, 32767);
+       }},
+      {"LayoutPlacesAndSizesFarOutside",
+       [](Image& i) {
+         Put32(i, "LayoutTop", 5, kIntMax);
+         Put32(i, "LayoutLeft", 5, kIntMin);
+         Put32(i, "LayoutHeight", 97, -1);
+         Put32(i, "LayoutWidth", 97, 40000);
+         Put32(i, "LayoutTop", 149, -32769);
+       },
+       true,
+       [] {
+         EXPECT_EQ(Layout.LayoutTop[5], 32767);
+         EXPECT_EQ(Layout.LayoutLeft[5], -32768);
+         EXPECT_EQ(Layout.LayoutHeight[97], 0);
+         EXPECT_EQ(Layout.LayoutWidth[97], 32767);
+         EXPECT_EQ(Layout.LayoutTop[149], -32768);
+       }},
+      // Places at the ends of the ranges are kept as they are.
+      {"PlacesAtTheEndsOfTheirRanges",
+       [](Image& i) {
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kWireStart), -32768);
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kWireEnd + 4), 32767);
+         PutImageValue<std::int32_t>(i, RecordOffset(63, kInBounds + 12), 32767);
+         Put32(i, "LayoutLeft", 97, -32768);
+         Put32(i, "LayoutTop", 97, 32767);
+         Put32(i, "LayoutWidth", 97, 32767);
+         Put32(i, "LayoutHeight", 98, 0);
+       },
+       false,
+       [] {
+         EXPECT_EQ(TerminalTable[63].WireStart.x, -32768);
+         EXPECT_EQ(Layout.LayoutLeft[97], -32768);
+         EXPECT_EQ(Layout.LayoutWidth[97], 32767);
        }},
       {"BlockSize1000", [](Image& i) { Put32(i, "BlockSize", 0, 1000); }, true,
        [] { EXPECT_EQ(Settings.BlockSize, 16); }},

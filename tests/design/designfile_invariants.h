@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "design/LayoutTables.h"
 #include "design/SettingsStore.h"
 #include "design/TerminalTable.h"
 
@@ -26,8 +27,30 @@ inline std::string DesignRangeViolation() {
           std::pair{"OutNumber", r.OutNumber}, std::pair{"OutLink", r.OutLink}}) {
       if (link < 0 || link >= kTerminalCount) return out(at(name), link);
     }
+    const TRect& in = r.InBounds;
+    const TRect& o = r.OutBounds;
+    for (auto [name, v] :
+         {std::pair{"InBounds", in.Left}, std::pair{"InBounds", in.Top},
+          std::pair{"InBounds", in.Right}, std::pair{"InBounds", in.Bottom},
+          std::pair{"OutBounds", o.Left}, std::pair{"OutBounds", o.Top},
+          std::pair{"OutBounds", o.Right}, std::pair{"OutBounds", o.Bottom},
+          std::pair{"WireStart", r.WireStart.x}, std::pair{"WireStart", r.WireStart.y},
+          std::pair{"WireEnd", r.WireEnd.x}, std::pair{"WireEnd", r.WireEnd.y}}) {
+      if (v < -32768 || v > 32767) return out(at(name), v);
+    }
     if (r.Connected != 0 && !(r.Connected == 1 && r.Kind == 1 && IsOutputTerminal(r.OutLink)))
       return out(at("Connected"), r.Connected);
+  }
+  for (int i = 0; i < kLayoutEntryCount; ++i) {
+    const std::string at = " of layout entry " + std::to_string(i);
+    if (Layout.LayoutTop[i] < -32768 || Layout.LayoutTop[i] > 32767)
+      return out("LayoutTop" + at, Layout.LayoutTop[i]);
+    if (Layout.LayoutLeft[i] < -32768 || Layout.LayoutLeft[i] > 32767)
+      return out("LayoutLeft" + at, Layout.LayoutLeft[i]);
+    if (Layout.LayoutHeight[i] < 0 || Layout.LayoutHeight[i] > 32767)
+      return out("LayoutHeight" + at, Layout.LayoutHeight[i]);
+    if (Layout.LayoutWidth[i] < 0 || Layout.LayoutWidth[i] > 32767)
+      return out("LayoutWidth" + at, Layout.LayoutWidth[i]);
   }
   const SettingsStore& s = Settings;
   const int blockSizes[] = {16, 32, 64, 128, 256};

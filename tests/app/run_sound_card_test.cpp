@@ -1,0 +1,254 @@
+// A run on the real sound card: with the PulseAudio null sink of
+// tools/start-pulse as the default device, a tone played into the sink comes
+// back through the sink's monitor as the run's capture, and each turn's
+// unpacked input holds it, channel by channel.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QTimer>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "design/BlockIds.h"
+#include "design/SettingsStore.h"
+#include "engine/InputUnpack.h"
+#include "engine/RunFlags.h"
+#include "platform/mm/wave_audio.h"
+#include "program_fixture.h"
+
+namespace {
+
+constexpr int kFrames = 2756;
+
+bool SocketAnswers(const std::string& path) {
+  sockaddr_un address{};
+  if (path.empty() || path.size() >= sizeof(address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  close(fd);
+  return ok;
+}
+
+// The sockets where PulseAudio clients look for a server, in their order.
+bool PulseServerReachable() {
+  std::vector<std::string> sockets;
+  if (const char* server = std::getenv("PULSE_SERVER")) {
+    const std::string s = server;
+    sockets.push_back(s.starts_with("unix:") ? s.substr(5) : s);
+  }
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    sockets.push_back(std::string(runtime) + "/pulse/native");
+  }
+  sockets.push_back("/var/run/pulse/native");
+  for (const std::string& s : sockets) {
+    if (SocketAnswers(s)) return true;
+  }
+  return false;
+}
+
+// Share of the block's energy at `hz` (about 1 for a pure tone there).
+double ToneShare(const std::vector<float>& x, double hz) {
+  const double w = 2 * std::numbers::pi * hz / 44100;
+  const double c = 2 * std::cos(w);
+  double s1 = 0, s2 = 0, energy = 0;
+  for (float v : x) {
+    const double s = v + c * s1 - s2;
+    s2 = s1;
+    s1 = s;
+    energy += double(v) * v;
+  }
+  const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+  return energy > 0 ? power / (energy * x.size() / 2) : 0;
+}
+
+double Rms(const std::vector<float>& x) {
+  double sum = 0;
+  for (float v : x) sum += double(v) * v;
+  return std::sqrt(sum / x.size());
+}
+
+int ZeroCrossings(const std::vector<float>& x) {
+  int n = 0;
+  for (std::size_t i = 1; i < x.size(); ++i) n += (x[i - 1] < 0) != (x[i] < 0);
+  return n;
+}
+
+// A block is the tone: loud, its energy at `hz`, and as many zero crossings
+// as `hz` has half periods in 2756 frames.
+bool HoldsTone(const std::vector<float>& x, double hz) {
+  const double halfPeriods = 2 * hz * kFrames / 44100;
+  const int crossings = ZeroCrossings(x);
+  return Rms(x) > 3000 && ToneShare(x, hz) > 0.8 && crossings >= halfPeriods - 4 &&
+         crossings <= halfPeriods + 4;
+}
+
+// Plays `seconds` of two tones, `first` Hz in the first sample of each
+// stereo frame and `second` Hz in the other, phase-continuous, on the
+// default playback device.
+class TonePlayer {
+ public:
+  TonePlayer(double first, double second, int buffers) {
+    WaveFormat f{};
+    f.wFormatTag = WAVE_FORMAT_PCM;
+    f.nChannels = 2;
+    f.nSamplesPerSec = 44100;
+    f.nBlockAlign = 4;
+    f.nAvgBytesPerSec = 44100 * 4;
+    f.wBitsPerSample = 16;
+    if (waveOutOpen(&out_, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) return;
+    for (int b = 0; b < buffers; ++b) {
+      auto buffer = std::make_unique<Buffer>();
+      for (int i = 0; i < kFrames; ++i) {
+        const double t = double(b * kFrames + i) / 44100;
+        buffer->samples[2 * i] = Sample(first, t);
+        buffer->samples[2 * i + 1] = Sample(second, t);
+      }
+      buffer->header.lpData = reinterpret_cast<char*>(buffer->samples.data());
+      buffer->header.dwBufferLength = kFrames * 4;
+      if (waveOutPrepareHeader(out_, &buffer->header, sizeof(WaveHeader)) != MMSYSERR_NOERROR ||
+          waveOutWrite(out_, &buffer->header, sizeof(WaveHeader)) != MMSYSERR_NOERROR) {
+        return;
+      }
+      buffers_.push_back(std::move(buffer));
+    }
+    playing_ = true;
+  }
+  ~TonePlayer() {
+    if (out_ == nullptr) return;
+    waveOutReset(out_);
+    for (auto& b : buffers_) waveOutUnprepareHeader(out_, &b->header, sizeof(WaveHeader));
+    waveOutClose(out_);
+  }
+  bool Playing() const { return playing_; }
+
+ private:
+  struct Buffer {
+    std::vector<std::int16_t> samples = std::vector<std::int16_t>(2 * kFrames);
+    WaveHeader header{};
+  };
+  static std::int16_t Sample(double hz, double t) {
+    return static_cast<std::int16_t>(12000 * std::sin(2 * std::numbers::pi * hz * t));
+  }
+
+  HWAVEOUT out_ = nullptr;
+  std::vector<std::unique_ptr<Buffer>> buffers_;
+  bool playing_ = false;
+};
+
+// A null sink of this test process's own, made the process's default sink
+// and its monitor the default source, so sound tests running at the same
+// time do not hear each other. Without pactl the server's defaults stay.
+class PrivateSink {
+ public:
+  PrivateSink() {
+    const std::string name = "varelium_test_" + std::to_string(getpid());
+    const std::string command = "pactl load-module module-null-sink sink_name=" + name +
+                                " rate=44100 channels=2 norewinds=1 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return;
+    char line[64] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    if (pclose(pipe) != 0 || !read) return;
+    module_ = std::atoi(line);
+    setenv("PULSE_SINK", name.c_str(), 1);
+    setenv("PULSE_SOURCE", (name + ".monitor").c_str(), 1);
+  }
+  ~PrivateSink() {
+    if (module_ < 0) return;
+    unsetenv("PULSE_SINK");
+    unsetenv("PULSE_SOURCE");
+    const std::string command = "pactl unload-module " + std::to_string(module_) + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not unload the test sink\n");
+  }
+
+ private:
+  int module_ = -1;
+};
+
+struct CaptureCase {
+  const char* name;
+  BlockId source;  // sets the capture format as its Insert does
+  double firstHz;  // played in the first sample of each frame
+  double secondHz;
+  double leftHz;  // expected in InputSamplesLeft
+  double rightHz;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
+
+class RunSoundCardTest : public ProgramTest, public ::testing::WithParamInterface<CaptureCase> {
+ protected:
+  void TearDown() override { setenv("VARELIUM_AUDIO", "null", 1); }
+};
+
+TEST_P(RunSoundCardTest, EachTurnUnpacksTheCapturedTone) {
+  if (!PulseServerReachable()) {
+    GTEST_SKIP() << "no PulseAudio server is reachable; tools/start-pulse starts one";
+  }
+  const CaptureCase& c = GetParam();
+  unsetenv("VARELIUM_AUDIO");  // the sound card
+  const PrivateSink sink;
+  VareliumForm->ShowDesign1Click(nullptr);
+  VareliumForm->InsertBlock(c.source, nullptr);
+  ASSERT_EQ(Settings.SourceType, ToInt(c.source));
+
+  // 3 s of tone, started before the run; the run is stopped after 24 turns.
+  TonePlayer tone(c.firstHz, c.secondHz, 48);
+  ASSERT_TRUE(tone.Playing()) << "the default playback device did not take the tone";
+
+  // Between two turns the run pumps messages: each new unpacked block is
+  // kept from there.
+  std::vector<std::vector<float>> left, right;
+  QTimer sampler;
+  sampler.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    std::vector<float> l(Input.InputSamplesLeft, Input.InputSamplesLeft + kFrames);
+    std::vector<float> r(Input.InputSamplesRight, Input.InputSamplesRight + kFrames);
+    if (left.empty() || l != left.back() || r != right.back()) {
+      left.push_back(std::move(l));
+      right.push_back(std::move(r));
+    }
+    if (left.size() >= 24 && RunState.EngineRunning == 1) VareliumForm->StopBtnClick(nullptr);
+  });
+  sampler.start(5);
+  QTimer::singleShot(8000, [] {
+    if (RunState.EngineRunning == 1) VareliumForm->StopBtnClick(nullptr);
+  });
+
+  VareliumForm->StartBtnClick(nullptr);
+  sampler.stop();
+
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+  EXPECT_EQ(RunState.EngineRunning, 0);
+  int toneBlocks = 0;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    if (HoldsTone(left[i], c.leftHz) && HoldsTone(right[i], c.rightHz)) ++toneBlocks;
+  }
+  // The first turns may precede the tone at the monitor.
+  EXPECT_GE(toneBlocks, 12) << "of " << left.size() << " unpacked blocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captures, RunSoundCardTest,
+    ::testing::Values(
+        // Mono capture: the Left arrays hold the samples, Right a copy.
+        CaptureCase{"Mono", BlockId::SingleChanAM, 1000, 1000, 1000, 1000},
+        // Stereo capture: a frame's first sample is unpacked into the Right
+        // arrays, the second into the Left arrays.
+        CaptureCase{"Stereo", BlockId::FourChanAMStereo, 1000, 1500, 1500, 1000}),
+    [](const ::testing::TestParamInfo<CaptureCase>& info) { return info.param.name; });
+
+}  // namespace
