@@ -30,45 +30,9 @@ constexpr int kWireHitDistance = 4;
 
 TPoint ToPoint(TermPoint p) { return TPoint(p.x, p.y); }
 
-// Lines are drawn within a fixed square far larger than any canvas: a wire
-// whose end points come from a damaged design file costs no more than one on
-// the canvas. The square never changes, so a line is cut the same way each
-// time it is drawn, and a second drawing still removes it.
-constexpr double kDrawLimit = 16384.0;
-
-bool ClipToDrawLimit(TPoint& from, TPoint& to) {
-  const auto inside = [](TPoint p) {
-    return std::abs(double(p.x)) <= kDrawLimit && std::abs(double(p.y)) <= kDrawLimit;
-  };
-  if (inside(from) && inside(to)) return true;
-  const double x0 = from.x, y0 = from.y, dx = double(to.x) - x0, dy = double(to.y) - y0;
-  double t0 = 0.0, t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 + kDrawLimit, kDrawLimit - x0, y0 + kDrawLimit, kDrawLimit - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  from = TPoint(static_cast<int>(std::lround(x0 + t0 * dx)),
-                static_cast<int>(std::lround(y0 + t0 * dy)));
-  to = TPoint(static_cast<int>(std::lround(x0 + t1 * dx)),
-              static_cast<int>(std::lround(y0 + t1 * dy)));
-  return true;
-}
-
 // One line in pen mode pmNotXor with the given colour and width; the pen's
 // colour, width and mode are as before afterwards.
 void XorLine(TPaintBox* box, TPoint from, TPoint to, TColor colour, int width) {
-  if (!ClipToDrawLimit(from, to)) return;
   TCanvas* canvas = box->Canvas;
   const TColor oldColour = canvas->Pen->Color;
   const int oldWidth = canvas->Pen->Width;
