@@ -3,9 +3,6 @@
 // back through the sink's monitor as the run's capture, and each turn's
 // unpacked input holds it, channel by channel.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <QTimer>
 #include <cmath>
@@ -25,66 +22,13 @@
 #include "engine/RunFlags.h"
 #include "platform/mm/wave_audio.h"
 #include "program_fixture.h"
+#include "tests/support/sound_check.h"
 
 namespace {
 
+using namespace soundcheck;
+
 constexpr int kFrames = 2756;
-
-bool SocketAnswers(const std::string& path) {
-  sockaddr_un address{};
-  if (path.empty() || path.size() >= sizeof(address.sun_path)) return false;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, path.c_str(), path.size());
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-  close(fd);
-  return ok;
-}
-
-// The sockets where PulseAudio clients look for a server, in their order.
-bool PulseServerReachable() {
-  std::vector<std::string> sockets;
-  if (const char* server = std::getenv("PULSE_SERVER")) {
-    const std::string s = server;
-    sockets.push_back(s.starts_with("unix:") ? s.substr(5) : s);
-  }
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-    sockets.push_back(std::string(runtime) + "/pulse/native");
-  }
-  sockets.push_back("/var/run/pulse/native");
-  for (const std::string& s : sockets) {
-    if (SocketAnswers(s)) return true;
-  }
-  return false;
-}
-
-// Share of the block's energy at `hz` (about 1 for a pure tone there).
-double ToneShare(const std::vector<float>& x, double hz) {
-  const double w = 2 * std::numbers::pi * hz / 44100;
-  const double c = 2 * std::cos(w);
-  double s1 = 0, s2 = 0, energy = 0;
-  for (float v : x) {
-    const double s = v + c * s1 - s2;
-    s2 = s1;
-    s1 = s;
-    energy += double(v) * v;
-  }
-  const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
-  return energy > 0 ? power / (energy * x.size() / 2) : 0;
-}
-
-double Rms(const std::vector<float>& x) {
-  double sum = 0;
-  for (float v : x) sum += double(v) * v;
-  return std::sqrt(sum / x.size());
-}
-
-int ZeroCrossings(const std::vector<float>& x) {
-  int n = 0;
-  for (std::size_t i = 1; i < x.size(); ++i) n += (x[i - 1] < 0) != (x[i] < 0);
-  return n;
-}
 
 // A block is the tone: loud, its energy at `hz`, and as many zero crossings
 // as `hz` has half periods in 2756 frames.

@@ -2,9 +2,6 @@
 // tools/start-pulse starts: a null sink whose monitor is the default
 // capture source, so what is played comes back as capture.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -16,70 +13,17 @@
 #include <vector>
 
 #include "tests/platform/mm/wave_test_support.h"
+#include "tests/support/sound_check.h"
 
 namespace {
 
 using namespace wavetest;
+using namespace soundcheck;
 using namespace std::chrono_literals;
 
-bool socketAnswers(const std::string& path) {
-  sockaddr_un address{};
-  if (path.empty() || path.size() >= sizeof(address.sun_path)) return false;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, path.c_str(), path.size());
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-  close(fd);
-  return ok;
-}
-
-// The sockets where PulseAudio clients look for a server, in their order.
-bool pulseServerReachable() {
-  std::vector<std::string> sockets;
-  if (const char* server = std::getenv("PULSE_SERVER")) {
-    std::string s = server;
-    sockets.push_back(s.starts_with("unix:") ? s.substr(5) : s);
-  }
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-    sockets.push_back(std::string(runtime) + "/pulse/native");
-  }
-  sockets.push_back("/var/run/pulse/native");
-  for (const std::string& s : sockets) {
-    if (socketAnswers(s)) return true;
-  }
-  return false;
-}
-
-// Share of the buffer's energy at `hz` (about 1 for a pure tone there).
-double toneShare(const std::vector<int16_t>& x, double hz) {
-  const double w = 2 * std::numbers::pi * hz / 44100;
-  const double c = 2 * std::cos(w);
-  double s1 = 0, s2 = 0, energy = 0;
-  for (int16_t v : x) {
-    const double s = v + c * s1 - s2;
-    s2 = s1;
-    s1 = s;
-    energy += double(v) * v;
-  }
-  const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
-  return energy > 0 ? power / (energy * x.size() / 2) : 0;
-}
-
-int zeroCrossings(const std::vector<int16_t>& x) {
-  int n = 0;
-  for (size_t i = 1; i < x.size(); ++i) n += (x[i - 1] < 0) != (x[i] < 0);
-  return n;
-}
-
-double rms(const std::vector<int16_t>& x) {
-  double sum = 0;
-  for (int16_t v : x) sum += double(v) * v;
-  return std::sqrt(sum / x.size());
-}
 
 TEST(SoundCard, CapturesTheToneItPlays) {
-  if (!pulseServerReachable()) {
+  if (!PulseServerReachable()) {
     GTEST_SKIP() << "no PulseAudio server is reachable; tools/start-pulse starts one";
   }
   unsetenv("VARELIUM_AUDIO");
@@ -132,9 +76,9 @@ TEST(SoundCard, CapturesTheToneItPlays) {
 
   int toneBuffers = 0;
   for (const std::vector<int16_t>& x : captured) {
-    if (rms(x) < 3000) continue;             // silence before and after the tone
-    const int crossings = zeroCrossings(x);  // 62.5 periods per buffer
-    if (toneShare(x, 1000) > 0.8 && toneShare(x, 1500) < 0.05 && crossings >= 122 &&
+    if (Rms(x) < 3000) continue;             // silence before and after the tone
+    const int crossings = ZeroCrossings(x);  // 62.5 periods per buffer
+    if (ToneShare(x, 1000) > 0.8 && ToneShare(x, 1500) < 0.05 && crossings >= 122 &&
         crossings <= 128) {
       ++toneBuffers;
     }

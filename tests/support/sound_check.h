@@ -1,0 +1,78 @@
+// Shared by the tests that play a tone into the PulseAudio null sink and look
+// for it in what is captured: where the server is, and tone measures.
+#pragma once
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace soundcheck {
+
+inline bool SocketAnswers(const std::string& path) {
+  sockaddr_un address{};
+  if (path.empty() || path.size() >= sizeof(address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  close(fd);
+  return ok;
+}
+
+// The sockets where PulseAudio clients look for a server, in their order.
+inline bool PulseServerReachable() {
+  std::vector<std::string> sockets;
+  if (const char* server = std::getenv("PULSE_SERVER")) {
+    const std::string s = server;
+    sockets.push_back(s.starts_with("unix:") ? s.substr(5) : s);
+  }
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    sockets.push_back(std::string(runtime) + "/pulse/native");
+  }
+  sockets.push_back("/var/run/pulse/native");
+  for (const std::string& s : sockets) {
+    if (SocketAnswers(s)) return true;
+  }
+  return false;
+}
+
+// Share of the block's energy at `hz` for 44100 samples/s (about 1 for a
+// pure tone there), by the Goertzel recursion.
+template <typename Sample>
+double ToneShare(const std::vector<Sample>& x, double hz) {
+  const double w = 2 * std::numbers::pi * hz / 44100;
+  const double c = 2 * std::cos(w);
+  double s1 = 0, s2 = 0, energy = 0;
+  for (Sample v : x) {
+    const double s = v + c * s1 - s2;
+    s2 = s1;
+    s1 = s;
+    energy += double(v) * v;
+  }
+  const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+  return energy > 0 ? power / (energy * x.size() / 2) : 0;
+}
+
+template <typename Sample>
+int ZeroCrossings(const std::vector<Sample>& x) {
+  int n = 0;
+  for (size_t i = 1; i < x.size(); ++i) n += (x[i - 1] < 0) != (x[i] < 0);
+  return n;
+}
+
+template <typename Sample>
+double Rms(const std::vector<Sample>& x) {
+  double sum = 0;
+  for (Sample v : x) sum += double(v) * v;
+  return x.empty() ? 0 : std::sqrt(sum / x.size());
+}
+
+}  // namespace soundcheck
