@@ -10,7 +10,7 @@
 
 // --- TTrackBar -------------------------------------------------------------------
 
-TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
+TTrackBar::TTrackBar(TComponent* AOwner) : TRangeControl(AOwner, 10) {
   auto* s = new QSlider(Qt::Horizontal);
   SetWidget(s);
   QObject::connect(s, &QSlider::valueChanged, [this](int value) { UserMoved(value); });
@@ -28,8 +28,8 @@ void TTrackBar::SyncWidget() {
   // A vertical track bar has its minimum at the top.
   s->setInvertedAppearance(vertical);
   s->setInvertedControls(vertical);
-  s->setRange(min_, max_);
-  s->setValue(position_);
+  s->setRange(GetMin(), GetMax());
+  s->setValue(GetPosition());
   s->setSingleStep(line_size_);
   s->setPageStep(page_size_);
   s->setTickInterval(frequency_);
@@ -41,40 +41,6 @@ void TTrackBar::SyncWidget() {
                                                   : QSlider::TicksBelow);
   }
 }
-
-void TTrackBar::UserMoved(int value) {
-  if (value == position_) return;
-  position_ = value;
-  if (!Loading()) FireEvent(OnChange, this);
-}
-
-void TTrackBar::SetRange(int position, int min, int max) {
-  if (Loading()) {
-    position_ = position;
-    min_ = min;
-    max_ = max;
-    return;
-  }
-  if (max < min) max = min;
-  position = std::clamp(position, min, max);
-  const bool moved = position != position_;
-  min_ = min;
-  max_ = max;
-  position_ = position;
-  SyncWidget();
-  if (moved && !Loading()) FireEvent(OnChange, this);
-}
-
-void TTrackBar::Loaded() {
-  TWinControl::Loaded();
-  if (max_ < min_) max_ = min_;
-  position_ = std::clamp(position_, min_, max_);
-  SyncWidget();
-}
-
-void TTrackBar::SetMin(int v) { SetRange(position_, v, Loading() ? max_ : std::max(v, max_)); }
-void TTrackBar::SetMax(int v) { SetRange(position_, Loading() ? min_ : std::min(v, min_), v); }
-void TTrackBar::SetPosition(int v) { SetRange(v, min_, max_); }
 
 void TTrackBar::SetOrientation(TTrackBarOrientation v) {
   if (v == orientation_) return;
@@ -105,13 +71,7 @@ void TTrackBar::SetPageSize(int v) {
 }
 
 bool TTrackBar::ReadProperty(const std::string& name, const ResourceValue& v, ResourceReader& r) {
-  if (name == "Min")
-    Min = r.Int(v);
-  else if (name == "Max")
-    Max = r.Int(v);
-  else if (name == "Position")
-    Position = r.Int(v);
-  else if (name == "Orientation")
+  if (name == "Orientation")
     Orientation = r.Enum<TTrackBarOrientation>(
         v, {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}});
   else if (name == "Frequency")
@@ -126,10 +86,8 @@ bool TTrackBar::ReadProperty(const std::string& name, const ResourceValue& v, Re
     LineSize = r.Int(v);
   else if (name == "PageSize")
     PageSize = r.Int(v);
-  else if (name == "OnChange")
-    OnChange = r.Handler<TNotifyEvent>(v);
   else
-    return TWinControl::ReadProperty(name, v, r);
+    return TRangeControl::ReadProperty(name, v, r);
   return true;
 }
 

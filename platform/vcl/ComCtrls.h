@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/RangeControl.h"
 
 class QAbstractButton;
 
@@ -20,16 +21,10 @@ enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickStyle { tsNone, tsAuto, tsManual };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
 
-class TTrackBar : public TWinControl {
+class TTrackBar : public TRangeControl {
  public:
   explicit TTrackBar(TComponent* AOwner);
 
-  int GetMin() const { return min_; }
-  void SetMin(int v);
-  int GetMax() const { return max_; }
-  void SetMax(int v);
-  int GetPosition() const { return position_; }
-  void SetPosition(int v);
   TTrackBarOrientation GetOrientation() const { return orientation_; }
   void SetOrientation(TTrackBarOrientation v);
   // Distance between tick marks, in positions.
@@ -44,9 +39,6 @@ class TTrackBar : public TWinControl {
   int GetPageSize() const { return page_size_; }
   void SetPageSize(int v);
 
-  Property<&TTrackBar::GetMin, &TTrackBar::SetMin> Min{this};
-  Property<&TTrackBar::GetMax, &TTrackBar::SetMax> Max{this};
-  Property<&TTrackBar::GetPosition, &TTrackBar::SetPosition> Position{this};
   Property<&TTrackBar::GetOrientation, &TTrackBar::SetOrientation> Orientation{this};
   Property<&TTrackBar::GetFrequency, &TTrackBar::SetFrequency> Frequency{this};
   Property<&TTrackBar::GetTickStyle, &TTrackBar::SetTickStyle> TickStyle{this};
@@ -54,18 +46,11 @@ class TTrackBar : public TWinControl {
   Property<&TTrackBar::GetLineSize, &TTrackBar::SetLineSize> LineSize{this};
   Property<&TTrackBar::GetPageSize, &TTrackBar::SetPageSize> PageSize{this};
 
-  TNotifyEvent OnChange;
-
   bool ReadProperty(const std::string& name, const ResourceValue& value,
                     ResourceReader& reader) override;
-  // Range and position are checked once the whole resource is read.
-  void Loaded() override;
 
  private:
-  void SetRange(int position, int min, int max);
-  void SyncWidget();
-  void UserMoved(int value);
-  int min_ = 0, max_ = 10, position_ = 0;
+  void SyncWidget() override;
   TTrackBarOrientation orientation_ = trHorizontal;
   int frequency_ = 1;
   TTickStyle tick_style_ = tsAuto;

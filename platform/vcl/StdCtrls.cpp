@@ -629,7 +629,7 @@ bool TListBox::ReadProperty(const std::string& name, const ResourceValue& v, Res
 
 // --- TScrollBar ------------------------------------------------------------------------
 
-TScrollBar::TScrollBar(TComponent* AOwner) : TWinControl(AOwner) {
+TScrollBar::TScrollBar(TComponent* AOwner) : TRangeControl(AOwner, 100) {
   auto* s = new QScrollBar(Qt::Horizontal);
   SetWidget(s);
   QObject::connect(s, &QScrollBar::valueChanged, [this](int value) { UserMoved(value); });
@@ -644,45 +644,11 @@ void TScrollBar::SyncWidget() {
   if (!s) return;
   const QSignalBlocker block(s);
   s->setOrientation(kind_ == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
-  s->setRange(min_, max_);
-  s->setValue(position_);
+  s->setRange(GetMin(), GetMax());
+  s->setValue(GetPosition());
   s->setSingleStep(small_change_);
   s->setPageStep(large_change_);
 }
-
-void TScrollBar::UserMoved(int value) {
-  if (value == position_) return;
-  position_ = value;
-  if (!Loading()) FireEvent(OnChange, this);
-}
-
-void TScrollBar::SetParams(int APosition, int AMin, int AMax) {
-  if (Loading()) {
-    position_ = APosition;
-    min_ = AMin;
-    max_ = AMax;
-    return;
-  }
-  if (AMax < AMin) AMax = AMin;
-  APosition = std::clamp(APosition, AMin, AMax);
-  const bool moved = APosition != position_;
-  min_ = AMin;
-  max_ = AMax;
-  position_ = APosition;
-  SyncWidget();
-  if (moved && !Loading()) FireEvent(OnChange, this);
-}
-
-void TScrollBar::Loaded() {
-  TWinControl::Loaded();
-  if (max_ < min_) max_ = min_;
-  position_ = std::clamp(position_, min_, max_);
-  SyncWidget();
-}
-
-void TScrollBar::SetMin(int v) { SetParams(position_, v, Loading() ? max_ : std::max(v, max_)); }
-void TScrollBar::SetMax(int v) { SetParams(position_, Loading() ? min_ : std::min(v, min_), v); }
-void TScrollBar::SetPosition(int v) { SetParams(v, min_, max_); }
 
 void TScrollBar::SetKind(TScrollBarKind v) {
   if (v == kind_) return;
@@ -703,13 +669,7 @@ void TScrollBar::SetLargeChange(int v) {
 }
 
 bool TScrollBar::ReadProperty(const std::string& name, const ResourceValue& v, ResourceReader& r) {
-  if (name == "Min")
-    Min = r.Int(v);
-  else if (name == "Max")
-    Max = r.Int(v);
-  else if (name == "Position")
-    Position = r.Int(v);
-  else if (name == "Kind")
+  if (name == "Kind")
     Kind = r.Enum<TScrollBarKind>(v, {{"sbHorizontal", sbHorizontal}, {"sbVertical", sbVertical}});
   else if (name == "SmallChange")
     SmallChange = r.Int(v);
@@ -717,10 +677,8 @@ bool TScrollBar::ReadProperty(const std::string& name, const ResourceValue& v, R
     LargeChange = r.Int(v);
   else if (name == "PageSize")
     r.Integer(v);  // the thumb keeps its own size
-  else if (name == "OnChange")
-    OnChange = r.Handler<TNotifyEvent>(v);
   else
-    return TWinControl::ReadProperty(name, v, r);
+    return TRangeControl::ReadProperty(name, v, r);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/RangeControl.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/SysUtils.h"
 
@@ -297,17 +298,10 @@ class TListBox : public TWinControl {
 // ---------------------------------------------------------------------------
 enum TScrollBarKind { sbHorizontal, sbVertical };
 
-class TScrollBar : public TWinControl {
+class TScrollBar : public TRangeControl {
  public:
   explicit TScrollBar(TComponent* AOwner);
 
-  int GetMin() const { return min_; }
-  void SetMin(int v);
-  int GetMax() const { return max_; }
-  void SetMax(int v);
-  int GetPosition() const { return position_; }
-  // Clamps to Min..Max; runs OnChange when the position changes.
-  void SetPosition(int v);
   TScrollBarKind GetKind() const { return kind_; }
   void SetKind(TScrollBarKind v);
   int GetSmallChange() const { return small_change_; }
@@ -315,27 +309,17 @@ class TScrollBar : public TWinControl {
   int GetLargeChange() const { return large_change_; }
   void SetLargeChange(int v);
   // Sets range and position together; one OnChange at most.
-  void SetParams(int APosition, int AMin, int AMax);
+  void SetParams(int APosition, int AMin, int AMax) { SetRange(APosition, AMin, AMax); }
 
-  Property<&TScrollBar::GetMin, &TScrollBar::SetMin> Min{this};
-  Property<&TScrollBar::GetMax, &TScrollBar::SetMax> Max{this};
-  Property<&TScrollBar::GetPosition, &TScrollBar::SetPosition> Position{this};
   Property<&TScrollBar::GetKind, &TScrollBar::SetKind> Kind{this};
   Property<&TScrollBar::GetSmallChange, &TScrollBar::SetSmallChange> SmallChange{this};
   Property<&TScrollBar::GetLargeChange, &TScrollBar::SetLargeChange> LargeChange{this};
 
-  TNotifyEvent OnChange;
-
   bool ReadProperty(const std::string& name, const ResourceValue& value,
                     ResourceReader& reader) override;
-  // Range and position are checked once the whole resource is read, so
-  // their order in it does not matter.
-  void Loaded() override;
 
  private:
-  void SyncWidget();
-  void UserMoved(int value);
-  int min_ = 0, max_ = 100, position_ = 0;
+  void SyncWidget() override;
   int small_change_ = 1, large_change_ = 1;
   TScrollBarKind kind_ = sbHorizontal;
 };

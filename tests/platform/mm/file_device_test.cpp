@@ -25,7 +25,7 @@ void put32(std::string& s, uint32_t v) {
   put16(s, v >> 16);
 }
 
-struct WavSpec {
+struct WavFormat {
   uint16_t tag = 1;
   uint16_t channels = 1;
   uint32_t rate = 44100;
@@ -33,19 +33,19 @@ struct WavSpec {
 };
 
 // A WAV file with an odd-sized chunk before the format, as some writers add.
-std::string wavBytes(const WavSpec& spec, const std::vector<int16_t>& samples) {
+std::string wavBytes(const WavFormat& format, const std::vector<int16_t>& samples) {
   std::string body = "WAVE";
   body += "junk";
   put32(body, 3);
   body += std::string("abc") + '\0';  // padded to even
   body += "fmt ";
   put32(body, 16);
-  put16(body, spec.tag);
-  put16(body, spec.channels);
-  put32(body, spec.rate);
-  put32(body, spec.rate * spec.channels * spec.bits / 8);
-  put16(body, spec.channels * spec.bits / 8);
-  put16(body, spec.bits);
+  put16(body, format.tag);
+  put16(body, format.channels);
+  put32(body, format.rate);
+  put32(body, format.rate * format.channels * format.bits / 8);
+  put16(body, format.channels * format.bits / 8);
+  put16(body, format.bits);
   body += "data";
   put32(body, static_cast<uint32_t>(samples.size() * 2));
   for (int16_t v : samples) put16(body, static_cast<uint16_t>(v));
