@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/CallLog.h"
-#include "app/SignalTables.h"
+#include "engine/SignalTables.h"
 #include "design/DesignForm.h"
 #include "design/SettingsStore.h"
 #include "displays/BarsForm.h"

@@ -1,14 +1,11 @@
 // Operations of the main window that later work fills in: the data files,
-// the network set-up and links, the design commands, the layout and relink
-// passes, the source filters and MIDI output. Until then each records its
+// the network set-up and links, and MIDI output. Until then each records its
 // call in app::CallLog() and does nothing else, so the sequences that call
 // them (start-up, shutdown, the commands) can be checked already.
 #include <string>
 
 #include "app/CallLog.h"
 #include "app/VareliumForm.h"
-#include "design/SourceFilters.h"
-#include "engine/SignalTables.h"
 
 namespace {
 
@@ -64,18 +61,6 @@ void TVareliumForm::TcpClient1Disconnected(TObject* Sender) { Record("TcpClient1
 void TVareliumForm::TcpClient1Error(TObject* Sender) { Record("TcpClient1Error"); }
 void TVareliumForm::TcpClient1DataIn(const std::uint8_t* text, int length) {
   Record("TcpClient1DataIn");
-}
-
-// --- Filters.
-// Designed over the settings store; the call is still recorded so the
-// start-up and command sequences can be checked.
-void TVareliumForm::ConfigureSourceFilters() {
-  Record("ConfigureSourceFilters");
-  ::ConfigureSourceFilters(FmCarrierKernelTargets());
-}
-void TVareliumForm::DesignBlockFilters() {
-  Record("DesignBlockFilters");
-  ::DesignBlockFilters();
 }
 
 // --- MIDI output.

@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/SignalTables.h"
+#include "engine/SignalTables.h"
 #include "design/DesignForm.h"
 #include "design/SettingsStore.h"
 #include "displays/BarsForm.h"
