@@ -47,6 +47,18 @@ TPoint DropPoint(const TShape* pin, int X, int Y) { return TPoint(X + pin->Left,
 
 TPoint ToPoint(TermPoint p) { return TPoint(p.x, p.y); }
 
+// Records a wire on input record `in`, driven by output `driver` whose pin is
+// `outPin`; the wire runs from `start` (the pin the drag began at) to `end`.
+void ConnectWire(TerminalRecord& in, int driver, TShape* outPin, TermPoint start, TermPoint end) {
+  in.Connected = 1;
+  in.WireSelected = 0;
+  in.OutLink = driver;
+  in.OutShape = outPin;
+  in.WireStart = start;
+  in.WireEnd = end;
+  in.InBuffer = TerminalTable[driver].OutBuffer;
+}
+
 // --- Wiring from an output pin ------------------------------------------------------
 
 void OutputPinPress(TDesignForm& form, TShape* pin, TShiftState Shift) {
@@ -73,14 +85,8 @@ void OutputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, i
     if (row.RefusesOwnWires && IsOwnInput(row, r.InNumber)) continue;
     if (!OnCanvas(form, r.InShape)) continue;
     Canvas.DropConnected = 1;
-    r.Connected = 1;
-    r.WireSelected = 0;
+    ConnectWire(r, o, shape, CentreOf(shape), CentreOf(r.InShape));
     out.InLink = i;
-    r.OutLink = o;
-    r.WireStart = CentreOf(shape);
-    r.WireEnd = CentreOf(r.InShape);
-    r.OutShape = shape;
-    r.InBuffer = out.OutBuffer;
     if (row.Family == BlockFamily::Source) {
       r.InLevel = 1;
       r.OutLevel = 2;
@@ -129,13 +135,7 @@ void InputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, in
     if (driver >= 0) {
       const TerminalRecord& out = TerminalTable[driver];
       Canvas.DropConnected = 1;
-      own.Connected = 1;
-      own.WireSelected = 0;
-      own.OutLink = driver;
-      own.OutShape = out.OutShape;
-      own.WireStart = CentreOf(shape);
-      own.WireEnd = CentreOf(out.OutShape);
-      own.InBuffer = out.OutBuffer;
+      ConnectWire(own, driver, out.OutShape, CentreOf(shape), CentreOf(out.OutShape));
       form.DrawRecordWire(k);
       Canvas.DropConnected = 0;
     }
