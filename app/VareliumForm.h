@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/InsertCommands.h"
@@ -195,6 +196,8 @@ class TVareliumForm : public TForm, public RunHost {
   // Starts the file with the desktop's opener for it; false when nothing
   // opened it.
   bool OpenWithShell(const char* programPath);
+  // Copy Form and Save Form: the window's image, with a run paused around it.
+  void WithFormImage(TObject* Sender, const std::function<void(TBitmap*)>& use);
 
   bool startupStepsDone_ = false;
 };

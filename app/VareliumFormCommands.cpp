@@ -1,6 +1,7 @@
 // The main window's own commands: the run buttons and their menu items,
 // showing the canvas, the session clock, copying and saving the window's
 // image, the volume control, the help file, the Windows variant and About.
+#include <functional>
 #include <memory>
 
 #include "app/VareliumForm.h"
@@ -75,30 +76,30 @@ void TVareliumForm::AbSessionResetSwMouseUp(TObject* Sender, TMouseButton Button
 // goes on inside this command until it is stopped).
 // ---------------------------------------------------------------------------
 
-void TVareliumForm::CopyForm1Click(TObject* Sender) {
+// Takes the window's image, stops a run that is going, hands the image to
+// `use` and starts a run again when one was stopped. An exception from `use`
+// (a clipboard or file error, which the application shows) ends the command
+// there and the run stays stopped; the image is freed either way.
+void TVareliumForm::WithFormImage(TObject* Sender, const std::function<void(TBitmap*)>& use) {
   std::unique_ptr<TBitmap> image(GetFormImage());
   bool runStopped = false;
   if (RunState.EngineRunning == 1) {
     StopBtnClick(Sender);
     runStopped = true;
   }
-  // A clipboard failure ends the command here (the application shows it)
-  // and the run stays stopped; the image is freed either way.
-  Clipboard()->Assign(image.get());
+  use(image.get());
   image.reset();
   if (runStopped) StartBtnClick(Sender);
 }
 
+void TVareliumForm::CopyForm1Click(TObject* Sender) {
+  WithFormImage(Sender, [](TBitmap* image) { Clipboard()->Assign(image); });
+}
+
 void TVareliumForm::SaveForm1Click(TObject* Sender) {
-  std::unique_ptr<TBitmap> image(GetFormImage());
-  bool runStopped = false;
-  if (RunState.EngineRunning == 1) {
-    StopBtnClick(Sender);
-    runStopped = true;
-  }
-  if (SaveGraphicsDialog->Execute()) image->SaveToFile(SaveGraphicsDialog->FileName);
-  image.reset();
-  if (runStopped) StartBtnClick(Sender);
+  WithFormImage(Sender, [this](TBitmap* image) {
+    if (SaveGraphicsDialog->Execute()) image->SaveToFile(SaveGraphicsDialog->FileName);
+  });
 }
 
 // ---------------------------------------------------------------------------
