@@ -259,6 +259,28 @@ bool CutLineToReach(int& x0, int& y0, int& x1, int& y1) {
   return true;
 }
 
+// Visits the points of the line from (x0, y0) to (x1, y1) in order, end point
+// excluded (Bresenham).
+template <class Visit>
+void WalkLine(int x0, int y0, int x1, int y1, Visit visit) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  int x = x0, y = y0;
+  while (x != x1 || y != y1) {
+    visit(x, y);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
 void RasterLine(CanvasRaster& r, int x0, int y0, int x1, int y1, const TPen* pen, int& phase) {
   const TPenStyle style = pen->Style;
   if (style == psClear) return;
@@ -266,17 +288,13 @@ void RasterLine(CanvasRaster& r, int x0, int y0, int x1, int y1, const TPen* pen
   const TPenMode mode = pen->Mode;
   const uint32_t color = PenRgb(pen);
   const int width = std::max(1, int(pen->Width));
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  int x = x0, y = y0;
 
   if (width == 1) {
     const std::vector<int>* dash = DashPattern(style);
     int period = 0;
     if (dash)
       for (int v : *dash) period += v;
-    while (x != x1 || y != y1) {
+    WalkLine(x0, y0, x1, y1, [&](int x, int y) {
       bool on = true;
       if (dash) {
         int pos = phase % period;
@@ -290,16 +308,7 @@ void RasterLine(CanvasRaster& r, int x0, int y0, int x1, int y1, const TPen* pen
         ++phase;
       }
       if (on) r.Plot(x, y, color, mode);
-      const int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
-    }
+    });
     return;
   }
 
@@ -312,23 +321,14 @@ void RasterLine(CanvasRaster& r, int x0, int y0, int x1, int y1, const TPen* pen
   static thread_local std::vector<std::pair<int, int>> extent;
   extent.assign(static_cast<size_t>(rows), {1 << 30, -(1 << 30)});
   bool any = false;
-  while (x != x1 || y != y1) {
+  WalkLine(x0, y0, x1, y1, [&](int x, int y) {
     any = true;
     for (int yy = y + lo; yy <= y + hi; ++yy) {
       auto& e = extent[static_cast<size_t>(yy - ymin)];
       e.first = std::min(e.first, x + lo);
       e.second = std::max(e.second, x + hi);
     }
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  });
   if (!any) return;
   for (int i = 0; i < rows; ++i) {
     const auto& e = extent[static_cast<size_t>(i)];
