@@ -7,7 +7,7 @@
 #include "app/CallLog.h"
 #include "engine/SignalTables.h"
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 #include "displays/BarsForm.h"
 #include "displays/GraphForm.h"
 #include "displays/SpectrumForm.h"

@@ -16,7 +16,7 @@
 
 #include "app/InsertCommands.h"
 #include "app/NetworkPorts.h"
-#include "design/BlockIds.h"
+#include "model/BlockIds.h"
 #include "engine/RunHost.h"
 #include "platform/vcl/Forms.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/VareliumForm.h"
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
 #include "platform/components/AbCounters.h"

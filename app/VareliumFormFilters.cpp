@@ -3,7 +3,7 @@
 // checked.
 #include "app/CallLog.h"
 #include "app/VareliumForm.h"
-#include "design/SourceFilters.h"
+#include "model/SourceFilters.h"
 #include "engine/SignalTables.h"
 
 void TVareliumForm::ConfigureSourceFilters() {

@@ -5,7 +5,7 @@
 // a recording fake.
 #pragma once
 
-#include "design/BlockTypeTable.h"
+#include "model/BlockTypeTable.h"
 
 class TForm;
 class TObject;

@@ -3,7 +3,7 @@
 #include "blocks/BlockCommandHost.h"
 #include "blocks/PartGeometry.h"
 #include "blocks/sources/SourceInsertion.h"
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
 #include "platform/vcl/Services.h"
 

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "design/BlockPlacement.h"
-#include "design/BlockTypeTable.h"
+#include "model/BlockPlacement.h"
+#include "model/BlockTypeTable.h"
 
 class TDesignForm;
 class TLabel;

@@ -5,11 +5,11 @@
 
 #include <cerrno>
 
-#include "design/BlockTypeTable.h"
-#include "design/DesignFile.h"
+#include "model/BlockTypeTable.h"
+#include "model/DesignFile.h"
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 
 const char* const kUnreadableStartupDesignLine =
     "Design file could not be read: start values in use";

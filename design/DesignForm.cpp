@@ -4,8 +4,8 @@
 #include <any>
 #include <cmath>
 
-#include "design/NumericConvert.h"
-#include "design/SettingsStore.h"
+#include "model/NumericConvert.h"
+#include "model/SettingsStore.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormResource.h"

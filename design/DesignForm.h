@@ -16,7 +16,7 @@
 #include <string>
 
 #include "design/BlockParts.h"
-#include "design/TerminalTable.h"
+#include "model/TerminalTable.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicControls.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "design/BlockTypeTable.h"
+#include "model/BlockTypeTable.h"
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 
 namespace {
 

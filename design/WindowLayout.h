@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "design/LayoutTables.h"
+#include "model/LayoutTables.h"
 
 class TDesignForm;
 class TForm;

@@ -1,6 +1,6 @@
 #include "displays/GraphForm.h"
 
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 
 TGraphForm* GraphForm = nullptr;
 

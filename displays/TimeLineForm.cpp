@@ -1,6 +1,6 @@
 #include "displays/TimeLineForm.h"
 
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 
 TTimeLineForm1* TimeLineForm1 = nullptr;
 TTimeLineForm2* TimeLineForm2 = nullptr;

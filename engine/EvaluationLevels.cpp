@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "design/BlockTypeTable.h"
+#include "model/BlockTypeTable.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <span>
 
-#include "design/BlockIds.h"
-#include "design/TerminalTable.h"
+#include "model/BlockIds.h"
+#include "model/TerminalTable.h"
 
 inline constexpr int kLowestEvaluationLevel = 1;
 inline constexpr int kHighestEvaluationLevel = 49;  // an output may reach 50, which nothing visits

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "engine/RunHost.h"
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "design/BlockIds.h"
-#include "design/SettingsStore.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
 
 class RunHost;
 

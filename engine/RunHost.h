@@ -4,7 +4,7 @@
 // implements it; tests use a fake.
 #pragma once
 
-#include "design/BlockIds.h"
+#include "model/BlockIds.h"
 
 class RunHost {
  public:

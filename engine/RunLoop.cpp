@@ -4,8 +4,6 @@
 #include <iterator>
 #include <limits>
 
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
 #include "engine/EvaluationLevels.h"
 #include "engine/FeedTable.h"
 #include "engine/InputUnpack.h"
@@ -14,6 +12,10 @@
 #include "engine/SoundDevices.h"
 #include "engine/Stages.h"
 #include "engine/StagesCallLog.h"
+#include "engine/StepContract.h"
+#include "model/BlockTypeTable.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 constexpr int kMaxRunBlockSize = kProcessingBufferLength - 1;  // 256
 constexpr std::int32_t kNetworkLedPolls = 100;
 
-using SourceStage = void (*)();
+using SourceStage = StepFunction;
 
 struct SourceStageRow {
   std::int32_t Type;
@@ -45,12 +47,30 @@ constexpr SourceStageRow kSourceStages[] = {
 constexpr std::int32_t kTcpInputSource = 11;
 constexpr std::int32_t kUdpInputSource = 12;
 
-using ProcessingStepFunction = void (*)(int);
-constexpr ProcessingStepFunction kProcessingSteps[] = {
+constexpr StepFunction kProcessingSteps[] = {
     RunLPBlock,  RunBPBlock,     RunRewardBlock, RunSuppressBlock,
     RunAvgBlock, RunSummerBlock, RunSumBlock,    RunCompareBlock,
 };
 static_assert(std::size(kProcessingSteps) == static_cast<int>(ProcessingStep::Compare) + 1);
+
+// The step's view of a block for this turn: its inputs resolved through the
+// terminal table (an unwired input reads the idle buffer) and its outputs'
+// buffers, both in the catalogue's pin order.
+StepContext ContextFor(BlockId block, int instance) {
+  StepContext step;
+  step.Instance = instance;
+  step.BlockSize = RunBlockSize();
+  for (const PinSlot& pin : BlockTypeOf(block).Pins) {
+    const std::int32_t terminal = ToInt(pin.Terminal);
+    if (pin.IsInput) {
+      if (step.InputCount < kMaxStepInputs)
+        step.Inputs[step.InputCount++] = InputSamplesOf(terminal);
+    } else if (step.OutputCount < kMaxStepOutputs) {
+      step.Outputs[step.OutputCount++] = TerminalTable[terminal].OutBuffer;
+    }
+  }
+  return step;
+}
 
 void CountPoll(std::int32_t& counter) {
   if (counter < std::numeric_limits<std::int32_t>::max()) ++counter;
@@ -88,17 +108,19 @@ void RunSourceStage(RunHost& host) {
   if (type == kTcpInputSource) {
     WaitForTcpBlock(host);
     // The wait pumped messages: the design may have changed meanwhile.
-    if (Settings.SourceType == kTcpInputSource) ReadTCPInputBlock();
+    if (Settings.SourceType == kTcpInputSource)
+      ReadTCPInputBlock(ContextFor(BlockId::TCPInput, kTcpInputSource));
     return;
   }
   if (type == kUdpInputSource) {
     WaitForUdpBlock(host);
-    if (Settings.SourceType == kUdpInputSource) ReadUDPInputBlock();
+    if (Settings.SourceType == kUdpInputSource)
+      ReadUDPInputBlock(ContextFor(BlockId::UDPInput, kUdpInputSource));
     return;
   }
   for (const SourceStageRow& row : kSourceStages) {
     if (row.Type == type) {
-      row.Stage();
+      row.Stage(ContextFor(static_cast<BlockId>(type), type));
       return;
     }
   }
@@ -109,7 +131,7 @@ void RunLevels(RunHost& host) {
       std::span<const TerminalRecord, kTerminalCount>(TerminalTable),
       [&host](BlockId block) { return host.BlockOnCanvas(block); },
       [](const RunOrderEntry& entry) {
-        kProcessingSteps[static_cast<int>(entry.Step)](entry.Instance);
+        kProcessingSteps[static_cast<int>(entry.Step)](ContextFor(entry.Block, entry.Instance));
       });
 }
 

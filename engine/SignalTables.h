@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "design/SourceFilters.h"
+#include "model/SourceFilters.h"
 
 // RectWindow[0..8192] = 1.0.
 inline constexpr int kRectWindowLength = 8192;

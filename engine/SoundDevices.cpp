@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 #include "engine/InputUnpack.h"
 #include "engine/RunFlags.h"
 #include "engine/RunHost.h"

@@ -9,28 +9,28 @@ std::uint8_t TcpServerClientConnected = 0;
 std::uint8_t NeuroServerSending = 0;
 std::int32_t UdpPacketCounter = 0;
 
-void DemodulateSingleChanAM() { RecordStage("DemodulateSingleChanAM"); }
-void DemodulateSingleChanFM() { RecordStage("DemodulateSingleChanFM"); }
-void DemodulateDualChanAM() { RecordStage("DemodulateDualChanAM"); }
-void DemodulateDualChanFM() { RecordStage("DemodulateDualChanFM"); }
-void DemodulateFourChanAMStereo() { RecordStage("DemodulateFourChanAMStereo"); }
-void DemodulateFourChanFMStereo() { RecordStage("DemodulateFourChanFMStereo"); }
-void DemodulateFourChanAMMono() { RecordStage("DemodulateFourChanAMMono"); }
-void DemodulateEightChanAMStereo() { RecordStage("DemodulateEightChanAMStereo"); }
-void DemodulateEightChanAMMix() { RecordStage("DemodulateEightChanAMMix"); }
-void GenerateTestSignals() { RecordStage("GenerateTestSignals"); }
-void ReadTCPInputBlock() { RecordStage("ReadTCPInputBlock"); }
-void ReadUDPInputBlock() { RecordStage("ReadUDPInputBlock"); }
-void FilterEMGInput() { RecordStage("FilterEMGInput"); }
+void DemodulateSingleChanAM(const StepContext&) { RecordStage("DemodulateSingleChanAM"); }
+void DemodulateSingleChanFM(const StepContext&) { RecordStage("DemodulateSingleChanFM"); }
+void DemodulateDualChanAM(const StepContext&) { RecordStage("DemodulateDualChanAM"); }
+void DemodulateDualChanFM(const StepContext&) { RecordStage("DemodulateDualChanFM"); }
+void DemodulateFourChanAMStereo(const StepContext&) { RecordStage("DemodulateFourChanAMStereo"); }
+void DemodulateFourChanFMStereo(const StepContext&) { RecordStage("DemodulateFourChanFMStereo"); }
+void DemodulateFourChanAMMono(const StepContext&) { RecordStage("DemodulateFourChanAMMono"); }
+void DemodulateEightChanAMStereo(const StepContext&) { RecordStage("DemodulateEightChanAMStereo"); }
+void DemodulateEightChanAMMix(const StepContext&) { RecordStage("DemodulateEightChanAMMix"); }
+void GenerateTestSignals(const StepContext&) { RecordStage("GenerateTestSignals"); }
+void ReadTCPInputBlock(const StepContext&) { RecordStage("ReadTCPInputBlock"); }
+void ReadUDPInputBlock(const StepContext&) { RecordStage("ReadUDPInputBlock"); }
+void FilterEMGInput(const StepContext&) { RecordStage("FilterEMGInput"); }
 
-void RunLPBlock(int n) { RecordStage("RunLPBlock", n); }
-void RunBPBlock(int n) { RecordStage("RunBPBlock", n); }
-void RunRewardBlock(int n) { RecordStage("RunRewardBlock", n); }
-void RunSuppressBlock(int n) { RecordStage("RunSuppressBlock", n); }
-void RunAvgBlock(int n) { RecordStage("RunAvgBlock", n); }
-void RunSummerBlock(int n) { RecordStage("RunSummerBlock", n); }
-void RunSumBlock(int n) { RecordStage("RunSumBlock", n); }
-void RunCompareBlock(int n) { RecordStage("RunCompareBlock", n); }
+void RunLPBlock(const StepContext& step) { RecordStage("RunLPBlock", step.Instance); }
+void RunBPBlock(const StepContext& step) { RecordStage("RunBPBlock", step.Instance); }
+void RunRewardBlock(const StepContext& step) { RecordStage("RunRewardBlock", step.Instance); }
+void RunSuppressBlock(const StepContext& step) { RecordStage("RunSuppressBlock", step.Instance); }
+void RunAvgBlock(const StepContext& step) { RecordStage("RunAvgBlock", step.Instance); }
+void RunSummerBlock(const StepContext& step) { RecordStage("RunSummerBlock", step.Instance); }
+void RunSumBlock(const StepContext& step) { RecordStage("RunSumBlock", step.Instance); }
+void RunCompareBlock(const StepContext& step) { RecordStage("RunCompareBlock", step.Instance); }
 
 void RunFreqCntrBlock(int n) { RecordStage("RunFreqCntrBlock", n); }
 

@@ -7,30 +7,33 @@
 
 #include <cstdint>
 
-// Source stages, one per SourceType.
-void DemodulateSingleChanAM();
-void DemodulateSingleChanFM();
-void DemodulateDualChanAM();
-void DemodulateDualChanFM();
-void DemodulateFourChanAMStereo();
-void DemodulateFourChanFMStereo();
-void DemodulateFourChanAMMono();
-void DemodulateEightChanAMStereo();
-void DemodulateEightChanAMMix();
-void GenerateTestSignals();
-void ReadTCPInputBlock();
-void ReadUDPInputBlock();
-void FilterEMGInput();
+#include "engine/StepContract.h"
 
-// Processing block steps; n is the instance within the family.
-void RunLPBlock(int n);
-void RunBPBlock(int n);
-void RunRewardBlock(int n);
-void RunSuppressBlock(int n);
-void RunAvgBlock(int n);
-void RunSummerBlock(int n);
-void RunSumBlock(int n);
-void RunCompareBlock(int n);
+// Source stages, one per SourceType. Instance is the SourceType; Outputs
+// are the source block's output buffers in pin order.
+void DemodulateSingleChanAM(const StepContext& step);
+void DemodulateSingleChanFM(const StepContext& step);
+void DemodulateDualChanAM(const StepContext& step);
+void DemodulateDualChanFM(const StepContext& step);
+void DemodulateFourChanAMStereo(const StepContext& step);
+void DemodulateFourChanFMStereo(const StepContext& step);
+void DemodulateFourChanAMMono(const StepContext& step);
+void DemodulateEightChanAMStereo(const StepContext& step);
+void DemodulateEightChanAMMix(const StepContext& step);
+void GenerateTestSignals(const StepContext& step);
+void ReadTCPInputBlock(const StepContext& step);
+void ReadUDPInputBlock(const StepContext& step);
+void FilterEMGInput(const StepContext& step);
+
+// Processing block steps; Instance is the number within the family.
+void RunLPBlock(const StepContext& step);
+void RunBPBlock(const StepContext& step);
+void RunRewardBlock(const StepContext& step);
+void RunSuppressBlock(const StepContext& step);
+void RunAvgBlock(const StepContext& step);
+void RunSummerBlock(const StepContext& step);
+void RunSumBlock(const StepContext& step);
+void RunCompareBlock(const StepContext& step);
 
 // Frequency counter step of FreqCntr1 (n = 1) or FreqCntr2 (n = 2).
 void RunFreqCntrBlock(int n);

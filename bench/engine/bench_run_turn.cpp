@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "engine/EvaluationLevels.h"
 #include "engine/RunFlags.h"
 #include "engine/RunHost.h"

@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "blocks/BlockCommandHost.h"
-#include "design/BlockTypeTable.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/BlockTypeTable.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "dsp/IirDesign.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // row, its carrier and block filter designs, and its outputs' buffers.
 #pragma once
 
-#include "design/BlockIds.h"
+#include "model/BlockIds.h"
 
 class BlockCommandHost;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Graphics.h"

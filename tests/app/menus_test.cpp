@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/InsertCommands.h"
-#include "design/BlockTypeTable.h"
-#include "design/SettingsStore.h"
+#include "model/BlockTypeTable.h"
+#include "model/SettingsStore.h"
 #include "program_fixture.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "design/DesignFile.h"
+#include "model/DesignFile.h"
 #include "design/DesignForm.h"
-#include "design/LayoutTables.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/LayoutTables.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "platform/vcl/Surface.h"
 #include "program_fixture.h"
 

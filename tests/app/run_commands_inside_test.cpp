@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "design/BlockIds.h"
+#include "model/BlockIds.h"
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "engine/RunFlags.h"
 #include "engine/SourceBuffers.h"
 #include "program_fixture.h"

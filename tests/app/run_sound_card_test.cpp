@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "design/BlockIds.h"
-#include "design/SettingsStore.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
 #include "engine/InputUnpack.h"
 #include "engine/RunFlags.h"
 #include "platform/mm/wave_audio.h"

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "design/BlockIds.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "engine/SourceBuffers.h"
 #include "program_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/SignalTables.h"
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 #include "displays/BarsForm.h"
 #include "displays/FreqCntrForm.h"
 #include "displays/GraphForm.h"

@@ -17,7 +17,7 @@
 #include "blocks/BlockCommands.h"
 #include "blocks/CanvasHandlers.h"
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Services.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "design/DesignForm.h"
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Surface.h"
 

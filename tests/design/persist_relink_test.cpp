@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "design/DesignCommands.h"
-#include "design/DesignFile.h"
+#include "model/DesignFile.h"
 #include "tests/design/canvas_support.h"
 
 namespace {

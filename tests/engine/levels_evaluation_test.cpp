@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/BlockTypeTable.h"
+#include "model/BlockTypeTable.h"
 #include "engine/EvaluationLevels.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "design/BlockIds.h"
+#include "model/BlockIds.h"
 #include "engine/RunHost.h"
 #include "engine/RunLoop.h"
 #include "engine/StagesCallLog.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "engine/FeedTable.h"
 #include "engine/RunFlags.h"
 #include "engine/SoundDevices.h"

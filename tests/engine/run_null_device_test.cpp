@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "engine/FeedTable.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design/TerminalTable.h"
+#include "model/TerminalTable.h"
 #include "engine/InputUnpack.h"
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "design/DesignFile.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
-#include "tests/design/designfile_invariants.h"
+#include "model/DesignFile.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
+#include "tests/model/designfile_invariants.h"
 
 namespace {
 

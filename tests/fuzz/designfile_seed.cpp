@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "design/DesignFile.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/DesignFile.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "design/LayoutTables.h"
+#include "model/LayoutTables.h"
 
 LayoutTables Layout;
 

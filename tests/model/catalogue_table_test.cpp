@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "design/BlockTypeTable.h"
+#include "model/BlockTypeTable.h"
 
 namespace {
 

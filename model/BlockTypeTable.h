@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "design/BlockIds.h"
+#include "model/BlockIds.h"
 
 // Colour in the platform's TColor layout, 0x00BBGGRR.
 using ColourValue = std::uint32_t;

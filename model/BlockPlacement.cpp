@@ -1,4 +1,4 @@
-#include "design/BlockPlacement.h"
+#include "model/BlockPlacement.h"
 
 BlockPlacement PlaceBlock(const BlockType& row, int bodyLeft, int bodyTop) {
   using namespace block_look;

@@ -1,4 +1,4 @@
-#include "design/TerminalTable.h"
+#include "model/TerminalTable.h"
 
 #include <array>
 

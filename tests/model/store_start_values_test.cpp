@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "design/LayoutTables.h"
-#include "design/SettingsStore.h"
+#include "model/LayoutTables.h"
+#include "model/SettingsStore.h"
 
 namespace {
 

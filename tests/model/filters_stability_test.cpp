@@ -6,10 +6,10 @@
 #include <limits>
 #include <set>
 
-#include "design/BlockIds.h"
-#include "design/SettingsStore.h"
-#include "design/SourceFilters.h"
-#include "tests/design/filters_support.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
+#include "model/SourceFilters.h"
+#include "tests/model/filters_support.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "design/BlockTypeTable.h"
-#include "design/LayoutTables.h"
+#include "model/BlockTypeTable.h"
+#include "model/LayoutTables.h"
 
 namespace {
 

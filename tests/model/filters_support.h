@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "design/SourceFilters.h"
+#include "model/SourceFilters.h"
 #include "dsp/IirDesign.h"
 #include "dsp/IirSection.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "design/SettingsStore.h"
-#include "design/SourceFilters.h"
+#include "model/SettingsStore.h"
+#include "model/SourceFilters.h"
 #include "dsp/IirDesign.h"
-#include "tests/design/filters_support.h"
+#include "tests/model/filters_support.h"
 
 namespace {
 

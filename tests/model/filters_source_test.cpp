@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "design/BlockIds.h"
-#include "design/SettingsStore.h"
-#include "design/SourceFilters.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
+#include "model/SourceFilters.h"
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
-#include "tests/design/filters_support.h"
+#include "tests/model/filters_support.h"
 
 namespace {
 

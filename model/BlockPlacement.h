@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "design/BlockTypeTable.h"
+#include "model/BlockTypeTable.h"
 
 namespace block_look {
 inline constexpr ColourValue kSkyBlue = 0xF0CAA6;

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "design/DesignFile.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/DesignFile.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 
 // A stand-in filter designer that leaves recognisable coefficients.
 inline void FakeIirDesign(float* a, float* b, float ripple, float cutoff, std::int32_t poles,

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "design/LayoutTables.h"
+#include "model/LayoutTables.h"
 #include "designfile_fixture.h"
 #include "designfile_invariants.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "design/BlockPlacement.h"
+#include "model/BlockPlacement.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "design/TerminalTable.h"
+#include "model/TerminalTable.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "design/LayoutTables.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/LayoutTables.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 
 inline std::string DesignRangeViolation() {
   auto out = [](const std::string& what, long long value) {

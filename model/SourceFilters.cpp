@@ -1,9 +1,9 @@
-#include "design/SourceFilters.h"
+#include "model/SourceFilters.h"
 
 #include <cstdint>
 
-#include "design/BlockIds.h"
-#include "design/SettingsStore.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
 

@@ -1,4 +1,4 @@
-#include "design/BlockTypeTable.h"
+#include "model/BlockTypeTable.h"
 
 #include <array>
 #include <cstdlib>

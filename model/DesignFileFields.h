@@ -7,9 +7,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "design/LayoutTables.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/LayoutTables.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 
 namespace design_file {
 

@@ -1,11 +1,11 @@
-#include "design/DesignFileChecks.h"
+#include "model/DesignFileChecks.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "design/LayoutTables.h"
-#include "design/SettingsStore.h"
-#include "design/TerminalTable.h"
+#include "model/LayoutTables.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 
 namespace {
 

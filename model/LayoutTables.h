@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "design/BlockIds.h"
+#include "model/BlockIds.h"
 
 inline constexpr int kLayoutEntryCount = 150;
 

@@ -1,4 +1,4 @@
-#include "design/DesignFile.h"
+#include "model/DesignFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "design/DesignFileChecks.h"
-#include "design/DesignFileFields.h"
-#include "design/NumericConvert.h"
+#include "model/DesignFileChecks.h"
+#include "model/DesignFileFields.h"
+#include "model/NumericConvert.h"
 
 namespace design_file {
 namespace {

@@ -1,10 +1,10 @@
-#include "design/SettingsStore.h"
+#include "model/SettingsStore.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
-#include "design/TerminalTable.h"
+#include "model/TerminalTable.h"
 
 SettingsStore Settings;
 DerivedSettings Derived;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "design/LayoutTables.h"
+#include "model/LayoutTables.h"
 #include "designfile_fixture.h"
 
 namespace {
