@@ -1,16 +1,18 @@
 // Bar meter windows: Bars1 and Bars2 show two bars, Bars3 and Bars4 four.
-// The windows of the family share one implementation and differ in their
-// number, their resource and their size.
+// The family is one class; each numbered window differs only in its number
+// (Index), which picks its resource, its place among the settings and its
+// feed.
 // The window exists from program start with its caption and size; its
 // controls and behaviour come with the work on the window itself.
 #pragma once
 
+#include "displays/NumberedForm.h"
 #include "platform/vcl/Forms.h"
 
 class TBarsForm : public TForm {
  public:
   // Index: the window's number within the family, 1..4.
-  TBarsForm(TComponent* Owner, const char* resourceName, int index);
+  TBarsForm(TComponent* Owner, int index);
 
   const int Index;
 
@@ -20,25 +22,10 @@ class TBarsForm : public TForm {
   int RefreshSettingsCalls = 0;
 };
 
-class TBarsForm1 final : public TBarsForm {
- public:
-  explicit TBarsForm1(TComponent* Owner);
-};
-
-class TBarsForm2 final : public TBarsForm {
- public:
-  explicit TBarsForm2(TComponent* Owner);
-};
-
-class TBarsForm3 final : public TBarsForm {
- public:
-  explicit TBarsForm3(TComponent* Owner);
-};
-
-class TBarsForm4 final : public TBarsForm {
- public:
-  explicit TBarsForm4(TComponent* Owner);
-};
+using TBarsForm1 = TNumberedForm<TBarsForm, 1>;
+using TBarsForm2 = TNumberedForm<TBarsForm, 2>;
+using TBarsForm3 = TNumberedForm<TBarsForm, 3>;
+using TBarsForm4 = TNumberedForm<TBarsForm, 4>;
 
 extern TBarsForm1* BarsForm1;
 extern TBarsForm2* BarsForm2;

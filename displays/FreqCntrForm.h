@@ -1,29 +1,24 @@
 // Frequency counter windows of the FreqCntr1 and FreqCntr2 blocks.
-// The windows of the family share one implementation and differ in their
-// number, their resource and their size.
+// The family is one class; each numbered window differs only in its number
+// (Index), which picks its resource, its place among the settings and its
+// feed.
 // The window exists from program start with its caption and size; its
 // controls and behaviour come with the work on the window itself.
 #pragma once
 
+#include "displays/NumberedForm.h"
 #include "platform/vcl/Forms.h"
 
 class TFreqCntrForm : public TForm {
  public:
   // Index: the window's number within the family, 1..2.
-  TFreqCntrForm(TComponent* Owner, const char* resourceName, int index);
+  TFreqCntrForm(TComponent* Owner, int index);
 
   const int Index;
 };
 
-class TFreqCntrForm1 final : public TFreqCntrForm {
- public:
-  explicit TFreqCntrForm1(TComponent* Owner);
-};
-
-class TFreqCntrForm2 final : public TFreqCntrForm {
- public:
-  explicit TFreqCntrForm2(TComponent* Owner);
-};
+using TFreqCntrForm1 = TNumberedForm<TFreqCntrForm, 1>;
+using TFreqCntrForm2 = TNumberedForm<TFreqCntrForm, 2>;
 
 extern TFreqCntrForm1* FreqCntrForm1;
 extern TFreqCntrForm2* FreqCntrForm2;

@@ -1,16 +1,18 @@
 // Spectrum display windows of the FFT1 to FFT4 blocks.
-// The windows of the family share one implementation and differ in their
-// number, their resource and their size.
+// The family is one class; each numbered window differs only in its number
+// (Index), which picks its resource, its place among the settings and its
+// feed.
 // The window exists from program start with its caption and size; its
 // controls and behaviour come with the work on the window itself.
 #pragma once
 
+#include "displays/NumberedForm.h"
 #include "platform/vcl/Forms.h"
 
 class TSpectrumForm : public TForm {
  public:
   // Index: the window's number within the family, 1..4.
-  TSpectrumForm(TComponent* Owner, const char* resourceName, int index);
+  TSpectrumForm(TComponent* Owner, int index);
 
   const int Index;
 
@@ -20,25 +22,10 @@ class TSpectrumForm : public TForm {
   int RefreshSettingsCalls = 0;
 };
 
-class TSpectrumForm1 final : public TSpectrumForm {
- public:
-  explicit TSpectrumForm1(TComponent* Owner);
-};
-
-class TSpectrumForm2 final : public TSpectrumForm {
- public:
-  explicit TSpectrumForm2(TComponent* Owner);
-};
-
-class TSpectrumForm3 final : public TSpectrumForm {
- public:
-  explicit TSpectrumForm3(TComponent* Owner);
-};
-
-class TSpectrumForm4 final : public TSpectrumForm {
- public:
-  explicit TSpectrumForm4(TComponent* Owner);
-};
+using TSpectrumForm1 = TNumberedForm<TSpectrumForm, 1>;
+using TSpectrumForm2 = TNumberedForm<TSpectrumForm, 2>;
+using TSpectrumForm3 = TNumberedForm<TSpectrumForm, 3>;
+using TSpectrumForm4 = TNumberedForm<TSpectrumForm, 4>;
 
 extern TSpectrumForm1* SpectrumForm1;
 extern TSpectrumForm2* SpectrumForm2;

@@ -1,16 +1,18 @@
 // Waterfall display windows of the Waterfall1 to Waterfall4 blocks.
-// The windows of the family share one implementation and differ in their
-// number, their resource and their size.
+// The family is one class; each numbered window differs only in its number
+// (Index), which picks its resource, its place among the settings and its
+// feed.
 // The window exists from program start with its caption and size; its
 // controls and behaviour come with the work on the window itself.
 #pragma once
 
+#include "displays/NumberedForm.h"
 #include "platform/vcl/Forms.h"
 
 class TWaterfallForm : public TForm {
  public:
   // Index: the window's number within the family, 1..4.
-  TWaterfallForm(TComponent* Owner, const char* resourceName, int index);
+  TWaterfallForm(TComponent* Owner, int index);
 
   const int Index;
 
@@ -20,25 +22,10 @@ class TWaterfallForm : public TForm {
   int RefreshSettingsCalls = 0;
 };
 
-class TWaterfallForm1 final : public TWaterfallForm {
- public:
-  explicit TWaterfallForm1(TComponent* Owner);
-};
-
-class TWaterfallForm2 final : public TWaterfallForm {
- public:
-  explicit TWaterfallForm2(TComponent* Owner);
-};
-
-class TWaterfallForm3 final : public TWaterfallForm {
- public:
-  explicit TWaterfallForm3(TComponent* Owner);
-};
-
-class TWaterfallForm4 final : public TWaterfallForm {
- public:
-  explicit TWaterfallForm4(TComponent* Owner);
-};
+using TWaterfallForm1 = TNumberedForm<TWaterfallForm, 1>;
+using TWaterfallForm2 = TNumberedForm<TWaterfallForm, 2>;
+using TWaterfallForm3 = TNumberedForm<TWaterfallForm, 3>;
+using TWaterfallForm4 = TNumberedForm<TWaterfallForm, 4>;
 
 extern TWaterfallForm1* WaterfallForm1;
 extern TWaterfallForm2* WaterfallForm2;
