@@ -1,5 +1,5 @@
-// Program start: the platform set-up, the 37 windows in their fixed order and
-// the message loop.
+// Program start: the platform set-up, the program's windows in their fixed
+// order and the message loop.
 #pragma once
 
 // Initialises the application object, creates the program's folder on drive
@@ -7,9 +7,10 @@
 // window resources.
 void InitializeProgram();
 
-// Creates the 37 windows, main window first, each into its global of the
-// same name (VareliumForm, AvgForm, BallForm, ...). Each window is built from
-// its resource and then runs its constructor; the main window is shown.
+// Creates the windows of the window registry in its order, main window
+// first, each into its global of the same name (VareliumForm, AvgForm,
+// BallForm, ...), and installs their feeds into the run. Each window is built
+// from its resource and then runs its constructor; the main window is shown.
 void CreateProgramWindows();
 
 // The program entry: initialise, create the windows, pause 500 ms and run the

@@ -5,18 +5,15 @@
 #include <string>
 
 #include "app/CallLog.h"
-#include "engine/SignalTables.h"
+#include "app/WindowRegistry.h"
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
-#include "displays/BarsForm.h"
-#include "displays/GraphForm.h"
-#include "displays/SpectrumForm.h"
-#include "displays/WaterfallForm.h"
 #include "dsp/FastAtan2.h"
 #include "dsp/IirDesign.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
+#include "engine/SignalTables.h"
 #include "engine/SoundDevices.h"
+#include "model/SettingsStore.h"
 #include "platform/components/AbCounters.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/shell/clock.h"
@@ -25,10 +22,6 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Timer.h"
-#include "settings/EEGCursorForm.h"
-#include "settings/EyeCursorForm.h"
-#include "settings/NeuroServerForm.h"
-#include "settings/VoiceCursorForm.h"
 
 TVareliumForm* VareliumForm = nullptr;
 
@@ -273,62 +266,9 @@ bool TVareliumForm::BlockOnCanvas(BlockId block) {
 }
 
 bool TVareliumForm::BlockWindowVisible(BlockId block) {
-  TForm* window = nullptr;
-  switch (block) {
-    case BlockId::FFT1:
-      window = SpectrumForm1;
-      break;
-    case BlockId::FFT2:
-      window = SpectrumForm2;
-      break;
-    case BlockId::FFT3:
-      window = SpectrumForm3;
-      break;
-    case BlockId::FFT4:
-      window = SpectrumForm4;
-      break;
-    case BlockId::Waterfall1:
-      window = WaterfallForm1;
-      break;
-    case BlockId::Waterfall2:
-      window = WaterfallForm2;
-      break;
-    case BlockId::Waterfall3:
-      window = WaterfallForm3;
-      break;
-    case BlockId::Waterfall4:
-      window = WaterfallForm4;
-      break;
-    case BlockId::Bars1:
-      window = BarsForm1;
-      break;
-    case BlockId::Bars2:
-      window = BarsForm2;
-      break;
-    case BlockId::Bars3:
-      window = BarsForm3;
-      break;
-    case BlockId::Bars4:
-      window = BarsForm4;
-      break;
-    case BlockId::Chart:
-      window = GraphForm;
-      break;
-    case BlockId::EyeCursor:
-      window = EyeCursorForm;
-      break;
-    case BlockId::EEGCursor:
-      window = EEGCursorForm;
-      break;
-    case BlockId::VoiceCursor:
-      window = VoiceCursorForm;
-      break;
-    case BlockId::NeuroServer:
-      window = NeuroServerForm;
-      break;
-    default:
-      break;
-  }
+  const int id = static_cast<int>(block);
+  if (id < 1 || id > 92) return false;
+  const TForm* window = PropertiesWindow(BlockTypeOf(block).SettingsWindow);
   return window != nullptr && window->Visible;
 }
 

@@ -6,30 +6,15 @@
 
 #include "app/CallLog.h"
 #include "app/VareliumForm.h"
+#include "app/WindowRegistry.h"
 #include "design/DesignCommands.h"
-#include "model/DesignFile.h"
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
-#include "displays/BarsForm.h"
-#include "displays/GraphForm.h"
-#include "displays/SpectrumForm.h"
-#include "displays/TimeLineForm.h"
-#include "displays/WaterfallForm.h"
 #include "engine/SourceBuffers.h"
+#include "model/DesignFile.h"
+#include "model/SettingsStore.h"
 #include "platform/shell/clock.h"
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Dialogs.h"
-#include "settings/AvgForm.h"
-#include "settings/BPForm.h"
-#include "settings/CompareForm.h"
-#include "settings/LPForm.h"
-#include "settings/MidiForm.h"
-#include "settings/MuxSourceForm.h"
-#include "settings/RewardForm.h"
-#include "settings/SoundForm.h"
-#include "settings/SourceForm.h"
-#include "settings/SuppressForm.h"
-#include "settings/TestGenForm.h"
 
 namespace {
 
@@ -108,32 +93,6 @@ void TVareliumForm::SaveDesignFile(const char* path) {
 
 void TVareliumForm::RelinkDesign() {
   app::LogCall("RelinkDesign");
-  const std::int32_t source = Settings.SourceType;
-  if (source >= 7 && source <= 9) MuxSourceForm->RefreshSettings();
-  if (source >= 1 && source <= 6) SourceForm->RefreshSettings();
-  if (source == 10) TestGenForm->RefreshSettings();
-  LPForm->RefreshSettings();
-  BPForm->RefreshSettings();
-  RewardForm->RefreshSettings();
-  SuppressForm->RefreshSettings();
-  TimeLineForm1->RefreshSettings();
-  TimeLineForm2->RefreshSettings();
-  SpectrumForm1->RefreshSettings();
-  SpectrumForm2->RefreshSettings();
-  SpectrumForm3->RefreshSettings();
-  SpectrumForm4->RefreshSettings();
-  WaterfallForm1->RefreshSettings();
-  WaterfallForm2->RefreshSettings();
-  WaterfallForm3->RefreshSettings();
-  WaterfallForm4->RefreshSettings();
-  BarsForm1->RefreshSettings();
-  BarsForm2->RefreshSettings();
-  BarsForm3->RefreshSettings();
-  BarsForm4->RefreshSettings();
-  GraphForm->RefreshSettings();
-  CompareForm->RefreshSettings();
-  SoundForm->RefreshSettings();
-  MidiForm->RefreshSettings();
-  AvgForm->RefreshSettings();
+  RefreshRegisteredWindows(Settings.SourceType);
   RelinkTerminalTable(kSourceStageBuffers);
 }

@@ -3,33 +3,12 @@
 // its block; the canvas's Properties and Delete reach the main window's STOP
 // and the program's windows through the same host.
 #include "app/VareliumForm.h"
+#include "app/WindowRegistry.h"
 #include "blocks/BlockCommandHost.h"
 #include "blocks/BlockCommands.h"
 #include "blocks/CanvasHandlers.h"
 #include "design/DesignForm.h"
-#include "displays/BarsForm.h"
-#include "displays/FreqCntrForm.h"
-#include "displays/GraphForm.h"
-#include "displays/SpectrumForm.h"
-#include "displays/TimeLineForm.h"
-#include "displays/WaterfallForm.h"
 #include "engine/SourceBuffers.h"
-#include "settings/AvgForm.h"
-#include "settings/BPForm.h"
-#include "settings/CompareForm.h"
-#include "settings/EEGCursorForm.h"
-#include "settings/EMGSourceForm.h"
-#include "settings/EyeCursorForm.h"
-#include "settings/LPForm.h"
-#include "settings/MidiForm.h"
-#include "settings/MuxSourceForm.h"
-#include "settings/NeuroServerForm.h"
-#include "settings/RewardForm.h"
-#include "settings/SoundForm.h"
-#include "settings/SourceForm.h"
-#include "settings/SuppressForm.h"
-#include "settings/TestGenForm.h"
-#include "settings/VoiceCursorForm.h"
 
 namespace {
 
@@ -39,79 +18,7 @@ class MainWindowBlockHost : public BlockCommandHost {
     if (VareliumForm != nullptr) VareliumForm->StopBtnClick(Sender);
   }
 
-  TForm* BlockWindowForm(BlockWindow window) override {
-    switch (window) {
-      case BlockWindow::None:
-        return nullptr;
-      case BlockWindow::SourceForm:
-        return SourceForm;
-      case BlockWindow::MuxSourceForm:
-        return MuxSourceForm;
-      case BlockWindow::TestGenForm:
-        return TestGenForm;
-      case BlockWindow::EMGSourceForm:
-        return EMGSourceForm;
-      case BlockWindow::LPForm:
-        return LPForm;
-      case BlockWindow::BPForm:
-        return BPForm;
-      case BlockWindow::RewardForm:
-        return RewardForm;
-      case BlockWindow::SuppressForm:
-        return SuppressForm;
-      case BlockWindow::AvgForm:
-        return AvgForm;
-      case BlockWindow::CompareForm:
-        return CompareForm;
-      case BlockWindow::SpectrumForm1:
-        return SpectrumForm1;
-      case BlockWindow::SpectrumForm2:
-        return SpectrumForm2;
-      case BlockWindow::SpectrumForm3:
-        return SpectrumForm3;
-      case BlockWindow::SpectrumForm4:
-        return SpectrumForm4;
-      case BlockWindow::TimeLineForm1:
-        return TimeLineForm1;
-      case BlockWindow::TimeLineForm2:
-        return TimeLineForm2;
-      case BlockWindow::WaterfallForm1:
-        return WaterfallForm1;
-      case BlockWindow::WaterfallForm2:
-        return WaterfallForm2;
-      case BlockWindow::WaterfallForm3:
-        return WaterfallForm3;
-      case BlockWindow::WaterfallForm4:
-        return WaterfallForm4;
-      case BlockWindow::BarsForm1:
-        return BarsForm1;
-      case BlockWindow::BarsForm2:
-        return BarsForm2;
-      case BlockWindow::BarsForm3:
-        return BarsForm3;
-      case BlockWindow::BarsForm4:
-        return BarsForm4;
-      case BlockWindow::MidiForm:
-        return MidiForm;
-      case BlockWindow::SoundForm:
-        return SoundForm;
-      case BlockWindow::EyeCursorForm:
-        return EyeCursorForm;
-      case BlockWindow::EEGCursorForm:
-        return EEGCursorForm;
-      case BlockWindow::GraphForm:
-        return GraphForm;
-      case BlockWindow::FreqCntrForm1:
-        return FreqCntrForm1;
-      case BlockWindow::FreqCntrForm2:
-        return FreqCntrForm2;
-      case BlockWindow::NeuroServerForm:
-        return NeuroServerForm;
-      case BlockWindow::VoiceCursorForm:
-        return VoiceCursorForm;
-    }
-    return nullptr;
-  }
+  TForm* BlockWindowForm(BlockWindow window) override { return PropertiesWindow(window); }
 
   void ConfigureSourceFilters() override {
     if (VareliumForm != nullptr) VareliumForm->ConfigureSourceFilters();

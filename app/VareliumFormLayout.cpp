@@ -1,17 +1,15 @@
 // The main window's layout operations: capturing and restoring where the
 // blocks and the program's windows are, and clearing the canvas of blocks.
-// The windows are found by their global names, which are their component
-// names under the application.
+// The windows are found through the window registry by their layout entry.
 #include "app/CallLog.h"
 #include "app/VareliumForm.h"
+#include "app/WindowRegistry.h"
 #include "design/DesignForm.h"
 #include "design/WindowLayout.h"
 
 namespace {
 
-TForm* ProgramWindow(const LayoutWindowEntry& entry) {
-  return dynamic_cast<TForm*>(Application->FindComponent(entry.Window));
-}
+TForm* ProgramWindow(const LayoutWindowEntry& entry) { return WindowAtLayoutIndex(entry.Index); }
 
 }  // namespace
 

@@ -1,12 +1,14 @@
 // The feeds of the display, frequency counter and cursor windows that every
-// turn makes after the processing levels, in a fixed order, each with its
-// guard, its input terminals and its further argument.
+// turn makes after the processing levels. The program installs its rows (from
+// its window registry) in the order they run; each row names its block, its
+// guard, its run switch and its further argument, and its inputs are the
+// block's input pins in pin order.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "model/BlockIds.h"
-#include "model/SettingsStore.h"
 
 class RunHost;
 
@@ -26,14 +28,17 @@ enum class FeedMode : std::uint8_t {
 struct FeedCall;
 using FeedOperation = void (*)(const FeedCall& call);
 
+inline constexpr int kMaxFeedInputs = 8;
+
 struct FeedRow {
-  const char* Operation;  // e.g. "TTimeLineForm1::DrawScope"
-  BlockId Block;
-  FeedGuard Guard;
-  std::uint8_t SettingsStore::*RunSwitch;  // must be 1 when given
-  FeedMode Mode;
-  int InputCount;
-  std::int32_t Terminals[8];  // input terminals in pin order
+  const char* Operation = "";  // e.g. "TTimeLineForm1::DrawScope"
+  BlockId Block = BlockId::None;
+  FeedGuard Guard = FeedGuard::WindowVisible;
+  std::uint8_t (*RunSwitch)() = nullptr;  // fed only while it reads 1; none when null
+  FeedMode Mode = FeedMode::None;
+  // What the feed calls; when null the call is recorded in StageLog, as a
+  // stand-in for a window whose drawing is not there yet.
+  FeedOperation Run = nullptr;
 };
 
 // The arguments of one feed: the inputs' samples in pin order, the mode when
@@ -41,21 +46,25 @@ struct FeedRow {
 struct FeedCall {
   const FeedRow* Row;
   int Index;  // 0-based row number
-  const float* Inputs[8];
+  const float* Inputs[kMaxFeedInputs];
   int InputCount;
   std::int32_t Mode;
   std::int32_t BlockSize;
 };
 
-inline constexpr int FeedCount = 20;
-extern const FeedRow FeedTable[FeedCount];
+inline constexpr int kMaxFeeds = 32;
 
-// The operation each row calls. The rows of the windows start as stand-ins
-// that record the call in StageLog; the main window installs the windows'
-// own operations. The frequency counter rows call RunFreqCntrBlock.
+// Replaces the installed rows by these, in this order (at most kMaxFeeds);
+// every row's operation becomes its own again.
+void InstallFeeds(std::span<const FeedRow> rows);
+int InstalledFeedCount();
+// The installed row at index; index must be below InstalledFeedCount().
+const FeedRow& InstalledFeed(int index);
+
+// The operation a row calls; a test may put its own in place of a row's.
 void SetFeedOperation(int index, FeedOperation operation);
 FeedOperation GetFeedOperation(int index);
-// Puts every row back to its stand-in.
+// Puts every row's own operation back.
 void ResetFeedOperations();
 
 // Runs the feeds in order. Each row's guard, run switch, block size and input

@@ -33,9 +33,8 @@ class RunHost {
   // The block's body shape s<Block> is visible on the design canvas.
   virtual bool BlockOnCanvas(BlockId block) = 0;
 
-  // The window that shows or drives the block is visible: the spectrum,
-  // waterfall, bars and chart windows, the cursor controllers and the
-  // NeuroServer window.
+  // The window that the block's Properties opens is visible; the run asks it
+  // of the display, cursor and NeuroServer blocks.
   virtual bool BlockWindowVisible(BlockId block) = 0;
 
   // The UDP port component NMUDP1 is active.

@@ -89,9 +89,10 @@ enum class LayoutKept : std::uint8_t {
   VisibleTopLeft,       // visible, top, left only
 };
 
+// A window's entry; the window itself is found through the program's window
+// registry by its index.
 struct LayoutWindowEntry {
-  int Index;           // LayoutIndex
-  const char* Window;  // global name of the window
+  int Index;  // LayoutIndex
   LayoutKept Kept;
 };
 

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "model/SettingsStore.h"
-#include "model/TerminalTable.h"
 #include "engine/EvaluationLevels.h"
 #include "engine/RunFlags.h"
 #include "engine/RunHost.h"
@@ -24,7 +22,10 @@
 #include "engine/SoundDevices.h"
 #include "engine/Stages.h"
 #include "engine/StagesCallLog.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "platform/mm/scripted_wave_device.h"
+#include "tests/support/display_feeds.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void BusiestDesign() {
 
 void BM_RunTurn(benchmark::State& state) {
   BusiestDesign();
+  test_support::InstallDisplayFeeds();
   AllocateWaveInBuffers();
   platform::ScriptedWaveDevice device;
   BenchHost host(device);

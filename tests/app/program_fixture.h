@@ -1,8 +1,8 @@
 // A started program for the main window's tests: every modal or outside
 // service answered by a recording double, the platform initialised and the
-// 37 windows created as the program entry creates them (without its pause
-// and message loop). Each test runs in its own process, so each starts from
-// a fresh program.
+// program's windows created as the program entry creates them (without its
+// pause and message loop). Each test runs in its own process, so each starts
+// from a fresh program.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The canvas plus one plain window per layout entry, found by its name.
+// The canvas plus one plain window per layout entry, found by its index.
 class LayoutTest : public CanvasTest {
  protected:
   void SetUp() override {
@@ -23,17 +23,17 @@ class LayoutTest : public CanvasTest {
     for (const LayoutWindowEntry& entry : kLayoutWindows) {
       auto window = std::make_unique<TForm>(nullptr);
       window->SetBounds(10, 10, 200, 150);
-      const std::string name = entry.Window;
-      window->OnShow = [this, name](TObject*) { shown.push_back(name); };
-      windows[name] = std::move(window);
+      const int index = entry.Index;
+      window->OnShow = [this, index](TObject*) { shown.push_back(index); };
+      windows[index] = std::move(window);
     }
-    lookup = [this](const LayoutWindowEntry& entry) { return windows.at(entry.Window).get(); };
+    lookup = [this](const LayoutWindowEntry& entry) { return windows.at(entry.Index).get(); };
   }
   void TearDown() override {
     windows.clear();
     CanvasTest::TearDown();
   }
-  TForm& Window(const std::string& name) { return *windows.at(name); }
+  TForm& Window(int index) { return *windows.at(index); }
   // Places a block's body and shows the block, as an Insert does.
   void PlaceBlock(BlockId id, int left, int top) {
     TShape* body = form->BodyOf(id);
@@ -42,8 +42,8 @@ class LayoutTest : public CanvasTest {
     form->ShowBlock(id);
   }
 
-  std::map<std::string, std::unique_ptr<TForm>> windows;
-  std::vector<std::string> shown;
+  std::map<int, std::unique_ptr<TForm>> windows;
+  std::vector<int> shown;
   LayoutWindowLookup lookup;
 };
 
@@ -80,16 +80,16 @@ TEST_F(LayoutTest, BlocksComeBackAtTheirPlacesWithTheirParts) {
 
 TEST_F(LayoutTest, WindowsComeBackOpenOrClosedAtTheirPlaceAndKeptSize) {
   const struct {
-    const char* window;
+    int window;
     bool visible;
     int left, top, width, height;
     bool sizeRestored;
   } cases[] = {
-      {"BarsForm1", true, 50, 60, 250, 400, true},
-      {"SpectrumForm2", false, 70, 80, 500, 300, true},
-      {"VareliumForm", true, 5, 6, 560, 300, true},
-      {"AvgForm", true, 90, 100, 230, 110, false},  // place only
-      {"VoiceCursorForm", true, 110, 120, 210, 240, false},
+      {LayoutIndex::BarsForm1, true, 50, 60, 250, 400, true},
+      {LayoutIndex::SpectrumForm2, false, 70, 80, 500, 300, true},
+      {LayoutIndex::VareliumForm, true, 5, 6, 560, 300, true},
+      {LayoutIndex::AvgForm, true, 90, 100, 230, 110, false},  // place only
+      {LayoutIndex::VoiceCursorForm, true, 110, 120, 210, 240, false},
   };
   for (const auto& c : cases) {
     TForm& w = Window(c.window);
@@ -128,25 +128,25 @@ TEST_F(LayoutTest, WindowsOpenInTheRestoreOrder) {
   }
   RestoreLayoutTables(*form, lookup);
   // The design window stands twice in the order but opens once.
-  std::vector<std::string> expected;
-  for (int step = 0; step + 1 < kLayoutRestoreStepCount; ++step)
-    expected.push_back(LayoutWindowAt(kLayoutRestoreOrder[step])->Window);
+  const std::vector<int> expected(kLayoutRestoreOrder,
+                                  kLayoutRestoreOrder + kLayoutRestoreStepCount - 1);
   EXPECT_EQ(shown, expected);
-  EXPECT_EQ(expected.front(), "BallForm");
-  EXPECT_EQ(expected[9], "EMGSourceForm");
+  EXPECT_EQ(expected.front(), LayoutIndex::BallForm);
+  EXPECT_EQ(expected[9], LayoutIndex::EMGSourceForm);
 }
 
 TEST_F(LayoutTest, EntriesNeverCapturedAreNotApplied) {
   // All tables zero, as in a design file written on a first start.
-  TForm& main = Window("VareliumForm");
+  TForm& main = Window(LayoutIndex::VareliumForm);
   main.Visible = true;
-  Window("BarsForm1").Visible = true;
+  Window(LayoutIndex::BarsForm1).Visible = true;
   PlaceBlock(BlockId::LP1, 100, 120);
   HideAllBlockParts(*form);
   RestoreLayoutTables(*form, lookup);
-  for (const auto& [name, window] : windows) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(bool(window->Visible), name == "VareliumForm" || name == "BarsForm1");
+  for (const auto& [index, window] : windows) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(bool(window->Visible),
+              index == LayoutIndex::VareliumForm || index == LayoutIndex::BarsForm1);
     EXPECT_EQ(window->Left, 10);
     EXPECT_EQ(window->Width, 200);
     EXPECT_EQ(window->Height, 150);
@@ -155,7 +155,7 @@ TEST_F(LayoutTest, EntriesNeverCapturedAreNotApplied) {
 }
 
 TEST_F(LayoutTest, TheMainWindowStaysOpenAndNoEmptyOrHugeGeometryIsApplied) {
-  TForm& main = Window("VareliumForm");
+  TForm& main = Window(LayoutIndex::VareliumForm);
   main.Visible = true;
   const int i = LayoutIndex::VareliumForm;
   Layout.LayoutVisible[i] = 0;
@@ -182,12 +182,12 @@ TEST_F(LayoutTest, TheMainWindowStaysOpenAndNoEmptyOrHugeGeometryIsApplied) {
   EXPECT_EQ(main.Top, 50);
   EXPECT_EQ(main.Width, 200);
   EXPECT_EQ(main.Height, 150);
-  EXPECT_TRUE(Window("BarsForm2").Visible);
-  EXPECT_EQ(Window("BarsForm2").Height, 260);
-  EXPECT_EQ(Window("BarsForm2").Width, 200);
-  EXPECT_EQ(Window("GraphForm").Top, 32767);
-  EXPECT_EQ(Window("GraphForm").Left, -32767);
-  EXPECT_EQ(Window("GraphForm").Height, 32767);
+  EXPECT_TRUE(Window(LayoutIndex::BarsForm2).Visible);
+  EXPECT_EQ(Window(LayoutIndex::BarsForm2).Height, 260);
+  EXPECT_EQ(Window(LayoutIndex::BarsForm2).Width, 200);
+  EXPECT_EQ(Window(LayoutIndex::GraphForm).Top, 32767);
+  EXPECT_EQ(Window(LayoutIndex::GraphForm).Left, -32767);
+  EXPECT_EQ(Window(LayoutIndex::GraphForm).Height, 32767);
   EXPECT_EQ(form->BodyOf(BlockId::LP1)->Top, -32767);
   EXPECT_EQ(form->BodyOf(BlockId::LP1)->Left, 32767);
   EXPECT_TRUE(form->PartsOf(BlockId::LP1).Header->Visible);

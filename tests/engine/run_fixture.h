@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "model/SettingsStore.h"
-#include "model/TerminalTable.h"
 #include "engine/FeedTable.h"
 #include "engine/RunFlags.h"
 #include "engine/SoundDevices.h"
 #include "engine/StagesCallLog.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "platform/mm/scripted_wave_device.h"
 #include "platform/shell/fake_clock.h"
 #include "run_fake_host.h"
+#include "tests/support/display_feeds.h"
 
 class RunTest : public ::testing::Test {
  protected:
@@ -28,7 +29,7 @@ class RunTest : public ::testing::Test {
     SetStartValuesTTimeLineForm2();
     InitTerminalTable();
     AllocateWaveInBuffers();
-    ResetFeedOperations();
+    test_support::InstallDisplayFeeds();
     StageLog.Clear();
     StageLog.Enabled = true;
   }

@@ -8,6 +8,7 @@
 
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"
+#include "model/BlockTypeTable.h"
 #include "run_fixture.h"
 
 namespace {
@@ -125,6 +126,40 @@ TEST_F(RunTurnOrder, FeedsGetTheirInputsModeAndBlockSize) {
   EXPECT_EQ(scope->BlockSize, 64);
   EXPECT_EQ(spectrum->InputCount, 2);
   EXPECT_EQ(spectrum->Mode, 2);
+}
+
+// Every feed reads the terminals of its block's input pins, in pin order:
+// each input terminal gets a buffer of its own, and each feed must be handed
+// exactly its pins' buffers.
+TEST_F(RunTest, EveryFeedReadsTheInputPinsOfItsBlock) {
+  std::vector<float> samples(kTerminalCount);
+  for (int i = 0; i < InstalledFeedCount(); ++i) {
+    const FeedRow& row = InstalledFeed(i);
+    host.Place(row.Block);
+    host.Show(row.Block);
+    for (const PinSlot& pin : BlockTypeOf(row.Block).Pins)
+      if (pin.IsInput) TerminalTable[ToInt(pin.Terminal)].InBuffer = &samples[ToInt(pin.Terminal)];
+  }
+  Settings.Scope1Run = Settings.Scope2Run = Settings.ChartRun = Settings.EyeCursorRun = 1;
+  Settings.FFT1Run = Settings.FFT2Run = Settings.FFT3Run = Settings.FFT4Run = 1;
+  Settings.Waterfall1Run = Settings.Waterfall2Run = Settings.Waterfall3Run = 1;
+  Settings.Waterfall4Run = 1;
+  RunFeeds(host);
+
+  int recorded = 0;
+  for (std::size_t c = 0; c < StageLog.Size(); ++c) {
+    const StageCall& call = StageLog[c];
+    if (call.Instance < 1 || call.Instance > InstalledFeedCount()) continue;
+    const FeedRow& row = InstalledFeed(call.Instance - 1);
+    if (std::string(call.Name) != row.Operation) continue;
+    SCOPED_TRACE(row.Operation);
+    ++recorded;
+    std::vector<const float*> expected;
+    for (const PinSlot& pin : BlockTypeOf(row.Block).Pins)
+      if (pin.IsInput) expected.push_back(&samples[ToInt(pin.Terminal)]);
+    EXPECT_EQ(std::vector<const float*>(call.Inputs, call.Inputs + call.InputCount), expected);
+  }
+  EXPECT_EQ(recorded, InstalledFeedCount() - 2);  // the two counters compute instead
 }
 
 // Each row: which feed, and how the window or block is made visible.

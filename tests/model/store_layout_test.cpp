@@ -28,7 +28,6 @@ TEST(LayoutTablesTest, EveryBlockAndWindowHasItsOwnEntry) {
   }
   EXPECT_EQ(LayoutWindowAt(LayoutIndex::AvgForm)->Kept, LayoutKept::AllFiveRestorePlace);
   EXPECT_EQ(LayoutWindowAt(LayoutIndex::EMGSourceForm)->Kept, LayoutKept::VisibleTopLeft);
-  EXPECT_STREQ(LayoutWindowAt(LayoutIndex::VareliumForm)->Window, "VareliumForm");
   EXPECT_EQ(LayoutWindowAt(124), nullptr);
 }
 

@@ -1,0 +1,67 @@
+// The program's windows: one row per window, in the order the program creates
+// them. Start-up creation, the canvas's Properties and Delete, the run's
+// window and feed questions, layout capture and restore, and the refresh
+// after Load and New all read these rows; a new window is one row here plus
+// its class.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/FeedTable.h"
+#include "model/BlockIds.h"
+#include "model/BlockTypeTable.h"
+
+class TForm;
+
+// The source types (Settings.SourceType) for which a window re-reads the
+// store after Load and New.
+struct SourceTypeRange {
+  std::int32_t First;
+  std::int32_t Last;
+};
+
+// The feed a window takes every turn of a run.
+struct WindowFeed {
+  int Order = 0;               // place among the run's feeds, 1 first; 0 when none
+  const char* Operation = "";  // e.g. "TSpectrumForm1::DrawSpectrum"
+  FeedGuard Guard = FeedGuard::WindowVisible;
+  std::uint8_t (*RunSwitch)() = nullptr;  // fed only while it reads 1
+  FeedMode Mode = FeedMode::None;
+  FeedOperation Run = nullptr;  // null: the run's stand-in
+};
+
+struct WindowRow {
+  const char* Global = "";       // global and component name, also the layout name
+  TForm* (*Form)() = nullptr;    // the window, or nullptr before it is created
+  void (*Create)() = nullptr;    // creates the window into its global
+  void (*Refresh)() = nullptr;   // re-reads the store; null for windows with nothing to read
+  SourceTypeRange RefreshFor{};  // refreshed only while SourceType is in this range
+  int LayoutIndex = 0;           // its entry in the layout tables
+  // The window that Properties opens for the blocks that name it; None for
+  // windows no block opens.
+  BlockWindow Properties = BlockWindow::None;
+  WindowFeed Feed;
+};
+
+std::span<const WindowRow> WindowRegistry();
+
+// The window of a layout entry, of a block's Properties, or nullptr.
+TForm* WindowAtLayoutIndex(int layoutIndex);
+TForm* PropertiesWindow(BlockWindow window);
+
+// The block whose Properties opens this window (the block a feed reads),
+// or BlockId::None when no block or several name it.
+BlockId BlockOfWindow(BlockWindow window);
+
+// Creates every window in registry order, each into its global.
+void CreateRegisteredWindows();
+
+// Makes every window with a refresh re-read the store, the source windows
+// only for their own source types.
+void RefreshRegisteredWindows(std::int32_t sourceType);
+
+// The run's feeds as the registry gives them, in feed order.
+int RegisteredFeedRows(FeedRow (&rows)[kMaxFeeds]);
+// Installs them into the run.
+void InstallRegisteredFeeds();

@@ -1,0 +1,45 @@
+// The run's feeds as the program installs them, for suites that drive the
+// run loop without the program's windows: the same blocks, guards, run
+// switches and modes in the same order, every window feed a recording
+// stand-in and the frequency counters computing.
+#pragma once
+
+#include <span>
+
+#include "engine/FeedTable.h"
+#include "engine/Stages.h"
+#include "model/SettingsStore.h"
+
+namespace test_support {
+
+using G = FeedGuard;
+using M = FeedMode;
+
+// clang-format off
+inline const FeedRow kDisplayFeeds[] = {
+  {"TTimeLineForm1::DrawScope",      BlockId::Scope1,      G::OnCanvas,      [] { return Settings.Scope1Run; },     M::One},
+  {"TTimeLineForm2::DrawScope",      BlockId::Scope2,      G::OnCanvas,      [] { return Settings.Scope2Run; },     M::One},
+  {"TSpectrumForm1::DrawSpectrum",   BlockId::FFT1,        G::WindowVisible, [] { return Settings.FFT1Run; },       M::Modulation},
+  {"TSpectrumForm2::DrawSpectrum",   BlockId::FFT2,        G::WindowVisible, [] { return Settings.FFT2Run; },       M::Modulation},
+  {"TSpectrumForm3::DrawSpectrum",   BlockId::FFT3,        G::WindowVisible, [] { return Settings.FFT3Run; },       M::Modulation},
+  {"TSpectrumForm4::DrawSpectrum",   BlockId::FFT4,        G::WindowVisible, [] { return Settings.FFT4Run; },       M::Modulation},
+  {"TGraphForm::DrawChart",          BlockId::Chart,       G::WindowVisible, [] { return Settings.ChartRun; },      M::Modulation},
+  {"TBarsForm1::UpdateBars",         BlockId::Bars1,       G::WindowVisible, nullptr,                               M::None},
+  {"TBarsForm2::UpdateBars",         BlockId::Bars2,       G::WindowVisible, nullptr,                               M::None},
+  {"TBarsForm3::UpdateBars",         BlockId::Bars3,       G::WindowVisible, nullptr,                               M::None},
+  {"TBarsForm4::UpdateBars",         BlockId::Bars4,       G::WindowVisible, nullptr,                               M::None},
+  {"TWaterfallForm1::DrawWaterfall", BlockId::Waterfall1,  G::WindowVisible, [] { return Settings.Waterfall1Run; }, M::Modulation},
+  {"TWaterfallForm2::DrawWaterfall", BlockId::Waterfall2,  G::WindowVisible, [] { return Settings.Waterfall2Run; }, M::Modulation},
+  {"TWaterfallForm3::DrawWaterfall", BlockId::Waterfall3,  G::WindowVisible, [] { return Settings.Waterfall3Run; }, M::Modulation},
+  {"TWaterfallForm4::DrawWaterfall", BlockId::Waterfall4,  G::WindowVisible, [] { return Settings.Waterfall4Run; }, M::Modulation},
+  {"RunFreqCntrBlock",               BlockId::FreqCntr1,   G::OnCanvas,      nullptr,                               M::None, [](const FeedCall&) { RunFreqCntrBlock(1); }},
+  {"RunFreqCntrBlock",               BlockId::FreqCntr2,   G::OnCanvas,      nullptr,                               M::None, [](const FeedCall&) { RunFreqCntrBlock(2); }},
+  {"TEyeCursorForm::ProcessBlock",   BlockId::EyeCursor,   G::WindowVisible, [] { return Settings.EyeCursorRun; },  M::Modulation},
+  {"TEEGCursorForm::ProcessBlock",   BlockId::EEGCursor,   G::WindowVisible, nullptr,                               M::Modulation},
+  {"TVoiceCursorForm::ProcessBlock", BlockId::VoiceCursor, G::WindowVisible, nullptr,                               M::None},
+};
+// clang-format on
+
+inline void InstallDisplayFeeds() { InstallFeeds(kDisplayFeeds); }
+
+}  // namespace test_support
