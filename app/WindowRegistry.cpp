@@ -186,25 +186,17 @@ void RefreshRegisteredWindows(std::int32_t sourceType) {
   }
 }
 
-int RegisteredFeedRows(FeedRow (&rows)[kMaxFeeds]) {
+void InstallRegisteredFeeds() {
   std::vector<const WindowRow*> fed;
   for (const WindowRow& row : Rows())
     if (row.Feed.Order != 0) fed.push_back(&row);
   std::sort(fed.begin(), fed.end(),
             [](const WindowRow* a, const WindowRow* b) { return a->Feed.Order < b->Feed.Order; });
-  int count = 0;
+  std::vector<FeedRow> rows;
   for (const WindowRow* row : fed) {
-    if (count == kMaxFeeds) break;
     const WindowFeed& feed = row->Feed;
-    rows[count++] = FeedRow{feed.Operation, BlockOfWindow(row->Properties),
-                            feed.Guard,     feed.RunSwitch,
-                            feed.Mode,      feed.Run};
+    rows.push_back(FeedRow{feed.Operation, BlockOfWindow(row->Properties), feed.Guard,
+                           feed.RunSwitch, feed.Mode, feed.Run});
   }
-  return count;
-}
-
-void InstallRegisteredFeeds() {
-  FeedRow rows[kMaxFeeds];
-  const int count = RegisteredFeedRows(rows);
-  InstallFeeds(std::span<const FeedRow>(rows, count));
+  InstallFeeds(rows);
 }

@@ -61,7 +61,6 @@ void CreateRegisteredWindows();
 // only for their own source types.
 void RefreshRegisteredWindows(std::int32_t sourceType);
 
-// The run's feeds as the registry gives them, in feed order.
-int RegisteredFeedRows(FeedRow (&rows)[kMaxFeeds]);
-// Installs them into the run.
+// Installs the windows' feeds into the run, in feed order; each feed reads
+// the pins of the block whose Properties opens its window.
 void InstallRegisteredFeeds();

@@ -1,6 +1,5 @@
 #include "engine/FeedTable.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/RunHost.h"
@@ -55,10 +54,14 @@ std::int32_t ModeOf(const FeedRow& row) {
 }  // namespace
 
 void InstallFeeds(std::span<const FeedRow> rows) {
-  Feeds.Count = static_cast<int>(std::min<std::size_t>(rows.size(), kMaxFeeds));
-  for (int i = 0; i < Feeds.Count; ++i) {
-    Feeds.Rows[i] = rows[i];
-    Feeds.Operations[i] = OwnOperation(rows[i]);
+  Feeds.Count = 0;
+  for (const FeedRow& row : rows) {
+    if (Feeds.Count == kMaxFeeds) break;
+    // A feed reads its block's pins; a row naming no block has nothing to read.
+    if (ToInt(row.Block) < 1 || ToInt(row.Block) > kBlockCount) continue;
+    Feeds.Rows[Feeds.Count] = row;
+    Feeds.Operations[Feeds.Count] = OwnOperation(row);
+    ++Feeds.Count;
   }
 }
 

@@ -54,8 +54,8 @@ struct FeedCall {
 
 inline constexpr int kMaxFeeds = 32;
 
-// Replaces the installed rows by these, in this order (at most kMaxFeeds);
-// every row's operation becomes its own again.
+// Replaces the installed rows by these, in this order (at most kMaxFeeds,
+// rows naming no block left out); every row's operation becomes its own again.
 void InstallFeeds(std::span<const FeedRow> rows);
 int InstalledFeedCount();
 // The installed row at index; index must be below InstalledFeedCount().

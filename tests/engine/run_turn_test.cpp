@@ -162,6 +162,14 @@ TEST_F(RunTest, EveryFeedReadsTheInputPinsOfItsBlock) {
   EXPECT_EQ(recorded, InstalledFeedCount() - 2);  // the two counters compute instead
 }
 
+// A row naming no block has no pins to read and is left out.
+TEST_F(RunTest, AFeedNamingNoBlockIsLeftOut) {
+  const FeedRow rows[] = {{"Nowhere", BlockId::None}, test_support::kDisplayFeeds[0]};
+  InstallFeeds(rows);
+  ASSERT_EQ(InstalledFeedCount(), 1);
+  EXPECT_STREQ(InstalledFeed(0).Operation, "TTimeLineForm1::DrawScope");
+}
+
 // Each row: which feed, and how the window or block is made visible.
 struct FeedGuardCase {
   const char* Name;
