@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/BlockTypeTable.h"
 #include "design/DesignForm.h"
+#include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/ScreenLimits.h"
 
 namespace {
 
@@ -40,12 +42,24 @@ void RestoreWindow(const LayoutWindowEntry& entry, TForm& window) {
   const bool visible = Layout.LayoutVisible[index] != 0;
   // The main window is the program: hiding it would leave nothing to use.
   if (visible || index != LayoutIndex::VareliumForm) window.Visible = visible;
-  window.Top = Place(Layout.LayoutTop[index]);
-  window.Left = Place(Layout.LayoutLeft[index]);
+  int width = window.Width, height = window.Height;
+  if (entry.Kept == LayoutKept::AllFive) {
+    // Sizes beyond the largest screen come only from a damaged file; kept,
+    // every shown window would hold images of hundreds of megabytes.
+    if (Layout.LayoutHeight[index] > 0)
+      height = std::min<std::int32_t>(Layout.LayoutHeight[index], LargestScreenHeight());
+    if (Layout.LayoutWidth[index] > 0)
+      width = std::min<std::int32_t>(Layout.LayoutWidth[index], LargestScreenWidth());
+  }
+  // Wherever the file puts it, the window stays reachable by its title bar.
+  const TPoint place =
+      KeepTitleBarOnScreen(TPoint(Place(Layout.LayoutLeft[index]), Place(Layout.LayoutTop[index])),
+                           width, FrameOf(window.GetBorderStyle()).caption);
+  window.Top = place.y;
+  window.Left = place.x;
   if (entry.Kept != LayoutKept::AllFive) return;
-  const std::int32_t height = Layout.LayoutHeight[index], width = Layout.LayoutWidth[index];
-  if (height > 0) window.Height = std::min(height, kCoordinateLimit);
-  if (width > 0) window.Width = std::min(width, kCoordinateLimit);
+  window.Height = height;
+  window.Width = width;
 }
 
 }  // namespace

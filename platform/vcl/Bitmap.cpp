@@ -1,6 +1,7 @@
 // TBitmap: 32-bit pixels in memory, Windows .bmp files on disk.
 #include <QImage>
 #include <QRegion>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/ScreenLimits.h"
 #include "platform/vcl/SysUtils.h"
 
 class TBitmap::Device : public CanvasDevice {
@@ -39,8 +41,9 @@ void TBitmap::SetWidth(int v) { SetSize(v, GetHeight()); }
 void TBitmap::SetHeight(int v) { SetSize(GetWidth(), v); }
 
 void TBitmap::SetSize(int AWidth, int AHeight) {
-  AWidth = std::max(0, AWidth);
-  AHeight = std::max(0, AHeight);
+  // A bitmap is a drawing surface: it never outgrows the largest screen.
+  AWidth = std::clamp(AWidth, 0, MaxWindowWidth());
+  AHeight = std::clamp(AHeight, 0, MaxWindowHeight());
   if (AWidth == GetWidth() && AHeight == GetHeight()) return;
   if (AWidth == 0 || AHeight == 0) {
     *image_ = QImage();

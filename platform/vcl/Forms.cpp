@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/ScreenLimits.h"
 #include "platform/vcl/Services.h"
 #include "platform/vcl/Surface.h"
 
@@ -133,8 +135,9 @@ TPoint TForm::ClientOrigin() const {
 QWidget* TForm::ClientWidget() const { return Surface(); }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  AWidth = std::max(0, AWidth);
-  AHeight = std::max(0, AHeight);
+  // No window grows beyond what the largest screen could show.
+  AWidth = std::clamp(AWidth, 0, MaxWindowWidth());
+  AHeight = std::clamp(AHeight, 0, MaxWindowHeight());
   if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_) return;
   const TRect old = GetBoundsRect();
   const int oldClientW = GetClientWidth(), oldClientH = GetClientHeight();
@@ -572,7 +575,8 @@ void TApplication::BringToFront() {
 }
 
 int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags) {
-  return Service<MessageBoxService>::Get().Show(Text, Caption, Flags);
+  // A box without a caption of its own carries the program's title.
+  return Service<MessageBoxService>::Get().Show(Text, Caption.empty() ? Title : Caption, Flags);
 }
 
 // --- TScreen ------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/vcl/ScreenLimits.h"
+
 namespace {
 const QEvent::Type kFlushEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 }
@@ -37,8 +39,9 @@ ControlSurface::ControlSurface(TWinControl* owner, QWidget* parent)
 ControlSurface::~ControlSurface() = default;
 
 void ControlSurface::SetClientSize(int width, int height) {
-  width = std::max(0, width);
-  height = std::max(0, height);
+  // The image never outgrows the largest screen, whatever size was asked.
+  width = std::clamp(width, 0, MaxWindowWidth());
+  height = std::clamp(height, 0, MaxWindowHeight());
   if (width == image_.width() && height == image_.height()) return;
   QImage next;
   if (width > 0 && height > 0) {

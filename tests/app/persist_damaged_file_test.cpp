@@ -1,0 +1,129 @@
+// A damaged design file, at start and through Load Design: the program comes
+// up quickly with every window small enough to draw and reachable by its
+// title bar, its memory stays small, and it closes with its exit save.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "persist_fixture.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Timer.h"
+
+// Freed images wait in the address sanitizer's quarantine (256 MB by default)
+// and would count as memory the program holds; a small one keeps the
+// measure to what the program itself keeps.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
+namespace {
+
+// The peak resident memory of this process so far, in megabytes.
+long PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long kilobytes = 0;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      status >> kilobytes;
+      break;
+    }
+  }
+  return kilobytes / 1024;
+}
+
+class DamagedFileTest : public PersistTest {
+ protected:
+  // Every window of the program: no bigger than the largest screen, its
+  // drawing surface no bigger either, and its title bar at least partly on
+  // a screen.
+  static void ExpectEveryWindowWithinReach(const char* when) {
+    SCOPED_TRACE(when);
+    int maxWidth = 0, maxHeight = 0;
+    for (const QScreen* s : QGuiApplication::screens()) {
+      maxWidth = std::max(maxWidth, s->geometry().width());
+      maxHeight = std::max(maxHeight, s->geometry().height());
+    }
+    for (const LayoutWindowEntry& entry : kLayoutWindows) {
+      const auto* window = dynamic_cast<TForm*>(Application->FindComponent(entry.Window));
+      ASSERT_NE(window, nullptr) << entry.Window;
+      SCOPED_TRACE(entry.Window);
+      EXPECT_LE(window->Width, maxWidth);
+      EXPECT_LE(window->Height, maxHeight);
+      EXPECT_LE(window->Surface()->Image().width(), maxWidth);
+      EXPECT_LE(window->Surface()->Image().height(), maxHeight);
+      const QRect titleBar(window->Left, window->Top, window->Width, 19);
+      bool onScreen = false;
+      for (const QScreen* s : QGuiApplication::screens())
+        onScreen = onScreen || s->geometry().intersects(titleBar);
+      EXPECT_TRUE(onScreen) << window->Left << ", " << window->Top;
+    }
+  }
+
+  // Pumps events until the start-up load has run; its time in milliseconds.
+  static qint64 StartupLoadTime() {
+    QElapsedTimer clock;
+    clock.start();
+    while (VareliumForm->StartTimer->Enabled && clock.elapsed() < 10000)
+      Application->ProcessMessages();
+    Application->ProcessMessages();
+    return clock.elapsed();
+  }
+};
+
+// 438,793 bytes of noise, the size of a design file.
+std::vector<std::uint8_t> RandomBytes() {
+  std::mt19937 generator(20260117);
+  std::vector<std::uint8_t> bytes(DesignFileSize);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(generator());
+  return bytes;
+}
+
+// A sound design whose every window is shown at the largest size a file can
+// hold, far above and left of any screen.
+std::vector<std::uint8_t> HugeFarWindows() {
+  for (const LayoutWindowEntry& entry : kLayoutWindows) {
+    Layout.LayoutVisible[entry.Index] = 1;
+    Layout.LayoutTop[entry.Index] = -32000;
+    Layout.LayoutLeft[entry.Index] = -31000;
+    Layout.LayoutHeight[entry.Index] = 32742;
+    Layout.LayoutWidth[entry.Index] = 32761;
+  }
+  std::vector<std::uint8_t> image = EncodeDesignImage();
+  Layout = LayoutTables{};
+  return image;
+}
+
+TEST_F(DamagedFileTest, ComesUpWithinReachAtStartAndThroughLoadDesignAndCloses) {
+  const long startedWith = PeakResidentMegabytes();
+  WriteBytes(HostPath(kStartupPath), RandomBytes());
+  EXPECT_LT(StartupLoadTime(), 2000);
+  EXPECT_TRUE(VareliumForm->Visible);
+  ExpectEveryWindowWithinReach("at start");
+
+  for (const auto& [name, bytes] :
+       {std::pair{"noise.cfg", RandomBytes()}, std::pair{"huge.cfg", HugeFarWindows()}}) {
+    const std::string chosen = HostPath((std::string("C:\\Varelium\\") + name).c_str());
+    WriteBytes(chosen, bytes);
+    Doubles().FileDialogs.answers.push_back(chosen);
+    QElapsedTimer clock;
+    clock.start();
+    VareliumForm->LoadDesign1Click(nullptr);
+    for (int i = 0; i < 5; ++i) Application->ProcessMessages();
+    EXPECT_LT(clock.elapsed(), 2000) << name;
+    EXPECT_TRUE(VareliumForm->Visible) << name;
+    ExpectEveryWindowWithinReach(name);
+  }
+  // The sanitizers' own bookkeeping is part of the started program's
+  // memory; what the damaged files add must stay small.
+  EXPECT_LT(PeakResidentMegabytes() - startedWith, 200) << "started with " << startedWith;
+
+  VareliumForm->Close();
+  EXPECT_TRUE(Application->Terminated);
+  EXPECT_EQ(FileBytes(HostPath(kStartupPath)).size(), DesignFileSize);
+}
+
+}  // namespace
