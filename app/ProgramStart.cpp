@@ -8,9 +8,18 @@
 #include "platform/vcl/Forms.h"
 #include "resources/FormResources.h"
 
+namespace {
+// The program's title, shown on message boxes without a caption of their own.
+constexpr const char* kProgramTitle = "Varelium";
+// The program's own folder: its start-up design, help file and the first
+// folder its file dialogs open in.
+constexpr const char* kProgramFolder = "C:\\Varelium";
+}  // namespace
+
 void InitializeProgram() {
   Application->Initialize();
-  platform::createProgramFolder();
+  Application->Title = kProgramTitle;
+  platform::createProgramFolder(kProgramFolder);
   RegisterStandardClasses();
   RegisterComponentsClasses();
   RegisterFormResources();

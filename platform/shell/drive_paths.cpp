@@ -18,6 +18,12 @@ std::string homeFolder() {
   return "/tmp";
 }
 
+// The program's folder as the program named it; set once at start.
+std::string& namedProgramFolder() {
+  static std::string folder;
+  return folder;
+}
+
 bool isDriveC(std::string_view path) {
   return path.size() >= 2 && (path[0] == 'C' || path[0] == 'c') && path[1] == ':';
 }
@@ -44,11 +50,17 @@ std::string hostPath(std::string_view programPath) {
   return root + rest;
 }
 
-bool createProgramFolder() {
+bool createProgramFolder(std::string_view programFolder) {
+  namedProgramFolder() = std::string(programFolder);
   std::error_code ec;
-  const std::filesystem::path folder = hostPath("C:\\Varelium");
+  const std::filesystem::path folder = hostPath(programFolder);
   std::filesystem::create_directories(folder, ec);
   return std::filesystem::is_directory(folder, ec);
+}
+
+std::string programFolder() {
+  const std::string& named = namedProgramFolder();
+  return named.empty() ? std::string() : hostPath(named);
 }
 
 }  // namespace platform

@@ -15,8 +15,13 @@ std::string driveRoot();
 // host paths from a file dialog) is returned unchanged.
 std::string hostPath(std::string_view programPath);
 
-// Creates the program's folder "C:\Varelium" on the host, as an installer
-// would. Returns false when it cannot be created.
-bool createProgramFolder();
+// Creates the program's own folder on the host, as an installer would, and
+// keeps it as the program's folder. The program names it as a path on drive
+// C ("C:\\Varelium"). Returns false when it cannot be created.
+bool createProgramFolder(std::string_view programFolder);
+
+// The host path of the folder last given to createProgramFolder, or empty
+// when the program has named none.
+std::string programFolder();
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <filesystem>
 
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/FormResource.h"
@@ -31,6 +32,25 @@ std::string Trim(const std::string& s) {
 }
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// The folder of the last file chosen in any file dialog. A dialog with no
+// initial folder of its own opens there, or in the program's folder before
+// any file was chosen; never in the folder the program was started from.
+std::string& LastDialogFolder() {
+  static std::string folder;
+  return folder;
+}
+
+std::string StartFolderOfDialog(const std::string& initialDir) {
+  if (!initialDir.empty()) return platform::hostPath(initialDir);
+  if (!LastDialogFolder().empty()) return LastDialogFolder();
+  return platform::programFolder();
+}
+
+void RememberDialogFolder(const std::string& fileName) {
+  const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+  if (folder.is_absolute()) LastDialogFolder() = folder.string();
+}
 }  // namespace
 
 // --- File dialogs ----------------------------------------------------------------------
@@ -118,11 +138,12 @@ bool TOpenDialog::Execute() {
   request.filter = Filter;
   request.filterIndex = FilterIndex;
   request.defaultExt = NormalizeDefaultExt(DefaultExt);
-  request.initialDir = InitialDir.empty() ? std::string() : platform::hostPath(InitialDir);
+  request.initialDir = StartFolderOfDialog(InitialDir);
   request.fileName = FileName.empty() ? std::string() : platform::hostPath(FileName);
   request.options = Options;
   const std::optional<FileDialogAnswer> answer = Service<FileDialogService>::Get().Run(request);
   if (!answer || answer->fileName.empty()) return false;
+  RememberDialogFolder(answer->fileName);
   FileName = WithDefaultExt(answer->fileName, request.defaultExt);
   FilterIndex = answer->filterIndex;
   return true;

@@ -89,7 +89,9 @@ class TOpenDialog : public TComponent {
   // Appended (with a '.') to a chosen name that has no extension; a leading
   // '.' or "*." is not part of it.
   AnsiString DefaultExt;
-  // A program path ("C:\Varelium") or a host path.
+  // A program path ("C:\Varelium") or a host path. When empty the dialog
+  // opens in the folder of the last file chosen in any file dialog, or in
+  // the program's folder (see platform::createProgramFolder) before that.
   AnsiString InitialDir;
   AnsiString Title;
   TOpenOptions Options{ofHideReadOnly, ofEnableSizing};

@@ -244,6 +244,7 @@ class TApplication : public TComponent {
 
   TForm* GetMainForm() const { return main_form_; }
   ReadOnlyProperty<&TApplication::GetMainForm> MainForm{this};
+  // The program's title: the caption of message boxes that have none.
   AnsiString Title;
   bool ShowMainForm = true;
 
@@ -257,7 +258,8 @@ class TApplication : public TComponent {
 
   // Raises every visible form.
   void BringToFront();
-  // A message box through the message-box service.
+  // A message box through the message-box service; an empty caption shows
+  // the program's title.
   int MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags);
 
  private:

@@ -1,9 +1,29 @@
 #include "platform/vcl/Services.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <vector>
 
 namespace {
+// Room the window manager takes in a title bar beside the caption: the
+// window's icon and its minimise, maximise and close buttons, with margins.
+constexpr int kTitleBarDecorationWidth = 160;
+
+// A box is sized for its text; one with a short text and a longer caption
+// would have its caption cut short in the title bar. This widens the box so
+// the whole caption fits beside the title bar's own buttons.
+void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr || caption.isEmpty()) return;
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarDecorationWidth;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // Message boxes as Qt dialogs.
 class QtMessageBoxes : public MessageBoxService {
  public:
@@ -59,6 +79,7 @@ class QtMessageBoxes : public MessageBoxService {
     for (const Choice& c : choices) buttons |= c.button;
     box.setStandardButtons(buttons);
     box.setDefaultButton(choices.front().button);
+    MakeRoomForCaption(box, box.windowTitle());
     const int result = box.exec();
     for (const Choice& c : choices)
       if (result == c.button) return c.id;

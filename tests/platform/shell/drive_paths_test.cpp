@@ -49,9 +49,11 @@ TEST(DriveRoot, CreatesTheProgramFolder) {
   namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / ("drive-" + std::to_string(getpid())) / "c";
   setenv("VARELIUM_DRIVE_C", root.c_str(), 1);
-  ASSERT_TRUE(platform::createProgramFolder());
-  EXPECT_TRUE(fs::is_directory(root / "Varelium"));
-  EXPECT_TRUE(platform::createProgramFolder());  // already there
+  EXPECT_EQ(platform::programFolder(), "");  // none named yet
+  ASSERT_TRUE(platform::createProgramFolder("C:\\Studio"));
+  EXPECT_TRUE(fs::is_directory(root / "Studio"));
+  EXPECT_EQ(platform::programFolder(), (root / "Studio").string());
+  EXPECT_TRUE(platform::createProgramFolder("C:\\Studio"));  // already there
 
   // A drive root that is a file cannot hold the folder.
   fs::remove_all(root);
@@ -60,7 +62,7 @@ TEST(DriveRoot, CreatesTheProgramFolder) {
     std::FILE* f = std::fopen(root.c_str(), "w");
     std::fclose(f);
   }
-  EXPECT_FALSE(platform::createProgramFolder());
+  EXPECT_FALSE(platform::createProgramFolder("C:\\Studio"));
   fs::remove_all(root.parent_path());
 }
 

@@ -1,9 +1,15 @@
 // File dialogs, message boxes and text queries through their services.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
 #include <cstdlib>
 #include <string>
 
+#include "platform/shell/drive_paths.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 
@@ -55,6 +61,31 @@ TEST(FileDialog, RecordsTheRequestAndCancelKeepsTheName) {
   EXPECT_FALSE(dialogs.requests.back().save);
 }
 
+TEST(FileDialog, OpensInTheProgramFolderThenInTheLastFolderUsed) {
+  const std::string drive = std::getenv("VARELIUM_DRIVE_C");
+  platform::createProgramFolder("C:\\Varelium");
+  RecordingFileDialogs dialogs;
+  ServiceOverride<FileDialogService> use(&dialogs);
+  TOpenDialog load(nullptr);
+  TSaveDialog save(nullptr);
+  TSaveDialog chosenFolder(nullptr);
+  chosenFolder.InitialDir = "/srv/designs";
+  dialogs.answers = {std::nullopt, "/tmp/mine/a.cfg", "b.cfg", std::nullopt, std::nullopt};
+
+  EXPECT_FALSE(load.Execute());  // cancelled: no folder was used
+  EXPECT_TRUE(save.Execute());
+  EXPECT_TRUE(load.Execute());  // a bare name tells no folder
+  EXPECT_FALSE(save.Execute());
+  EXPECT_FALSE(chosenFolder.Execute());
+
+  ASSERT_EQ(dialogs.requests.size(), 5u);
+  EXPECT_EQ(dialogs.requests[0].initialDir, drive + "/Varelium");
+  EXPECT_EQ(dialogs.requests[1].initialDir, drive + "/Varelium");
+  EXPECT_EQ(dialogs.requests[2].initialDir, "/tmp/mine") << "the last folder, in any dialog";
+  EXPECT_EQ(dialogs.requests[3].initialDir, "/tmp/mine");
+  EXPECT_EQ(dialogs.requests[4].initialDir, "/srv/designs") << "a dialog's own folder holds";
+}
+
 TEST(FileDialog, FiltersBecomeQtNameFilters) {
   EXPECT_EQ(QtNameFilters("Configuration Files|*.cfg|All Files|*.*"),
             (std::vector<std::string>{"Configuration Files (*.cfg)", "All Files (*)"}));
@@ -74,12 +105,36 @@ TEST(MessageBoxes, AnsweredAndRecordedByTheDouble) {
             IDOK);
   Application->Title = "Varelium";
   ShowMessage("Could not run the help application");
-  ASSERT_EQ(boxes.calls.size(), 3u);
+  Application->MessageBox("Varelium\nVersion 1.52", "About Varelium", MB_OK);
+  Application->MessageBox("No caption of its own", "", MB_OK);
+  ASSERT_EQ(boxes.calls.size(), 5u);
+  EXPECT_EQ(boxes.calls[3].caption, "About Varelium");
+  EXPECT_EQ(boxes.calls[4].caption, "Varelium") << "the program's title";
   EXPECT_EQ(boxes.calls[0].flags, MB_YESNO | MB_ICONQUESTION);
   EXPECT_EQ(boxes.calls[1].caption, "Frequency Set");
   EXPECT_EQ(boxes.calls[2].text, "Could not run the help application");
   EXPECT_EQ(boxes.calls[2].caption, "Varelium");
   EXPECT_EQ(boxes.calls[2].flags, MB_OK);
+}
+
+// The real box, answered by a timer once it is up: it must leave room in
+// its title bar for the whole caption beside the window's own buttons.
+TEST(MessageBoxes, QtBoxIsWideEnoughForItsCaption) {
+  for (const char* caption : {"About Varelium", "A much longer caption of a message box"}) {
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      QFont titleFont = box->font();
+      titleFont.setBold(true);
+      width = box->width();
+      needed = QFontMetrics(titleFont).horizontalAdvance(caption) + 150;
+      qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(Service<MessageBoxService>::Get().Show("Varelium\nVersion 1.52", caption, MB_OK),
+              IDOK);
+    EXPECT_GE(width, needed) << caption;
+  }
 }
 
 TEST(InputQueries, ConfirmReplacesTheValueCancelKeepsIt) {
