@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
 
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/SysUtils.h"
@@ -9,7 +11,13 @@
 namespace {
 class SystemClipboard : public ClipboardService {
  public:
-  void SetImage(const QImage& image) override { Board()->setImage(image); }
+  void SetImage(const ClipboardImage& image) override {
+    QImage copy(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y)
+      std::copy_n(image.pixels.data() + std::size_t(y) * image.width, image.width,
+                  reinterpret_cast<QRgb*>(copy.scanLine(y)));
+    Board()->setImage(copy);
+  }
   void SetText(const std::string& text) override { Board()->setText(QString::fromStdString(text)); }
 
  private:
@@ -29,7 +37,14 @@ ClipboardService& Service<ClipboardService>::Default() {
 
 void TClipboard::Assign(TPersistent* Source) {
   if (auto* b = dynamic_cast<TBitmap*>(Source)) {
-    Service<ClipboardService>::Get().SetImage(b->Image().copy());
+    const QImage rgb = b->Image().convertToFormat(QImage::Format_RGB32);
+    ClipboardImage image{rgb.width(), rgb.height(), {}};
+    image.pixels.reserve(std::size_t(rgb.width()) * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+      for (int x = 0; x < rgb.width(); ++x) image.pixels.push_back(row[x] | 0xFF000000u);
+    }
+    Service<ClipboardService>::Get().SetImage(image);
     return;
   }
   TPersistent::Assign(Source);

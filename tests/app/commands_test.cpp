@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
+#include "model/SettingsStore.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Menus.h"
@@ -30,8 +30,8 @@ TEST_F(CommandTest, CopyFormWithoutARunPutsTheWindowImageOnTheClipboard) {
   VareliumForm->CopyForm1Click(nullptr);
 
   ASSERT_EQ(Doubles().Clipboard.images.size(), 1u);
-  EXPECT_EQ(Doubles().Clipboard.images[0].width(), 539);
-  EXPECT_EQ(Doubles().Clipboard.images[0].height(), 235);
+  EXPECT_EQ(Doubles().Clipboard.images[0].width, 539);
+  EXPECT_EQ(Doubles().Clipboard.images[0].height, 235);
   EXPECT_TRUE(StatusLines().empty());  // no run was started
   EXPECT_EQ(RunState.EngineRunning, 0);
 }

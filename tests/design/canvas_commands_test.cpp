@@ -36,7 +36,10 @@ TEST_F(CanvasImageTest, CopyGrahicPutsTheCanvasOnTheClipboard) {
   ServiceOverride<ClipboardService> use(&clipboard);
   form->CopyGrahic1Click(form->CopyGrahic1);
   ASSERT_EQ(clipboard.images.size(), 1u);
-  EXPECT_EQ(clipboard.images[0].convertToFormat(QImage::Format_RGB32), PaintBoxImage());
+  const ClipboardImage& copied = clipboard.images[0];
+  const QImage asImage(reinterpret_cast<const uchar*>(copied.pixels.data()), copied.width,
+                       copied.height, QImage::Format_RGB32);
+  EXPECT_EQ(asImage, PaintBoxImage());
   EXPECT_EQ(form->CopySourceRect,
             TRect(0, 0, form->DesignPaintBox->Width, form->DesignPaintBox->Height));
   EXPECT_EQ(form->CopyDestRect, form->CopySourceRect);

@@ -20,7 +20,8 @@ TEST(Clipboard, AssignPutsACopyOfTheBitmapThroughTheService) {
     EXPECT_THROW(Clipboard()->Assign(&notABitmap), EConvertError);
   }
   ASSERT_EQ(board.images.size(), 1u);
-  EXPECT_EQ(board.images[0].size(), QSize(3, 2));
+  EXPECT_EQ(board.images[0].width, 3);
+  EXPECT_EQ(board.images[0].height, 2);
   EXPECT_EQ(board.images[0].pixel(1, 1), ColorToQRgb(clRed));
   EXPECT_EQ(Service<ClipboardService>::Replacement(), nullptr) << "override ends with its scope";
 }
