@@ -280,8 +280,6 @@ void SetScopeWindowStartValues(std::uint8_t& run, std::int32_t (&gain)[8],
 
 }  // namespace
 
-std::int32_t GetWindowsVersionCode() { return 3; }
-
 void SetStartValuesTVareliumForm() {
   SettingsStore& s = Settings;
   SetCaptureStartValues(s);
@@ -337,7 +335,6 @@ void SetFormShowDefaults(IirDesignFunction design) {
     }
   }
 
-  s.WindowsVersionCode = GetWindowsVersionCode();
   SetText(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
   SetText(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
   s.WindowsVariant = 4;

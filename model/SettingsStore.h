@@ -300,10 +300,6 @@ extern DerivedSettings Derived;
 // by selector position 1..5.
 inline constexpr std::int32_t kBlockSizes[5] = {16, 32, 64, 128, 256};
 
-// The operating-system version code stored in WindowsVersionCode: always 3
-// (Windows NT 5.0 or later) on this platform.
-std::int32_t GetWindowsVersionCode();
-
 // The designer of a recursive filter: fills the feed-forward array a and the
 // feedback array b (25 entries each) for a corner given as a fraction of the
 // sample rate.
@@ -317,8 +313,9 @@ void SetStartValuesTVareliumForm();
 
 // The default-setting steps of the main window's first show: the carrier
 // filter sets 0-15, LPCutoff 32 and BP corners 32 / 1 with their filter
-// designs (made with design; none are made when it is null),
-// WindowsVersionCode, the two program paths and WindowsVariant 4.
+// designs (made with design; none are made when it is null), the two
+// program paths and WindowsVariant 4. WindowsVersionCode comes from the
+// system: the main window's first show sets it.
 void SetFormShowDefaults(IirDesignFunction design);
 
 // Start values set by the chart window's constructor (ChartEnable 0).

@@ -32,6 +32,7 @@ inline void SetAllStartValues() {
   SetStartValuesTTimeLineForm1();
   SetStartValuesTTimeLineForm2();
   SetFormShowDefaults(FakeIirDesign);
+  Settings.WindowsVersionCode = 3;  // what the first show reads from the system here
   InitTerminalTable();
 }
 

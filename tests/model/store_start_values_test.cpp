@@ -165,7 +165,6 @@ TEST(SettingsStartValuesTest, FirstShowDesignsTheDefaultFilters) {
     EXPECT_EQ(Settings.BPHighPassCutoff[i], 1.0f);
   }
   EXPECT_EQ(Settings.LPCutoff[0], 0.0f);
-  EXPECT_EQ(Settings.WindowsVersionCode, 3);
   EXPECT_EQ(Settings.WindowsVariant, 4);
   EXPECT_STREQ(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
   EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
