@@ -1,0 +1,10 @@
+// The scenes of the demo program: each builds its window and shows it.
+#pragma once
+
+// A small window of the platform alone: shapes, a label, wires drawn with
+// the inverting pen and a windowed button above them.
+void ShowPlatformDemo();
+
+// The design canvas with a few blocks placed and wired by mouse, one wire
+// selected.
+void ShowCanvasDemo();
