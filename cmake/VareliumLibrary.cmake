@@ -1,3 +1,17 @@
+# varelium_write_if_changed(<file> <content>)
+# Writes a generated file only when its content differs from what is there,
+# so a configure with nothing changed leaves its time stamp alone and the
+# build compiles and links nothing.
+function(varelium_write_if_changed file content)
+  if(EXISTS ${file})
+    file(READ ${file} old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE ${file} "${content}")
+endfunction()
+
 # varelium_library(<target> [DEPS <targets>...])
 # Builds every .cpp under the current folder into one static library, so
 # adding a file needs no edit here. A folder with no sources yet still gets
@@ -13,7 +27,7 @@ function(varelium_library target)
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
   if(NOT cpp_sources)
     set(empty ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
-    file(WRITE ${empty} "// ${target} has no sources yet\n")
+    varelium_write_if_changed(${empty} "// ${target} has no sources yet\n")
     list(APPEND sources ${empty})
   endif()
   add_library(${target} STATIC ${sources})
@@ -23,11 +37,13 @@ function(varelium_library target)
   endif()
 endfunction()
 
-# varelium_test_suite(<name> DEPS <targets>...)
+# varelium_test_suite(<name> DEPS <targets>... [SLOW <Suite.Test>...])
 # One test executable per folder under tests/; every test case runs in its
 # own process under CTest, so program-wide state starts fresh each time.
+# Tests named after SLOW take seconds of real time; they carry a CTest COST
+# so a parallel run starts them first even before CTest has measured them.
 function(varelium_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SLOW" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -37,4 +53,19 @@ function(varelium_test_suite name)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120)
+  if(ARG_SLOW)
+    # Discovered tests exist only once the discovery include has run, so the
+    # cost is set from a second include that CTest reads after it.
+    set(cost_file ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_cost.cmake)
+    set(content "")
+    foreach(test ${ARG_SLOW})
+      string(APPEND content "set_tests_properties([==[${test}]==] PROPERTIES COST ${VARELIUM_SLOW_TEST_COST})\n")
+    endforeach()
+    varelium_write_if_changed(${cost_file} "${content}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${cost_file})
+  endif()
 endfunction()
+
+# The cost given to tests that take many seconds of real time: far above any
+# test CTest would otherwise schedule by its default cost.
+set(VARELIUM_SLOW_TEST_COST 1000)
