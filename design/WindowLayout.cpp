@@ -46,10 +46,13 @@ void RestoreWindow(const LayoutWindowEntry& entry, TForm& window) {
   if (entry.Kept == LayoutKept::AllFive) {
     // Sizes beyond the largest screen come only from a damaged file; kept,
     // every shown window would hold images of hundreds of megabytes.
+    // A window designed larger than a small screen may keep its own size.
     if (Layout.LayoutHeight[index] > 0)
-      height = std::min<std::int32_t>(Layout.LayoutHeight[index], LargestScreenHeight());
+      height = std::min<std::int32_t>(Layout.LayoutHeight[index],
+                                      std::max(LargestScreenHeight(), height));
     if (Layout.LayoutWidth[index] > 0)
-      width = std::min<std::int32_t>(Layout.LayoutWidth[index], LargestScreenWidth());
+      width =
+          std::min<std::int32_t>(Layout.LayoutWidth[index], std::max(LargestScreenWidth(), width));
   }
   // Wherever the file puts it, the window stays reachable by its title bar.
   const TPoint place =

@@ -3,6 +3,8 @@
 // follows a restore.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <climits>
 #include <map>
 #include <memory>
@@ -185,9 +187,13 @@ TEST_F(LayoutTest, TheMainWindowStaysOpenAndNoEmptyOrHugeGeometryIsApplied) {
   EXPECT_TRUE(Window(LayoutIndex::BarsForm2).Visible);
   EXPECT_EQ(Window(LayoutIndex::BarsForm2).Height, 260);
   EXPECT_EQ(Window(LayoutIndex::BarsForm2).Width, 200);
-  EXPECT_EQ(Window(LayoutIndex::GraphForm).Top, 32767);
-  EXPECT_EQ(Window(LayoutIndex::GraphForm).Left, -32767);
-  EXPECT_EQ(Window(LayoutIndex::GraphForm).Height, 32767);
+  // A window far off every screen and taller than any comes back reachable
+  // by its title bar and no taller than a screen or its own design.
+  const TForm& graph = Window(LayoutIndex::GraphForm);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_TRUE(screen.intersects(QRect(graph.Left, graph.Top, graph.Width, 19)))
+      << graph.Left << ", " << graph.Top;
+  EXPECT_LE(graph.Height, std::max(screen.height(), 500));
   EXPECT_EQ(form->BodyOf(BlockId::LP1)->Top, -32767);
   EXPECT_EQ(form->BodyOf(BlockId::LP1)->Left, 32767);
   EXPECT_TRUE(form->PartsOf(BlockId::LP1).Header->Visible);
