@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "app/WindowRegistry.h"
 #include "persist_fixture.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
@@ -49,9 +50,9 @@ class DamagedFileTest : public PersistTest {
       maxHeight = std::max(maxHeight, s->geometry().height());
     }
     for (const LayoutWindowEntry& entry : kLayoutWindows) {
-      const auto* window = dynamic_cast<TForm*>(Application->FindComponent(entry.Window));
-      ASSERT_NE(window, nullptr) << entry.Window;
-      SCOPED_TRACE(entry.Window);
+      const TForm* window = WindowAtLayoutIndex(entry.Index);
+      ASSERT_NE(window, nullptr) << entry.Index;
+      SCOPED_TRACE(entry.Index);
       EXPECT_LE(window->Width, maxWidth);
       EXPECT_LE(window->Height, maxHeight);
       EXPECT_LE(window->Surface()->Image().width(), maxWidth);
