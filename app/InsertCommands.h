@@ -1,101 +1,10 @@
-// The Insert menu's commands: one row per menu item that inserts a block,
-// naming the item (its handler is the name followed by Click) and the block
-// it inserts. The main window declares and defines its 92 handlers from this
-// one list; each forwards to TVareliumForm::InsertBlock.
+// The Insert menu's commands: one per block of the block list, naming the
+// menu item (its handler is the name followed by Click) and the block it
+// inserts. The main window declares, binds and defines its 92 handlers from
+// this list; each forwards to TVareliumForm::InsertBlock.
 #pragma once
 
-// X(item, block): `item` is the menu item's component name, `block` the
-// BlockId member it inserts.
-#define VARELIUM_INSERT_COMMANDS(X)        \
-  X(SingleChanAm1, SingleChanAM)           \
-  X(SingleChanFM1, SingleChanFM)           \
-  X(DualChanAM1, DualChanAM)               \
-  X(DualChanFM1, DualChanFM)               \
-  X(FourChanAMStereo1, FourChanAMStereo)   \
-  X(FourChanAMMono1, FourChanAMMono)       \
-  X(FourChanFMStereo1, FourChanFMStereo)   \
-  X(EightChanAMStereo1, EightChanAMStereo) \
-  X(EightChanAMMix1, EightChanAMMix)       \
-  X(SingleChanEMG1, EMG)                   \
-  X(TCPSource1, TCPInput)                  \
-  X(UDPSource1, UDPInput)                  \
-  X(TestGen11, TestGen)                    \
-  X(BP11, BP1)                             \
-  X(BP21, BP2)                             \
-  X(BP31, BP3)                             \
-  X(BP41, BP4)                             \
-  X(BP51, BP5)                             \
-  X(BP61, BP6)                             \
-  X(BP71, BP7)                             \
-  X(BP81, BP8)                             \
-  X(BP91, BP9)                             \
-  X(Bp101, BP10)                           \
-  X(BP111, BP11)                           \
-  X(BP121, BP12)                           \
-  X(BP131, BP13)                           \
-  X(BP141, BP14)                           \
-  X(BP151, BP15)                           \
-  X(BP161, BP16)                           \
-  X(LP1, LP1)                              \
-  X(LP2, LP2)                              \
-  X(LP3, LP3)                              \
-  X(LP4, LP4)                              \
-  X(Reward11, Reward1)                     \
-  X(Reward21, Reward2)                     \
-  X(Reward31, Reward3)                     \
-  X(Reward41, Reward4)                     \
-  X(Reward51, Reward5)                     \
-  X(Reward61, Reward6)                     \
-  X(Reward71, Reward7)                     \
-  X(Reward81, Reward8)                     \
-  X(Suppress11, Suppress1)                 \
-  X(Suppress21, Suppress2)                 \
-  X(Suppress31, Suppress3)                 \
-  X(Suppress41, Suppress4)                 \
-  X(Suppress51, Suppress5)                 \
-  X(Suppress61, Suppress6)                 \
-  X(Suppress71, Suppress7)                 \
-  X(Suppress81, Suppress8)                 \
-  X(Avg11, Avg1)                           \
-  X(Avg21, Avg2)                           \
-  X(Avg31, Avg3)                           \
-  X(Avg41, Avg4)                           \
-  X(Avg51, Avg5)                           \
-  X(Avg61, Avg6)                           \
-  X(Avg71, Avg7)                           \
-  X(Avg81, Avg8)                           \
-  X(Summer11, Summer1)                     \
-  X(Summer22, Summer2)                     \
-  X(Summer31, Summer3)                     \
-  X(Summer42, Summer4)                     \
-  X(Sum11, Sum1)                           \
-  X(Sum21, Sum2)                           \
-  X(Compare11, Compare1)                   \
-  X(Compare21, Compare2)                   \
-  X(FreqCntr11, FreqCntr1)                 \
-  X(FreqCntr21, FreqCntr2)                 \
-  X(Oscilloscope1, Scope1)                 \
-  X(Oscilloscope21, Scope2)                \
-  X(FFTDisplay11, FFT1)                    \
-  X(FFTDisplay21, FFT2)                    \
-  X(FFTDisplay31, FFT3)                    \
-  X(FFTDisplay41, FFT4)                    \
-  X(Waterfall11, Waterfall1)               \
-  X(Waterfall2, Waterfall2)                \
-  X(Waterfall31, Waterfall3)               \
-  X(Waterfall41, Waterfall4)               \
-  X(Chart, Chart)                          \
-  X(Bars11, Bars1)                         \
-  X(Bars21, Bars2)                         \
-  X(Bars31, Bars3)                         \
-  X(Bars41, Bars4)                         \
-  X(EyeCursor1, EyeCursor)                 \
-  X(EEGCursor1, EEGCursor)                 \
-  X(VoiceCursor1, VoiceCursor)             \
-  X(WaveSound1, WaveOut)                   \
-  X(MidiSound1, MIDIOut)                   \
-  X(TCP1, TCPOutput)                       \
-  X(UDP1, UDPOutput)                       \
-  X(NeuroServer1, NeuroServer)             \
-  X(Temperature1, Temp)                    \
-  X(GSR1, GSR)
+#include "model/BlockNames.h"
+
+// X(block, item): `block` is the BlockId member, `item` the menu item's component name.
+#define VARELIUM_INSERT_COMMANDS(X) VARELIUM_BLOCKS(X)

@@ -80,7 +80,7 @@ void TVareliumForm::BindHandlers() {
   Bind("New1Click", &TVareliumForm::New1Click);
   Bind("LoadDesign1Click", &TVareliumForm::LoadDesign1Click);
   Bind("SaveDesign1Click", &TVareliumForm::SaveDesign1Click);
-#define VARELIUM_BIND_INSERT_HANDLER(item, block) Bind(#item "Click", &TVareliumForm::item##Click);
+#define VARELIUM_BIND_INSERT_HANDLER(block, item) Bind(#item "Click", &TVareliumForm::item##Click);
   VARELIUM_INSERT_COMMANDS(VARELIUM_BIND_INSERT_HANDLER)
 #undef VARELIUM_BIND_INSERT_HANDLER
   Bind("ConnecttoHost1Click", &TVareliumForm::ConnecttoHost1Click);
@@ -279,7 +279,7 @@ bool TVareliumForm::UdpPortActive() { return NMUDP1.Active; }
 // block (VareliumFormInsert.cpp).
 // ---------------------------------------------------------------------------
 
-#define VARELIUM_DEFINE_INSERT_HANDLER(item, block) \
+#define VARELIUM_DEFINE_INSERT_HANDLER(block, item) \
   void TVareliumForm::item##Click(TObject* Sender) { InsertBlock(BlockId::block, Sender); }
 VARELIUM_INSERT_COMMANDS(VARELIUM_DEFINE_INSERT_HANDLER)
 #undef VARELIUM_DEFINE_INSERT_HANDLER

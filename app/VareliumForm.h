@@ -16,8 +16,8 @@
 
 #include "app/InsertCommands.h"
 #include "app/NetworkPorts.h"
-#include "model/BlockIds.h"
 #include "engine/RunHost.h"
+#include "model/BlockIds.h"
 #include "platform/vcl/Forms.h"
 
 class TAbClock;
@@ -120,7 +120,7 @@ class TVareliumForm : public TForm, public RunHost {
   void SaveDesign1Click(TObject* Sender);
 
   // --- "Insert" menu: one handler per item, each inserting its block.
-#define VARELIUM_DECLARE_INSERT_HANDLER(item, block) void item##Click(TObject* Sender);
+#define VARELIUM_DECLARE_INSERT_HANDLER(block, item) void item##Click(TObject* Sender);
   VARELIUM_INSERT_COMMANDS(VARELIUM_DECLARE_INSERT_HANDLER)
 #undef VARELIUM_DECLARE_INSERT_HANDLER
   // The command behind every Insert item.

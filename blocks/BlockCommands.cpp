@@ -3,69 +3,14 @@
 #include "blocks/BlockCommandHost.h"
 #include "blocks/PartGeometry.h"
 #include "blocks/sources/SourceInsertion.h"
-#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
+#include "model/SettingsStore.h"
 #include "platform/vcl/Services.h"
 
 namespace {
 
 constexpr const char* kSingleSourceText = "Only a single source can be active!";
 constexpr const char* kSingleSourceCaption = "Source Selection Error";
-
-// The settings-store switch a row's Insert sets and its Delete clears.
-std::uint8_t* SwitchValue(BlockSwitch which) {
-  switch (which) {
-    case BlockSwitch::None:
-      return nullptr;
-    case BlockSwitch::Scope1Run:
-      return &Settings.Scope1Run;
-    case BlockSwitch::Scope2Run:
-      return &Settings.Scope2Run;
-    case BlockSwitch::FFT1Run:
-      return &Settings.FFT1Run;
-    case BlockSwitch::FFT2Run:
-      return &Settings.FFT2Run;
-    case BlockSwitch::FFT3Run:
-      return &Settings.FFT3Run;
-    case BlockSwitch::FFT4Run:
-      return &Settings.FFT4Run;
-    case BlockSwitch::Waterfall1Run:
-      return &Settings.Waterfall1Run;
-    case BlockSwitch::Waterfall2Run:
-      return &Settings.Waterfall2Run;
-    case BlockSwitch::Waterfall3Run:
-      return &Settings.Waterfall3Run;
-    case BlockSwitch::Waterfall4Run:
-      return &Settings.Waterfall4Run;
-    case BlockSwitch::ChartRun:
-      return &Settings.ChartRun;
-    case BlockSwitch::EyeCursorRun:
-      return &Settings.EyeCursorRun;
-    case BlockSwitch::MIDIOutActive:
-      return &Settings.MIDIOutActive;
-  }
-  return nullptr;
-}
-
-// The instance value a window shared by a family edits, or nullptr.
-std::int32_t* InstanceSelector(BlockWindow window) {
-  switch (window) {
-    case BlockWindow::LPForm:
-      return &Settings.LPInstance;
-    case BlockWindow::BPForm:
-      return &Settings.BPInstance;
-    case BlockWindow::RewardForm:
-      return &Settings.RewardInstance;
-    case BlockWindow::SuppressForm:
-      return &Settings.SuppressInstance;
-    case BlockWindow::AvgForm:
-      return &Settings.AvgInstance;
-    case BlockWindow::CompareForm:
-      return &Settings.CompareInstance;
-    default:
-      return nullptr;
-  }
-}
 
 void StopRunningDesign(BlockCommandHost& host, TObject* Sender) {
   if (RunState.EngineRunning != 0) host.StopBtnClick(Sender);
@@ -134,17 +79,17 @@ void InsertCommand(TDesignForm& form, BlockId block, BlockCommandHost& host, TOb
     ApplySourceInsertion(block, host);
     return;
   }
-  if (std::uint8_t* value = SwitchValue(row.InsertSets)) *value = 1;
+  if (row.InsertSets != nullptr) *row.InsertSets = 1;
   if (row.InsertWritesTcpHeader) host.PrepareTcpPacketHeader();
 }
 
 void PropertiesCommand(TDesignForm& form, BlockCommandHost& host, TObject* Sender) {
-  const std::int32_t s = Canvas.SelectedBlock;
+  const std::int32_t s = CanvasState.SelectedBlock;
   if (s < 1 || s > kBlockCount) return;
   const BlockType& row = BlockTypeOf(static_cast<BlockId>(s));
   if (row.SettingsWindow == BlockWindow::None) return;
   TForm* window = host.BlockWindowForm(row.SettingsWindow);
-  std::int32_t* instance = InstanceSelector(row.SettingsWindow);
+  std::int32_t* instance = row.InstanceSelector;
   if (instance != nullptr && row.SettingsInstance != 0) {
     // Closing and reopening runs the window's show handling, which loads the
     // instance now selected.
@@ -160,7 +105,7 @@ void PropertiesCommand(TDesignForm& form, BlockCommandHost& host, TObject* Sende
 
 void DeleteCommand(TDesignForm& form, BlockCommandHost& host, TObject* Sender) {
   StopRunningDesign(host, Sender);
-  const std::int32_t s = Canvas.SelectedBlock;
+  const std::int32_t s = CanvasState.SelectedBlock;
   if (s == 0) {
     for (int i = 1; i < kTerminalCount; ++i) {
       TerminalRecord& r = TerminalTable[i];
@@ -199,11 +144,10 @@ void DeleteCommand(TDesignForm& form, BlockCommandHost& host, TObject* Sender) {
       TerminalTable[o].OutLevel = 0;
     }
   }
-  // The MIDI output falls silent before its window closes; the chart stops
-  // being fed once its window is closed.
-  if (row.DeleteClears == BlockSwitch::MIDIOutActive) Settings.MIDIOutActive = 0;
+  // The MIDI output falls silent and the chart stops being fed before their
+  // windows close.
+  if (row.DeleteClears != nullptr) *row.DeleteClears = 0;
   if (row.DeleteHidesWindow) {
     if (TForm* window = host.BlockWindowForm(row.SettingsWindow)) window->Visible = false;
   }
-  if (row.DeleteClears == BlockSwitch::ChartRun) Settings.ChartRun = 0;
 }

@@ -64,7 +64,7 @@ void ConnectWire(TerminalRecord& in, int driver, TShape* outPin, TermPoint start
 void OutputPinPress(TDesignForm& form, TShape* pin, TShiftState Shift) {
   form.UnselectWires();
   form.StartBand(ToPoint(CentreOf(pin)));
-  Canvas.MouseDragging = 1;
+  CanvasState.MouseDragging = 1;
   if (Shift.Contains(ssLeft)) pin->Brush->Color = clRed;
 }
 
@@ -84,7 +84,7 @@ void OutputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, i
     if (!Holds(r.InBounds, p) || r.Present != 1 || r.Connected != 0) continue;
     if (row.RefusesOwnWires && IsOwnInput(row, r.InNumber)) continue;
     if (!OnCanvas(form, r.InShape)) continue;
-    Canvas.DropConnected = 1;
+    CanvasState.DropConnected = 1;
     ConnectWire(r, o, shape, CentreOf(shape), CentreOf(r.InShape));
     out.InLink = i;
     if (row.Family == BlockFamily::Source) {
@@ -96,8 +96,8 @@ void OutputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, i
   }
   form.EraseBand(out.Line);
   for (int k = 0; k < count; ++k) form.DrawRecordWire(wired[static_cast<std::size_t>(k)]);
-  Canvas.DropConnected = 0;
-  Canvas.MouseDragging = 0;
+  CanvasState.DropConnected = 0;
+  CanvasState.MouseDragging = 0;
   shape->Brush->Color = clYellow;
 }
 
@@ -108,7 +108,7 @@ void InputPinPress(TDesignForm& form, const BlockType& row, int pin, TShiftState
   form.UnselectWires();
   if (Record(SlotOf(row, pin).Terminal).Connected == 0) {
     form.StartBand(ToPoint(CentreOf(shape)));
-    Canvas.MouseDragging = 1;
+    CanvasState.MouseDragging = 1;
   }
   if (Shift.Contains(ssLeft)) shape->Brush->Color = clRed;
 }
@@ -134,15 +134,15 @@ void InputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, in
     form.EraseBand(own.Line);
     if (driver >= 0) {
       const TerminalRecord& out = TerminalTable[driver];
-      Canvas.DropConnected = 1;
+      CanvasState.DropConnected = 1;
       ConnectWire(own, driver, out.OutShape, CentreOf(shape), CentreOf(out.OutShape));
       form.DrawRecordWire(k);
-      Canvas.DropConnected = 0;
+      CanvasState.DropConnected = 0;
     }
   } else {
     form.EraseBand(own.Line);
   }
-  Canvas.MouseDragging = 0;
+  CanvasState.MouseDragging = 0;
   shape->Brush->Color = clYellow;
 }
 
@@ -191,10 +191,10 @@ class BlockCanvasBehaviour : public CanvasBlockHandlers {
 void BlockPress(TDesignForm& form, BlockId block, TObject* Sender, TMouseButton Button,
                 TShiftState Shift, int X, int Y) {
   const BlockPartSet& set = form.PartsOf(block);
-  Canvas.SelectedBlock = ToInt(block);
+  CanvasState.SelectedBlock = ToInt(block);
   form.GrabPoint = TPoint(X, Y);
   form.UnselectWires();
-  Canvas.MouseDragging = 1;
+  CanvasState.MouseDragging = 1;
   ColourHeld(set, clTeal);
   if (!Shift.Contains(ssRight)) return;
   const TShape* body = set.Body;
@@ -205,11 +205,11 @@ void BlockPress(TDesignForm& form, BlockId block, TObject* Sender, TMouseButton 
 }
 
 void BlockDrag(TDesignForm& form, BlockId block, TShiftState Shift, int X, int Y) {
-  if (!Shift.Contains(ssLeft) || Canvas.MouseDragging != 1) return;
+  if (!Shift.Contains(ssLeft) || CanvasState.MouseDragging != 1) return;
   const BlockPartSet& set = form.PartsOf(block);
   const BlockType& row = *set.Row;
   TShape* body = set.Body;
-  Canvas.BlockMoving = 1;
+  CanvasState.BlockMoving = 1;
   form.RedrawAllWires();
   body->Left = X + body->Left - form.GrabPoint.x;
   body->Top = Y + body->Top - form.GrabPoint.y;
@@ -247,12 +247,12 @@ void BlockDrag(TDesignForm& form, BlockId block, TShiftState Shift, int X, int Y
     }
   }
   form.RedrawAllWires();
-  Canvas.BlockMoving = 0;
+  CanvasState.BlockMoving = 0;
 }
 
 void BlockRelease(TDesignForm& form, BlockId block) {
   const BlockPartSet& set = form.PartsOf(block);
-  Canvas.MouseDragging = 0;
+  CanvasState.MouseDragging = 0;
   form.RedrawAllWires();
   ColourHeld(set, clSkyBlue);
   set.Body->Repaint();
@@ -274,7 +274,7 @@ void PinDrag(TDesignForm& form, BlockId block, int pin, int X, int Y) {
   const BlockPartSet& set = form.PartsOf(block);
   const PinSlot& slot = SlotOf(*set.Row, pin);
   TerminalRecord& own = Record(slot.Terminal);
-  if (Canvas.MouseDragging != 1) return;
+  if (CanvasState.MouseDragging != 1) return;
   if (slot.IsInput && own.Connected != 0) return;
   form.MoveBand(own.Line, DropPoint(set.Pins[pin], X, Y));
 }

@@ -362,12 +362,12 @@ void TDesignForm::FormResize(TObject* Sender) {
 
 void TDesignForm::DesignPaintBoxPaint(TObject* Sender) {
   // While a block moves, its move step erases and redraws the wires itself.
-  if (::Canvas.BlockMoving == 0) PaintWires();
+  if (::CanvasState.BlockMoving == 0) PaintWires();
 }
 
 void TDesignForm::DesignPaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
                                           int X, int Y) {
-  ::Canvas.SelectedBlock = 0;
+  ::CanvasState.SelectedBlock = 0;
   if (Shift.Contains(ssLeft)) {
     UnselectWires();
     for (int n = 1; n < kTerminalCount; ++n) {
@@ -385,7 +385,7 @@ void TDesignForm::DesignPaintBoxMouseDown(TObject* Sender, TMouseButton Button, 
 }
 
 void TDesignForm::ElementPopupMenuPopup(TObject* Sender) {
-  if (::Canvas.SelectedBlock == 0) return;
+  if (::CanvasState.SelectedBlock == 0) return;
   DesignPaintBox->Repaint();
   RedrawAllWires();
   RedrawAllWires();

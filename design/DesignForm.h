@@ -150,11 +150,11 @@ class TDesignForm : public TForm {
   void ShowBlock(BlockId id) { parts_.Show(id); }
   void LayoutBlock(BlockId id) { parts_.Layout(id); }
   void HideBlock(BlockId id) { parts_.Hide(id); }
-#define VARELIUM_BLOCK_OPERATIONS(name)               \
+#define VARELIUM_BLOCK_OPERATIONS(name, item)         \
   void Show##name() { ShowBlock(BlockId::name); }     \
   void Layout##name() { LayoutBlock(BlockId::name); } \
   void Hide##name() { HideBlock(BlockId::name); }
-  VARELIUM_BLOCK_NAMES(VARELIUM_BLOCK_OPERATIONS)
+  VARELIUM_BLOCKS(VARELIUM_BLOCK_OPERATIONS)
 #undef VARELIUM_BLOCK_OPERATIONS
 
   // The handlers of the block parts under their names (s<Block>MouseDown,

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "model/SettingsStore.h"
+
 namespace {
 
 constexpr ColourValue kNavyPen = 0x800000;
@@ -132,17 +134,21 @@ struct RowBuilder {
       const char* name;
       const char* caption;
       BlockWindow window;
+      std::int32_t* selector;
       const char* submenu;
       const char* group;
       const char* itemStem;
       bool componentIsCaption;  // the item is named as its caption, else caption + "1"
     };
     const Family families[] = {
-        {4, 12, 53, "LP", "LP Filter ", BlockWindow::LPForm, "Filter", "", "LP", true},
-        {16, 16, 61, "BP", "BP Filter ", BlockWindow::BPForm, "Filter", "", "BP", false},
-        {8, 32, 93, "Reward", "Reward ", BlockWindow::RewardForm, "Gate", "", "Reward", false},
-        {8, 71, 213, "Avg", "Averager", BlockWindow::AvgForm, "Processing", "Averager", "Avg",
-         false},
+        {4, 12, 53, "LP", "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance, "Filter", "",
+         "LP", true},
+        {16, 16, 61, "BP", "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance, "Filter", "",
+         "BP", false},
+        {8, 32, 93, "Reward", "Reward ", BlockWindow::RewardForm, &Settings.RewardInstance, "Gate",
+         "", "Reward", false},
+        {8, 71, 213, "Avg", "Averager", BlockWindow::AvgForm, &Settings.AvgInstance, "Processing",
+         "Averager", "Avg", false},
     };
     for (const Family& f : families) {
       for (int k = 1; k <= f.count; ++k) {
@@ -152,6 +158,7 @@ struct RowBuilder {
         row.Pins = {Input("In1", in, "In", 32), Output(1, in + 1, "Out", 32, 49)};
         row.SettingsWindow = f.window;
         row.SettingsInstance = k;
+        row.InstanceSelector = f.selector;
         std::string caption = Numbered(f.itemStem, k);
         if (row.Id == BlockId::BP10) caption = "Bp10";
         const std::string component = f.componentIsCaption ? caption : caption + "1";
@@ -171,17 +178,18 @@ struct RowBuilder {
       const char* labels[2];
       const char* secondPin;
       BlockWindow window;
+      std::int32_t* selector;
       const char* submenu;
       const char* group;
     };
     // clang-format off
     const Family families[] = {
         {8, 40, 108, "Suppress", "Suppress ", {"In1", "Gate"}, "Gate", BlockWindow::SuppressForm,
-         "Gate", ""},
+         &Settings.SuppressInstance, "Gate", ""},
         {4, 79, 228, "Summer", "Summer", {"In1", "In2"}, "In2", BlockWindow::None,
-         "Processing", "Summer (2 ch)"},
+         nullptr, "Processing", "Summer (2 ch)"},
         {2, 85, 250, "Compare", "Compare", {"A", "B"}, "In2", BlockWindow::CompareForm,
-         "Processing", "Comparitor"},
+         &Settings.CompareInstance, "Processing", "Comparitor"},
     };
     // clang-format on
     const char* summerComponents[] = {"Summer11", "Summer22", "Summer31", "Summer42"};
@@ -195,6 +203,7 @@ struct RowBuilder {
                     Output(1, first + 2, "Out", 32, 49)};
         row.SettingsWindow = f.window;
         row.SettingsInstance = f.window == BlockWindow::None ? 0 : k;
+        row.InstanceSelector = f.selector;
         const std::string caption = Numbered(f.name, k);
         const std::string component =
             f.window == BlockWindow::None ? summerComponents[k - 1] : caption + "1";
@@ -268,18 +277,18 @@ struct RowBuilder {
       AddSink({48 + k, Numbered("FFT", k), Numbered("FFT", k), 30, two, 88, kBlackPen,
                Run(133 + 2 * k, 2), nullptr, Nth(BlockWindow::SpectrumForm1, k), true,
                {"Output Display", "", fftCaptions[k - 1], Numbered("FFTDisplay", k) + "1"}, true})
-          .InsertSets = Nth(BlockSwitch::FFT1Run, k);
+          .InsertSets = &Settings.FFT[k].Run;
       AddSink({54 + k, Numbered("Waterfall", k), Numbered("WaterFall ", k), 12, two, 88, kBlackPen,
                Run(141 + 2 * k, 2), nullptr, Nth(BlockWindow::WaterfallForm1, k), true,
                {"Output Display", "", Numbered("Waterfall", k), waterfallComponents[k - 1]}, true})
-          .InsertSets = Nth(BlockSwitch::Waterfall1Run, k);
+          .InsertSets = &Settings.Waterfall[k].Run;
     }
     const char* scopeComponents[] = {"Oscilloscope1", "Oscilloscope21"};
     for (int k = 1; k <= 2; ++k) {
       AddSink({52 + k, Numbered("Scope", k), Numbered("Scope ", k), 22, eight, 88, kNavyPen,
                Run(143 + 8 * k, 8), nullptr, Nth(BlockWindow::TimeLineForm1, k), false,
                {"Output Display", "", Numbered("Oscilloscope", k), scopeComponents[k - 1]}, true})
-          .InsertSets = Nth(BlockSwitch::Scope1Run, k);
+          .InsertSets = &Settings.Scope[k].Run;
       AddSink({58 + k, Numbered("Bars", k), Numbered("Bars", k), 30, two, 88, kBlackPen,
                Run(189 + 2 * k, 2), nullptr, Nth(BlockWindow::BarsForm1, k), true,
                {"Output Display", "", Numbered("Bars", k), Numbered("Bars", k) + "1"}, true});
@@ -297,15 +306,15 @@ struct RowBuilder {
         AddSink({63, "MIDIOut", "MidiOut", 22, two, 88, kBlackPen, {207, 208}, nullptr,
                  BlockWindow::MidiForm, true, {"Sound Output", "", "Midi Sound", "MidiSound1"},
                  false});
-    midi.InsertSets = BlockSwitch::MIDIOutActive;
-    midi.DeleteClears = BlockSwitch::MIDIOutActive;
+    midi.InsertSets = &Settings.MIDIOutActive;
+    midi.DeleteClears = &Settings.MIDIOutActive;
     AddSink({64, "WaveOut", "WaveOut", 19, two, 88, kBlackPen, {209, 210}, nullptr,
              BlockWindow::SoundForm, true, {"Sound Output", "", "Wave Sound", "WaveSound1"},
              false});
     AddSink({65, "EyeCursor", "Eye Cursor", 14, two, 88, kBlackPen, {203, 204}, nullptr,
              BlockWindow::EyeCursorForm, true, {"Cursor Control", "", "Eye Cursor", "EyeCursor1"},
              false})
-        .InsertSets = BlockSwitch::EyeCursorRun;
+        .InsertSets = &Settings.EyeCursorRun;
     AddSink({66, "EEGCursor", "EEG Cursor", 12, four, 88, kBlackPen, {205, 206, 213, 214}, nullptr,
              BlockWindow::EEGCursorForm, true, {"Cursor Control", "", "EEG Cursor", "EEGCursor1"},
              false});
@@ -321,8 +330,8 @@ struct RowBuilder {
     BlockType& chart =
         AddSink({71, "Chart", "Chart", 28, eight, 88, kNavyPen, Run(167, 8), nullptr,
                  BlockWindow::GraphForm, true, {"Output Display", "", "Chart", "Chart"}, true});
-    chart.InsertSets = BlockSwitch::ChartRun;
-    chart.DeleteClears = BlockSwitch::ChartRun;
+    chart.InsertSets = &Settings.ChartRun;
+    chart.DeleteClears = &Settings.ChartRun;
     AddSink({90, "NeuroServer", "NeuroServer", 6, eight, 88, kNavyPen, Run(261, 8), nullptr,
              BlockWindow::NeuroServerForm, false, {"Network", "", "NeuroServer", "NeuroServer1"},
              false})

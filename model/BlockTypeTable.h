@@ -58,24 +58,6 @@ enum class BlockWindow : std::uint8_t {
   VoiceCursorForm,
 };
 
-// A uint8 switch of the settings store that inserting or deleting a block writes.
-enum class BlockSwitch : std::uint8_t {
-  None,
-  Scope1Run,
-  Scope2Run,
-  FFT1Run,
-  FFT2Run,
-  FFT3Run,
-  FFT4Run,
-  Waterfall1Run,
-  Waterfall2Run,
-  Waterfall3Run,
-  Waterfall4Run,
-  ChartRun,
-  EyeCursorRun,
-  MIDIOutActive,
-};
-
 // The item of the main window's "Insert" menu that places a block.
 struct InsertMenuItem {
   std::string Submenu;    // first level under "Insert": "Source", "Filter", "Gate", ...
@@ -115,6 +97,8 @@ struct BlockType {
   int LayoutIndex = 0;        // slot of the layout tables for the body
   BlockWindow SettingsWindow = BlockWindow::None;
   int SettingsInstance = 0;  // element number written to a shared window's instance value
+  // The settings-store value that selects the instance a shared window edits.
+  std::int32_t* InstanceSelector = nullptr;
   bool DeleteHidesWindow = false;
   InsertMenuItem InsertItem;
 
@@ -124,9 +108,10 @@ struct BlockType {
   // After the block moves, each wire at its own inputs is stored starting at
   // the driving output's pin (else starting at the input's own pin).
   bool MovedInputWireStartsAtDriver = false;
-  BlockSwitch InsertSets = BlockSwitch::None;    // := 1 after the pins are armed
-  BlockSwitch DeleteClears = BlockSwitch::None;  // := 0 by Delete
-  bool InsertWritesTcpHeader = false;            // prepares the TCP output packet header
+  // Switches of the settings store: := 1 after Insert armed the pins, := 0 by Delete.
+  std::uint8_t* InsertSets = nullptr;
+  std::uint8_t* DeleteClears = nullptr;
+  bool InsertWritesTcpHeader = false;  // prepares the TCP output packet header
 };
 
 // The 92 rows in BlockId order (row i has Id i + 1).

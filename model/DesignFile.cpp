@@ -60,8 +60,8 @@ void LoadAs(const std::uint8_t* in, T& value) {
 // Walks the 100 bytes of one terminal record: the same order for reading
 // and writing. Pointer slots are skipped; the reserved byte after the flags
 // is a pad.
-template <class Op>
-void VisitRecord(TerminalRecord& r, Op& op) {
+template <class Record, class Op>
+void VisitRecord(Record& r, Op& op) {
   op.Int(r.Kind);
   op.Byte(r.Connected);
   op.Byte(r.Present);
@@ -130,71 +130,85 @@ struct RecordReader {
 // On a little-endian host a field of plain numbers is its own file image.
 constexpr bool kHostIsLittleEndian = std::endian::native == std::endian::little;
 
-bool IsPlainNumbers(const Field& f) {
-  return kHostIsLittleEndian && f.Type != FieldType::Terminals;
-}
+bool IsPlainNumbers(FieldType type) { return kHostIsLittleEndian && type != FieldType::Terminals; }
 
-void EncodeField(const Field& f, std::uint8_t* out) {
-  if (IsPlainNumbers(f)) {
-    std::memcpy(out, f.Data, FieldBytes(f));
+// Writes count elements that lie together in memory at data.
+void EncodeRun(FieldType type, const void* data, std::uint32_t count, std::uint8_t* out) {
+  if (IsPlainNumbers(type)) {
+    std::memcpy(out, data, ElementBytes(type) * count);
     return;
   }
-  const std::size_t size = ElementBytes(f.Type);
-  for (std::uint32_t i = 0; i < f.Count; ++i, out += size) {
-    switch (f.Type) {
+  const std::size_t size = ElementBytes(type);
+  for (std::uint32_t i = 0; i < count; ++i, out += size) {
+    switch (type) {
       case FieldType::U8:
-        *out = static_cast<const std::uint8_t*>(f.Data)[i];
+        *out = static_cast<const std::uint8_t*>(data)[i];
         break;
       case FieldType::I16:
-        StoreAs<std::int16_t, std::uint16_t>(out, static_cast<const std::int16_t*>(f.Data)[i]);
+        StoreAs<std::int16_t, std::uint16_t>(out, static_cast<const std::int16_t*>(data)[i]);
         break;
       case FieldType::I32:
-        StoreAs<std::int32_t, std::uint32_t>(out, static_cast<const std::int32_t*>(f.Data)[i]);
+        StoreAs<std::int32_t, std::uint32_t>(out, static_cast<const std::int32_t*>(data)[i]);
         break;
       case FieldType::F32:
-        StoreAs<float, std::uint32_t>(out, static_cast<const float*>(f.Data)[i]);
+        StoreAs<float, std::uint32_t>(out, static_cast<const float*>(data)[i]);
         break;
       case FieldType::F64:
-        StoreAs<double, std::uint64_t>(out, static_cast<const double*>(f.Data)[i]);
+        StoreAs<double, std::uint64_t>(out, static_cast<const double*>(data)[i]);
         break;
       case FieldType::Terminals: {
         RecordWriter writer{out};
-        VisitRecord(static_cast<TerminalRecord*>(f.Data)[i], writer);
+        VisitRecord(static_cast<const TerminalRecord*>(data)[i], writer);
         break;
       }
     }
+  }
+}
+
+void DecodeRun(FieldType type, void* data, std::uint32_t count, const std::uint8_t* in) {
+  if (IsPlainNumbers(type)) {
+    std::memcpy(data, in, ElementBytes(type) * count);
+    return;
+  }
+  const std::size_t size = ElementBytes(type);
+  for (std::uint32_t i = 0; i < count; ++i, in += size) {
+    switch (type) {
+      case FieldType::U8:
+        static_cast<std::uint8_t*>(data)[i] = *in;
+        break;
+      case FieldType::I16:
+        LoadAs<std::int16_t, std::uint16_t>(in, static_cast<std::int16_t*>(data)[i]);
+        break;
+      case FieldType::I32:
+        LoadAs<std::int32_t, std::uint32_t>(in, static_cast<std::int32_t*>(data)[i]);
+        break;
+      case FieldType::F32:
+        LoadAs<float, std::uint32_t>(in, static_cast<float*>(data)[i]);
+        break;
+      case FieldType::F64:
+        LoadAs<double, std::uint64_t>(in, static_cast<double*>(data)[i]);
+        break;
+      case FieldType::Terminals: {
+        RecordReader reader{in};
+        VisitRecord(static_cast<TerminalRecord*>(data)[i], reader);
+        break;
+      }
+    }
+  }
+}
+
+// A field's runs follow each other on disk and lie Stride bytes apart in memory.
+void EncodeField(const Field& f, std::uint8_t* out) {
+  const auto* data = static_cast<const std::uint8_t*>(f.Data);
+  for (std::uint32_t done = 0; done < f.Count; done += f.Run, data += f.Stride) {
+    EncodeRun(f.Type, data, f.Run, out + done * ElementBytes(f.Type));
   }
 }
 
 void DecodeField(const Field& f, const std::uint8_t* in) {
-  if (IsPlainNumbers(f)) {
-    std::memcpy(f.Data, in, FieldBytes(f));
-    return;
-  }
-  const std::size_t size = ElementBytes(f.Type);
-  for (std::uint32_t i = 0; i < f.Count; ++i, in += size) {
-    switch (f.Type) {
-      case FieldType::U8:
-        static_cast<std::uint8_t*>(f.Data)[i] = *in;
-        break;
-      case FieldType::I16:
-        LoadAs<std::int16_t, std::uint16_t>(in, static_cast<std::int16_t*>(f.Data)[i]);
-        break;
-      case FieldType::I32:
-        LoadAs<std::int32_t, std::uint32_t>(in, static_cast<std::int32_t*>(f.Data)[i]);
-        break;
-      case FieldType::F32:
-        LoadAs<float, std::uint32_t>(in, static_cast<float*>(f.Data)[i]);
-        break;
-      case FieldType::F64:
-        LoadAs<double, std::uint64_t>(in, static_cast<double*>(f.Data)[i]);
-        break;
-      case FieldType::Terminals: {
-        RecordReader reader{in};
-        VisitRecord(static_cast<TerminalRecord*>(f.Data)[i], reader);
-        break;
-      }
-    }
+  auto* data = static_cast<std::uint8_t*>(f.Data);
+  for (std::uint32_t done = 0; done < f.Count; done += f.Run, data += f.Stride) {
+    DecodeRun(f.Type, data, f.Run, in + done * ElementBytes(f.Type));
   }
 }
 
@@ -249,8 +263,8 @@ void RunAfterRead(AfterRead hook) {
 // they follow the stored gains (position = gain x 10).
 void DeriveGateGainSteps() {
   for (int k = 1; k <= 8; ++k) {
-    Derived.RewardGainStep[k] = TruncToInt(std::round(Settings.RewardGain[k] * 10.0));
-    Derived.SuppressGainStep[k] = TruncToInt(std::round(Settings.SuppressGain[k] * 10.0));
+    Derived.RewardGainStep[k] = TruncToInt(std::round(Settings.Reward[k].Gain * 10.0));
+    Derived.SuppressGainStep[k] = TruncToInt(std::round(Settings.Suppress[k].Gain * 10.0));
   }
 }
 

@@ -30,12 +30,17 @@ enum class AfterRead : std::uint8_t {
   TCPLocalPortText,
 };
 
+// A field is Count elements on disk, back to back. In memory they lie in runs
+// of Run elements, one run every Stride bytes: a whole array is one run, a
+// member of a family's settings is one run per instance.
 struct Field {
   std::string_view Name;
   FieldType Type;
   void* Data;
   std::uint32_t Count;  // elements
   AfterRead Hook;
+  std::uint32_t Run;     // elements stored together in memory
+  std::uint32_t Stride;  // bytes from one run to the next
 };
 
 template <class T>
@@ -58,9 +63,42 @@ constexpr FieldType TypeOf() {
 }
 
 template <class T>
+constexpr std::uint32_t ElementsOf() {
+  return static_cast<std::uint32_t>(sizeof(T) / sizeof(std::remove_all_extents_t<T>));
+}
+
+template <class T>
 constexpr Field MakeField(std::string_view name, T& value, AfterRead hook = AfterRead::Nothing) {
+  constexpr std::uint32_t count = ElementsOf<T>();
+  return Field{
+      name, TypeOf<T>(), &value, count, hook, count, static_cast<std::uint32_t>(sizeof(T))};
+}
+
+// The first count elements of an array (a family member stored shorter than
+// its largest instance).
+template <class T>
+constexpr Field MakeLeadingField(std::string_view name, T& value, std::uint32_t count) {
   using E = std::remove_all_extents_t<T>;
-  return Field{name, TypeOf<T>(), &value, static_cast<std::uint32_t>(sizeof(T) / sizeof(E)), hook};
+  return Field{name,
+               TypeOf<T>(),
+               &value,
+               count,
+               AfterRead::Nothing,
+               count,
+               static_cast<std::uint32_t>(count * sizeof(E))};
+}
+
+// One member of every element (instance 0 included) of a family's settings.
+template <class S, class M, int N>
+constexpr Field MakeFamilyField(std::string_view name, InstanceArray<S, N>& family, M S::*member) {
+  constexpr std::uint32_t run = ElementsOf<M>();
+  return Field{name,
+               TypeOf<M>(),
+               &(family.Slots[0].*member),
+               run * static_cast<std::uint32_t>(N + 1),
+               AfterRead::Nothing,
+               run,
+               static_cast<std::uint32_t>(sizeof(S))};
 }
 
 constexpr std::size_t ElementBytes(FieldType type) {
@@ -83,6 +121,8 @@ constexpr std::size_t ElementBytes(FieldType type) {
 constexpr std::size_t FieldBytes(const Field& f) { return ElementBytes(f.Type) * f.Count; }
 
 #define VARELIUM_LAYOUT_FIELD(member) MakeField(#member, Layout.member)
+#define VARELIUM_INSTANCE_FIELD(family, n, member) \
+  MakeField(#family #n #member, Settings.family.Slots[n].member)
 #define VARELIUM_FIELD(member, ...) MakeField(#member, Settings.member __VA_OPT__(, ) __VA_ARGS__)
 
 inline constexpr Field kFields[] = {
@@ -127,98 +167,100 @@ inline constexpr Field kFields[] = {
     VARELIUM_FIELD(SampleRate),
     VARELIUM_FIELD(LPInstance),
     VARELIUM_FIELD(BPInstance),
-    VARELIUM_FIELD(LPCutoff),
-    VARELIUM_FIELD(BPLowPassCutoff),
-    VARELIUM_FIELD(BPHighPassCutoff),
-    VARELIUM_FIELD(LPCoefA),
-    VARELIUM_FIELD(LPCoefB),
-    VARELIUM_FIELD(BPLowPassCoefA),
-    VARELIUM_FIELD(BPLowPassCoefB),
-    VARELIUM_FIELD(BPHighPassCoefA),
-    VARELIUM_FIELD(BPHighPassCoefB),
+    MakeFamilyField("LPCutoff", Settings.LP, &LPSettings::Cutoff),
+    MakeFamilyField("BPLowPassCutoff", Settings.BP, &BPSettings::LowPassCutoff),
+    MakeFamilyField("BPHighPassCutoff", Settings.BP, &BPSettings::HighPassCutoff),
+    MakeFamilyField("LPCoefA", Settings.LP, &LPSettings::CoefA),
+    MakeFamilyField("LPCoefB", Settings.LP, &LPSettings::CoefB),
+    MakeFamilyField("BPLowPassCoefA", Settings.BP, &BPSettings::LowPassCoefA),
+    MakeFamilyField("BPLowPassCoefB", Settings.BP, &BPSettings::LowPassCoefB),
+    MakeFamilyField("BPHighPassCoefA", Settings.BP, &BPSettings::HighPassCoefA),
+    MakeFamilyField("BPHighPassCoefB", Settings.BP, &BPSettings::HighPassCoefB),
     VARELIUM_FIELD(SourceFilterCoefs),
     VARELIUM_FIELD(RewardInstance),
     VARELIUM_FIELD(SuppressInstance),
-    VARELIUM_FIELD(RewardRms),
-    VARELIUM_FIELD(SuppressRms),
-    VARELIUM_FIELD(RewardReserved),
-    VARELIUM_FIELD(SuppressReserved),
-    VARELIUM_FIELD(SuppressGateReserved),
-    VARELIUM_FIELD(RewardUpThreshold),
-    VARELIUM_FIELD(RewardDnThreshold),
-    VARELIUM_FIELD(RewardGain),
-    VARELIUM_FIELD(RewardBand),
-    VARELIUM_FIELD(SuppressUpThreshold),
-    VARELIUM_FIELD(SuppressDnThreshold),
+    MakeFamilyField("RewardRms", Settings.Reward, &RewardSettings::Rms),
+    MakeFamilyField("SuppressRms", Settings.Suppress, &SuppressSettings::Rms),
+    MakeFamilyField("RewardReserved", Settings.Reward, &RewardSettings::Reserved),
+    MakeFamilyField("SuppressReserved", Settings.Suppress, &SuppressSettings::Reserved),
+    MakeFamilyField("SuppressGateReserved", Settings.Suppress, &SuppressSettings::GateReserved),
+    MakeFamilyField("RewardUpThreshold", Settings.Reward, &RewardSettings::UpThreshold),
+    MakeFamilyField("RewardDnThreshold", Settings.Reward, &RewardSettings::DnThreshold),
+    MakeFamilyField("RewardGain", Settings.Reward, &RewardSettings::Gain),
+    MakeFamilyField("RewardBand", Settings.Reward, &RewardSettings::Band),
+    MakeFamilyField("SuppressUpThreshold", Settings.Suppress, &SuppressSettings::UpThreshold),
+    MakeFamilyField("SuppressDnThreshold", Settings.Suppress, &SuppressSettings::DnThreshold),
     // Stored a second time; on reading, this later copy is the one that stays.
-    VARELIUM_FIELD(RewardDnThreshold),
-    VARELIUM_FIELD(SuppressGain),
-    VARELIUM_FIELD(SuppressBand),
-    VARELIUM_FIELD(SuppressGateUpThreshold),
-    VARELIUM_FIELD(SuppressGateDnThreshold),
-    VARELIUM_FIELD(SuppressGateGain),
-    VARELIUM_FIELD(SuppressGateBand),
+    MakeFamilyField("RewardDnThreshold", Settings.Reward, &RewardSettings::DnThreshold),
+    MakeFamilyField("SuppressGain", Settings.Suppress, &SuppressSettings::Gain),
+    MakeFamilyField("SuppressBand", Settings.Suppress, &SuppressSettings::Band),
+    MakeFamilyField("SuppressGateUpThreshold", Settings.Suppress,
+                    &SuppressSettings::GateUpThreshold),
+    MakeFamilyField("SuppressGateDnThreshold", Settings.Suppress,
+                    &SuppressSettings::GateDnThreshold),
+    MakeFamilyField("SuppressGateGain", Settings.Suppress, &SuppressSettings::GateGain),
+    MakeFamilyField("SuppressGateBand", Settings.Suppress, &SuppressSettings::GateBand),
     VARELIUM_FIELD(CompareInstance),
-    VARELIUM_FIELD(CompareMode),
-    VARELIUM_FIELD(CompareLevel),
-    VARELIUM_FIELD(Scope1Run),
-    VARELIUM_FIELD(Scope1Reserved),
-    VARELIUM_FIELD(Scope1Channel),
-    VARELIUM_FIELD(Scope1TimeScale),
-    VARELIUM_FIELD(Scope1Offset),
-    VARELIUM_FIELD(Scope1Gain),
-    VARELIUM_FIELD(Scope1Enable),
-    VARELIUM_FIELD(Scope2Run),
-    VARELIUM_FIELD(Scope2Reserved),
-    VARELIUM_FIELD(Scope2Channel),
-    VARELIUM_FIELD(Scope2TimeScale),
-    VARELIUM_FIELD(Scope2Offset),
-    VARELIUM_FIELD(Scope2Gain),
-    VARELIUM_FIELD(Scope2Enable),
-    VARELIUM_FIELD(FFT1Run),
-    VARELIUM_FIELD(FFT1Enable),
-    VARELIUM_FIELD(FFT1GainDb),
-    VARELIUM_FIELD(FFT1Scale),
-    VARELIUM_FIELD(FFT1VerticalPts),
-    VARELIUM_FIELD(FFT2Run),
-    VARELIUM_FIELD(FFT2Enable),
-    VARELIUM_FIELD(FFT2GainDb),
-    VARELIUM_FIELD(FFT2Scale),
-    VARELIUM_FIELD(FFT2VerticalPts),
-    VARELIUM_FIELD(FFT3Run),
-    VARELIUM_FIELD(FFT3Enable),
-    VARELIUM_FIELD(FFT3GainDb),
-    VARELIUM_FIELD(FFT3Scale),
-    VARELIUM_FIELD(FFT3VerticalPts),
-    VARELIUM_FIELD(FFT4Run),
-    VARELIUM_FIELD(FFT4Enable),
-    VARELIUM_FIELD(FFT4GainDb),
-    VARELIUM_FIELD(FFT4Scale),
-    VARELIUM_FIELD(FFT4VerticalPts),
-    VARELIUM_FIELD(Waterfall1Run),
-    VARELIUM_FIELD(Waterfall1Enable),
-    VARELIUM_FIELD(Waterfall1GainDb),
-    VARELIUM_FIELD(Waterfall1Scale),
-    VARELIUM_FIELD(Waterfall1VerticalPts),
-    VARELIUM_FIELD(Waterfall1ColourMode),
-    VARELIUM_FIELD(Waterfall2Run),
-    VARELIUM_FIELD(Waterfall2Enable),
-    VARELIUM_FIELD(Waterfall2GainDb),
-    VARELIUM_FIELD(Waterfall2Scale),
-    VARELIUM_FIELD(Waterfall2VerticalPts),
-    VARELIUM_FIELD(Waterfall2ColourMode),
-    VARELIUM_FIELD(Waterfall3Run),
-    VARELIUM_FIELD(Waterfall3Enable),
-    VARELIUM_FIELD(Waterfall3GainDb),
-    VARELIUM_FIELD(Waterfall3Scale),
-    VARELIUM_FIELD(Waterfall3VerticalPts),
-    VARELIUM_FIELD(Waterfall3ColourMode),
-    VARELIUM_FIELD(Waterfall4Run),
-    VARELIUM_FIELD(Waterfall4Enable),
-    VARELIUM_FIELD(Waterfall4GainDb),
-    VARELIUM_FIELD(Waterfall4Scale),
-    VARELIUM_FIELD(Waterfall4VerticalPts),
-    VARELIUM_FIELD(Waterfall4ColourMode),
+    MakeFamilyField("CompareMode", Settings.Compare, &CompareSettings::Mode),
+    MakeFamilyField("CompareLevel", Settings.Compare, &CompareSettings::Level),
+    VARELIUM_INSTANCE_FIELD(Scope, 1, Run),
+    VARELIUM_INSTANCE_FIELD(Scope, 1, Reserved),
+    VARELIUM_INSTANCE_FIELD(Scope, 1, Channel),
+    VARELIUM_INSTANCE_FIELD(Scope, 1, TimeScale),
+    VARELIUM_INSTANCE_FIELD(Scope, 1, Offset),
+    VARELIUM_INSTANCE_FIELD(Scope, 1, Gain),
+    VARELIUM_INSTANCE_FIELD(Scope, 1, Enable),
+    VARELIUM_INSTANCE_FIELD(Scope, 2, Run),
+    VARELIUM_INSTANCE_FIELD(Scope, 2, Reserved),
+    VARELIUM_INSTANCE_FIELD(Scope, 2, Channel),
+    VARELIUM_INSTANCE_FIELD(Scope, 2, TimeScale),
+    VARELIUM_INSTANCE_FIELD(Scope, 2, Offset),
+    VARELIUM_INSTANCE_FIELD(Scope, 2, Gain),
+    VARELIUM_INSTANCE_FIELD(Scope, 2, Enable),
+    VARELIUM_INSTANCE_FIELD(FFT, 1, Run),
+    VARELIUM_INSTANCE_FIELD(FFT, 1, Enable),
+    VARELIUM_INSTANCE_FIELD(FFT, 1, GainDb),
+    VARELIUM_INSTANCE_FIELD(FFT, 1, Scale),
+    VARELIUM_INSTANCE_FIELD(FFT, 1, VerticalPts),
+    VARELIUM_INSTANCE_FIELD(FFT, 2, Run),
+    VARELIUM_INSTANCE_FIELD(FFT, 2, Enable),
+    VARELIUM_INSTANCE_FIELD(FFT, 2, GainDb),
+    VARELIUM_INSTANCE_FIELD(FFT, 2, Scale),
+    VARELIUM_INSTANCE_FIELD(FFT, 2, VerticalPts),
+    VARELIUM_INSTANCE_FIELD(FFT, 3, Run),
+    VARELIUM_INSTANCE_FIELD(FFT, 3, Enable),
+    VARELIUM_INSTANCE_FIELD(FFT, 3, GainDb),
+    VARELIUM_INSTANCE_FIELD(FFT, 3, Scale),
+    VARELIUM_INSTANCE_FIELD(FFT, 3, VerticalPts),
+    VARELIUM_INSTANCE_FIELD(FFT, 4, Run),
+    VARELIUM_INSTANCE_FIELD(FFT, 4, Enable),
+    VARELIUM_INSTANCE_FIELD(FFT, 4, GainDb),
+    VARELIUM_INSTANCE_FIELD(FFT, 4, Scale),
+    VARELIUM_INSTANCE_FIELD(FFT, 4, VerticalPts),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 1, Run),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 1, Enable),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 1, GainDb),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 1, Scale),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 1, VerticalPts),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 1, ColourMode),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 2, Run),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 2, Enable),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 2, GainDb),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 2, Scale),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 2, VerticalPts),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 2, ColourMode),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 3, Run),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 3, Enable),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 3, GainDb),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 3, Scale),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 3, VerticalPts),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 3, ColourMode),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 4, Run),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 4, Enable),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 4, GainDb),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 4, Scale),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 4, VerticalPts),
+    VARELIUM_INSTANCE_FIELD(Waterfall, 4, ColourMode),
     VARELIUM_FIELD(ChartReserved),
     VARELIUM_FIELD(ChartRun),
     VARELIUM_FIELD(ChartReserved2),
@@ -228,17 +270,17 @@ inline constexpr Field kFields[] = {
     VARELIUM_FIELD(ChartGain),
     VARELIUM_FIELD(ChartGainStep),
     VARELIUM_FIELD(ChartReserved4),
-    VARELIUM_FIELD(Bars1GainDb),
-    VARELIUM_FIELD(Bars1GainStep),
-    VARELIUM_FIELD(Bars1Reserved),
-    VARELIUM_FIELD(Bars2GainDb),
-    VARELIUM_FIELD(Bars2GainStep),
-    VARELIUM_FIELD(Bars2Reserved),
-    VARELIUM_FIELD(Bars3GainDb),
-    VARELIUM_FIELD(Bars3GainStep),
-    VARELIUM_FIELD(Bars3Reserved),
-    VARELIUM_FIELD(Bars4GainDb),
-    VARELIUM_FIELD(Bars4GainStep),
+    MakeLeadingField("Bars1GainDb", Settings.Bars.Slots[1].GainDb, 2),
+    MakeLeadingField("Bars1GainStep", Settings.Bars.Slots[1].GainStep, 2),
+    VARELIUM_INSTANCE_FIELD(Bars, 1, Reserved),
+    MakeLeadingField("Bars2GainDb", Settings.Bars.Slots[2].GainDb, 2),
+    MakeLeadingField("Bars2GainStep", Settings.Bars.Slots[2].GainStep, 2),
+    VARELIUM_INSTANCE_FIELD(Bars, 2, Reserved),
+    VARELIUM_INSTANCE_FIELD(Bars, 3, GainDb),
+    VARELIUM_INSTANCE_FIELD(Bars, 3, GainStep),
+    VARELIUM_INSTANCE_FIELD(Bars, 3, Reserved),
+    VARELIUM_INSTANCE_FIELD(Bars, 4, GainDb),
+    VARELIUM_INSTANCE_FIELD(Bars, 4, GainStep),
     VARELIUM_FIELD(EyeCursorRun),
     VARELIUM_FIELD(EyeCursorSensitivity),
     VARELIUM_FIELD(EyeCursorSpeed),
@@ -277,7 +319,7 @@ inline constexpr Field kFields[] = {
     VARELIUM_FIELD(MIDIOutNote),
     VARELIUM_FIELD(MIDIOutVolume),
     VARELIUM_FIELD(MIDIOutEnable),
-    VARELIUM_FIELD(BPReject),
+    MakeFamilyField("BPReject", Settings.BP, &BPSettings::Reject),
     VARELIUM_FIELD(UDPLocalPort, AfterRead::UDPLocalPortText),
     VARELIUM_FIELD(UDPRemotePort, AfterRead::UDPRemotePortText),
     VARELIUM_FIELD(UDPRemoteHost, AfterRead::UDPRemoteHostText),
@@ -286,7 +328,7 @@ inline constexpr Field kFields[] = {
     VARELIUM_FIELD(TCPRemotePort, AfterRead::TCPRemotePortText),
     VARELIUM_FIELD(TCPLocalHost, AfterRead::TCPLocalHostText),
     VARELIUM_FIELD(TCPLocalPort, AfterRead::TCPLocalPortText),
-    VARELIUM_FIELD(AvgBand),
+    MakeFamilyField("AvgBand", Settings.Avg, &AvgSettings::Band),
     VARELIUM_FIELD(NeuroServerHost),
     VARELIUM_FIELD(NeuroServerPort),
     VARELIUM_FIELD(VoiceCursorSensitivity),
@@ -306,6 +348,7 @@ inline constexpr Field kFields[] = {
 };
 
 #undef VARELIUM_FIELD
+#undef VARELIUM_INSTANCE_FIELD
 #undef VARELIUM_LAYOUT_FIELD
 
 constexpr std::size_t TotalBytes() {

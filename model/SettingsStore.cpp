@@ -16,12 +16,6 @@ void Fill(T (&array)[N], V value) {
   std::fill(std::begin(array), std::end(array), static_cast<T>(value));
 }
 
-// Elements 1..N-1 of an instance-indexed array; element 0 stays as it is.
-template <class T, std::size_t N, class V>
-void FillInstances(T (&array)[N], V value) {
-  std::fill(std::begin(array) + 1, std::end(array), static_cast<T>(value));
-}
-
 template <std::size_t N>
 void SetText(char (&text)[N], const char* value) {
   std::memset(text, 0, N);
@@ -80,80 +74,54 @@ void SetBlockStartValues(SettingsStore& s) {
   s.SampleRateIndex = 1;
   s.LPInstance = 1;
   s.BPInstance = 1;
-  FillInstances(s.BPReject, 0);
+  for (int k = 1; k <= s.BP.Size; ++k) s.BP[k].Reject = 0;
   s.RewardInstance = 1;
   s.SuppressInstance = 1;
   s.AvgInstance = 1;
   for (int i = 1; i <= 8; ++i) {
-    s.RewardRms[i] = 0;
-    s.SuppressRms[i] = 0;
-    s.RewardReserved[i] = 0;
-    s.SuppressReserved[i] = 0;
-    s.SuppressGateReserved[i] = 0;
+    s.Reward[i].Rms = 0;
+    s.Suppress[i].Rms = 0;
+    s.Reward[i].Reserved = 0;
+    s.Suppress[i].Reserved = 0;
+    s.Suppress[i].GateReserved = 0;
     Derived.RewardGainStep[i] = 10;
     Derived.SuppressGainStep[i] = 10;
-    s.RewardUpThreshold[i] = 1;
-    s.RewardDnThreshold[i] = 100;
-    s.RewardGain[i] = 1.0f;
-    s.RewardBand[i] = 2;
-    s.SuppressUpThreshold[i] = 1;
-    s.SuppressDnThreshold[i] = 100;
-    s.SuppressGain[i] = 1.0f;
-    s.SuppressBand[i] = 2;
-    s.SuppressGateUpThreshold[i] = 1;
-    s.SuppressGateDnThreshold[i] = 100;
-    s.SuppressGateGain[i] = 1.0f;
-    s.SuppressGateBand[i] = 2;
-    s.AvgBand[i] = 1;
+    s.Reward[i].UpThreshold = 1;
+    s.Reward[i].DnThreshold = 100;
+    s.Reward[i].Gain = 1.0f;
+    s.Reward[i].Band = 2;
+    s.Suppress[i].UpThreshold = 1;
+    s.Suppress[i].DnThreshold = 100;
+    s.Suppress[i].Gain = 1.0f;
+    s.Suppress[i].Band = 2;
+    s.Suppress[i].GateUpThreshold = 1;
+    s.Suppress[i].GateDnThreshold = 100;
+    s.Suppress[i].GateGain = 1.0f;
+    s.Suppress[i].GateBand = 2;
+    s.Avg[i].Band = 1;
   }
 }
 
 void SetDisplayStartValues(SettingsStore& s) {
   const std::int32_t scopeReserved[3] = {0, 514, 800};
-  for (auto* scope : {&s.Scope1Run, &s.Scope2Run}) *scope = 1;
-  std::copy(std::begin(scopeReserved), std::end(scopeReserved), s.Scope1Reserved);
-  std::copy(std::begin(scopeReserved), std::end(scopeReserved), s.Scope2Reserved);
-  s.Scope1Channel = s.Scope2Channel = 1;
-  s.Scope1TimeScale = s.Scope2TimeScale = 1;
-  Fill(s.Scope1Offset, 0);
-  Fill(s.Scope2Offset, 0);
-
-  struct Spectrum {
-    std::uint8_t& Run;
-    std::uint8_t (&Enable)[2];
-    float (&GainDb)[2];
-    float& Scale;
-    std::int32_t& VerticalPts;
-  };
-  for (const Spectrum& f :
-       {Spectrum{s.FFT1Run, s.FFT1Enable, s.FFT1GainDb, s.FFT1Scale, s.FFT1VerticalPts},
-        Spectrum{s.FFT2Run, s.FFT2Enable, s.FFT2GainDb, s.FFT2Scale, s.FFT2VerticalPts},
-        Spectrum{s.FFT3Run, s.FFT3Enable, s.FFT3GainDb, s.FFT3Scale, s.FFT3VerticalPts},
-        Spectrum{s.FFT4Run, s.FFT4Enable, s.FFT4GainDb, s.FFT4Scale, s.FFT4VerticalPts}}) {
+  for (int k = 1; k <= s.Scope.Size; ++k) {
+    ScopeSettings& scope = s.Scope[k];
+    scope.Run = 1;
+    std::copy(std::begin(scopeReserved), std::end(scopeReserved), scope.Reserved);
+    scope.Channel = 1;
+    scope.TimeScale = 1;
+    Fill(scope.Offset, 0);
+  }
+  for (int k = 1; k <= s.FFT.Size; ++k) {
+    SpectrumSettings& f = s.FFT[k];
     f.Run = 0;
     Fill(f.Enable, 1);
     Fill(f.GainDb, 0);
     f.Scale = 0;
     f.VerticalPts = 5;
   }
-
-  struct Waterfall {
-    std::uint8_t& Run;
-    std::uint8_t (&Enable)[2];
-    float (&GainDb)[2];
-    float& Scale;
-    std::int32_t& VerticalPts;
-    std::int32_t& ColourMode;
-  };
-  for (const Waterfall& w :
-       {Waterfall{s.Waterfall1Run, s.Waterfall1Enable, s.Waterfall1GainDb, s.Waterfall1Scale,
-                  s.Waterfall1VerticalPts, s.Waterfall1ColourMode},
-        Waterfall{s.Waterfall2Run, s.Waterfall2Enable, s.Waterfall2GainDb, s.Waterfall2Scale,
-                  s.Waterfall2VerticalPts, s.Waterfall2ColourMode},
-        Waterfall{s.Waterfall3Run, s.Waterfall3Enable, s.Waterfall3GainDb, s.Waterfall3Scale,
-                  s.Waterfall3VerticalPts, s.Waterfall3ColourMode},
-        Waterfall{s.Waterfall4Run, s.Waterfall4Enable, s.Waterfall4GainDb, s.Waterfall4Scale,
-                  s.Waterfall4VerticalPts, s.Waterfall4ColourMode}}) {
+  for (int k = 1; k <= s.Waterfall.Size; ++k) {
+    WaterfallSettings& w = s.Waterfall[k];
     w.Run = 0;
     Fill(w.Enable, 0);
     Fill(w.GainDb, 0);
@@ -170,27 +138,16 @@ void SetDisplayStartValues(SettingsStore& s) {
   s.ChartReserved2 = 0;
   Fill(s.ChartReserved3, 0);
 
-  Fill(s.Bars1GainDb, 0.0);
-  Fill(s.Bars2GainDb, 0.0);
-  Fill(s.Bars3GainDb, 0.0);
-  Fill(s.Bars4GainDb, 0.0);
-  Fill(s.Bars1GainStep, 1);
-  Fill(s.Bars2GainStep, 1);
-  Fill(s.Bars3GainStep, 1);
-  Fill(s.Bars4GainStep, 1);
-  s.Bars1Reserved = s.Bars2Reserved = s.Bars3Reserved = 0;
-
-  for (float* d : {&Derived.Spectrum1WidthDivisor, &Derived.Spectrum2WidthDivisor,
-                   &Derived.Spectrum3WidthDivisor, &Derived.Spectrum4WidthDivisor,
-                   &Derived.Waterfall1WidthDivisor, &Derived.Waterfall2WidthDivisor,
-                   &Derived.Waterfall3WidthDivisor, &Derived.Waterfall4WidthDivisor}) {
-    *d = 635.0f;
+  for (int k = 1; k <= s.Bars.Size; ++k) {
+    Fill(s.Bars[k].GainDb, 0.0);
+    Fill(s.Bars[k].GainStep, 1);
+    s.Bars[k].Reserved = 0;
   }
-  for (float* d : {&Derived.Spectrum1HeightDivisor, &Derived.Spectrum2HeightDivisor,
-                   &Derived.Spectrum3HeightDivisor, &Derived.Spectrum4HeightDivisor,
-                   &Derived.Waterfall1HeightDivisor, &Derived.Waterfall2HeightDivisor,
-                   &Derived.Waterfall3HeightDivisor, &Derived.Waterfall4HeightDivisor}) {
-    *d = 560.0f;
+  for (int k = 1; k <= 4; ++k) {
+    for (PlotDivisors* d : {&Derived.Spectrum[k], &Derived.Waterfall[k]}) {
+      d->WidthDivisor = 635.0f;
+      d->HeightDivisor = 560.0f;
+    }
   }
   Derived.ChartFormTop = 0;
   Derived.ChartFormLeft = 0;
@@ -219,8 +176,7 @@ void SetCursorAndFeedbackStartValues(SettingsStore& s) {
   s.EEGCursorClickDelay = 0;
 
   s.CompareInstance = 1;
-  FillInstances(s.CompareMode, 1);
-  FillInstances(s.CompareLevel, 1.0f);
+  for (int k = 1; k <= s.Compare.Size; ++k) s.Compare[k] = CompareSettings{1, 1.0f};
 
   Fill(s.WaveOutInputEnable, 0);
   for (auto* flags :
@@ -271,11 +227,10 @@ void SetVoiceStartValues(SettingsStore& s) {
   s.EMGGain = 1.0f;
 }
 
-void SetScopeWindowStartValues(std::uint8_t& run, std::int32_t (&gain)[8],
-                               std::uint8_t (&enable)[8]) {
-  run = 1;
-  Fill(gain, 1);
-  Fill(enable, 0);
+void SetScopeWindowStartValues(ScopeSettings& scope) {
+  scope.Run = 1;
+  Fill(scope.Gain, 1);
+  Fill(scope.Enable, 0);
 }
 
 }  // namespace
@@ -283,7 +238,7 @@ void SetScopeWindowStartValues(std::uint8_t& run, std::int32_t (&gain)[8],
 void SetStartValuesTVareliumForm() {
   SettingsStore& s = Settings;
   SetCaptureStartValues(s);
-  Canvas = CanvasFlags{};
+  CanvasState = CanvasFlags{};
   SetSourceStartValues(s);
   SetBlockStartValues(s);
   SetDisplayStartValues(s);
@@ -315,22 +270,22 @@ void SetFormShowDefaults(IirDesignFunction design) {
     }
   }
 
-  for (int i = 1; i <= 4; ++i) {
-    s.LPCutoff[i] = 32;
+  for (int i = 1; i <= s.LP.Size; ++i) {
+    s.LP[i].Cutoff = 32;
     if (design) {
-      design(s.LPCoefA[i], s.LPCoefB[i], kRipple, s.LPCutoff[i] * kStartRateFactor, kPoles, 0,
+      design(s.LP[i].CoefA, s.LP[i].CoefB, kRipple, s.LP[i].Cutoff * kStartRateFactor, kPoles, 0,
              kChebyshev);
     }
   }
-  for (int i = 1; i <= 16; ++i) {
-    s.BPLowPassCutoff[i] = 32;
+  for (int i = 1; i <= s.BP.Size; ++i) {
+    s.BP[i].LowPassCutoff = 32;
     if (design) {
-      design(s.BPLowPassCoefA[i], s.BPLowPassCoefB[i], kRipple, 32 * kStartRateFactor, kPoles, 0,
+      design(s.BP[i].LowPassCoefA, s.BP[i].LowPassCoefB, kRipple, 32 * kStartRateFactor, kPoles, 0,
              kChebyshev);
     }
-    s.BPHighPassCutoff[i] = 1;
+    s.BP[i].HighPassCutoff = 1;
     if (design) {
-      design(s.BPHighPassCoefA[i], s.BPHighPassCoefB[i], kRipple, 1 * kStartRateFactor, kPoles, 1,
+      design(s.BP[i].HighPassCoefA, s.BP[i].HighPassCoefB, kRipple, 1 * kStartRateFactor, kPoles, 1,
              kChebyshev);
     }
   }
@@ -342,10 +297,6 @@ void SetFormShowDefaults(IirDesignFunction design) {
 
 void SetStartValuesTGraphForm() { Fill(Settings.ChartEnable, 0); }
 
-void SetStartValuesTTimeLineForm1() {
-  SetScopeWindowStartValues(Settings.Scope1Run, Settings.Scope1Gain, Settings.Scope1Enable);
-}
+void SetStartValuesTTimeLineForm1() { SetScopeWindowStartValues(Settings.Scope[1]); }
 
-void SetStartValuesTTimeLineForm2() {
-  SetScopeWindowStartValues(Settings.Scope2Run, Settings.Scope2Gain, Settings.Scope2Enable);
-}
+void SetStartValuesTTimeLineForm2() { SetScopeWindowStartValues(Settings.Scope[2]); }

@@ -2,13 +2,115 @@
 // program-wide values named after the block or window that owns them. The
 // settings windows, the Insert and Properties commands and the run read and
 // write them directly; the design file stores them (see DesignFile.h for the
-// order). Arrays of blocks sharing one settings window are indexed by the
-// instance number 1..N and keep an unused element 0; per-channel arrays are
+// order). The settings of a family of blocks or windows are one struct per
+// instance, indexed by the instance number 1..N (see InstanceArray); per-channel arrays are
 // 0-based. Every value is zero before the start-value routines run.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+// Settings of a family of blocks or windows whose instances are numbered
+// 1..Count. Element 0 is never an instance; it exists because the design file
+// stores it for the processing families. An instance number outside 1..Count
+// reaches element 0, so a bad number never touches memory beyond the array.
+template <class T, int Count>
+struct InstanceArray {
+  static constexpr int Size = Count;
+  T Slots[Count + 1];
+
+  static constexpr bool IsInstance(std::int64_t n) { return n >= 1 && n <= Count; }
+  constexpr T& operator[](std::int64_t n) { return Slots[IsInstance(n) ? n : 0]; }
+  constexpr const T& operator[](std::int64_t n) const { return Slots[IsInstance(n) ? n : 0]; }
+};
+
+struct LPSettings {
+  float Cutoff;
+  float CoefA[25];
+  float CoefB[25];
+};
+
+struct BPSettings {
+  float LowPassCutoff;
+  float HighPassCutoff;
+  std::int32_t Reject;
+  float LowPassCoefA[25];
+  float LowPassCoefB[25];
+  float HighPassCoefA[25];
+  float HighPassCoefB[25];
+};
+
+struct RewardSettings {
+  std::uint8_t Rms;
+  std::int32_t Reserved;
+  float UpThreshold;
+  float DnThreshold;
+  float Gain;
+  float Band;
+};
+
+// A suppress gate has its own thresholds and a second set for its gate input.
+struct SuppressSettings {
+  std::uint8_t Rms;
+  std::int32_t Reserved;
+  std::int32_t GateReserved;
+  float UpThreshold;
+  float DnThreshold;
+  float Gain;
+  float Band;
+  float GateUpThreshold;
+  float GateDnThreshold;
+  float GateGain;
+  float GateBand;
+};
+
+struct AvgSettings {
+  float Band;
+};
+
+struct CompareSettings {
+  std::int32_t Mode;
+  float Level;
+};
+
+struct ScopeSettings {
+  std::uint8_t Run;
+  std::int32_t Reserved[3];
+  std::int32_t Channel;
+  std::int32_t TimeScale;
+  std::int32_t Offset[8];
+  std::int32_t Gain[8];
+  std::uint8_t Enable[8];
+};
+
+struct SpectrumSettings {
+  std::uint8_t Run;
+  std::uint8_t Enable[2];
+  float GainDb[2];
+  float Scale;
+  std::int32_t VerticalPts;
+};
+
+struct WaterfallSettings {
+  std::uint8_t Run;
+  std::uint8_t Enable[2];
+  float GainDb[2];
+  float Scale;
+  std::int32_t VerticalPts;
+  std::int32_t ColourMode;
+};
+
+struct BarsSettings {
+  double GainDb[4];
+  std::int32_t GainStep[4];
+  std::uint8_t Reserved;
+};
+
+// Scale divisors of a spectrum or waterfall plot (not stored).
+struct PlotDivisors {
+  float WidthDivisor;
+  float HeightDivisor;
+};
 
 struct SettingsStore {
   // Source unit, capture format and processing rate.
@@ -59,104 +161,21 @@ struct SettingsStore {
   std::int32_t AvgInstance;
 
   // Filter blocks LP1-4 and BP1-16.
-  float LPCutoff[5];
-  float BPLowPassCutoff[17];
-  float BPHighPassCutoff[17];
-  std::int32_t BPReject[17];
-  float LPCoefA[5][25];
-  float LPCoefB[5][25];
-  float BPLowPassCoefA[17][25];
-  float BPLowPassCoefB[17][25];
-  float BPHighPassCoefA[17][25];
-  float BPHighPassCoefB[17][25];
+  InstanceArray<LPSettings, 4> LP;
+  InstanceArray<BPSettings, 16> BP;
 
   // Gates Reward1-8 and Suppress1-8.
-  std::uint8_t RewardRms[9];
-  std::uint8_t SuppressRms[9];
-  std::int32_t RewardReserved[9];
-  std::int32_t SuppressReserved[9];
-  std::int32_t SuppressGateReserved[9];
-  float RewardUpThreshold[9];
-  float RewardDnThreshold[9];
-  float RewardGain[9];
-  float RewardBand[9];
-  float SuppressUpThreshold[9];
-  float SuppressDnThreshold[9];
-  float SuppressGain[9];
-  float SuppressBand[9];
-  float SuppressGateUpThreshold[9];
-  float SuppressGateDnThreshold[9];
-  float SuppressGateGain[9];
-  float SuppressGateBand[9];
+  InstanceArray<RewardSettings, 8> Reward;
+  InstanceArray<SuppressSettings, 8> Suppress;
 
   // Averagers and comparators.
-  float AvgBand[9];
-  std::int32_t CompareMode[3];
-  float CompareLevel[3];
+  InstanceArray<AvgSettings, 8> Avg;
+  InstanceArray<CompareSettings, 2> Compare;
 
-  // Oscilloscopes.
-  std::uint8_t Scope1Run;
-  std::int32_t Scope1Reserved[3];
-  std::int32_t Scope1Channel;
-  std::int32_t Scope1TimeScale;
-  std::int32_t Scope1Offset[8];
-  std::int32_t Scope1Gain[8];
-  std::uint8_t Scope1Enable[8];
-  std::uint8_t Scope2Run;
-  std::int32_t Scope2Reserved[3];
-  std::int32_t Scope2Channel;
-  std::int32_t Scope2TimeScale;
-  std::int32_t Scope2Offset[8];
-  std::int32_t Scope2Gain[8];
-  std::uint8_t Scope2Enable[8];
-
-  // Spectrum displays.
-  std::uint8_t FFT1Run;
-  std::uint8_t FFT1Enable[2];
-  float FFT1GainDb[2];
-  float FFT1Scale;
-  std::int32_t FFT1VerticalPts;
-  std::uint8_t FFT2Run;
-  std::uint8_t FFT2Enable[2];
-  float FFT2GainDb[2];
-  float FFT2Scale;
-  std::int32_t FFT2VerticalPts;
-  std::uint8_t FFT3Run;
-  std::uint8_t FFT3Enable[2];
-  float FFT3GainDb[2];
-  float FFT3Scale;
-  std::int32_t FFT3VerticalPts;
-  std::uint8_t FFT4Run;
-  std::uint8_t FFT4Enable[2];
-  float FFT4GainDb[2];
-  float FFT4Scale;
-  std::int32_t FFT4VerticalPts;
-
-  // Waterfall displays.
-  std::uint8_t Waterfall1Run;
-  std::uint8_t Waterfall1Enable[2];
-  float Waterfall1GainDb[2];
-  float Waterfall1Scale;
-  std::int32_t Waterfall1VerticalPts;
-  std::int32_t Waterfall1ColourMode;
-  std::uint8_t Waterfall2Run;
-  std::uint8_t Waterfall2Enable[2];
-  float Waterfall2GainDb[2];
-  float Waterfall2Scale;
-  std::int32_t Waterfall2VerticalPts;
-  std::int32_t Waterfall2ColourMode;
-  std::uint8_t Waterfall3Run;
-  std::uint8_t Waterfall3Enable[2];
-  float Waterfall3GainDb[2];
-  float Waterfall3Scale;
-  std::int32_t Waterfall3VerticalPts;
-  std::int32_t Waterfall3ColourMode;
-  std::uint8_t Waterfall4Run;
-  std::uint8_t Waterfall4Enable[2];
-  float Waterfall4GainDb[2];
-  float Waterfall4Scale;
-  std::int32_t Waterfall4VerticalPts;
-  std::int32_t Waterfall4ColourMode;
+  // Oscilloscopes, spectrum and waterfall displays.
+  InstanceArray<ScopeSettings, 2> Scope;
+  InstanceArray<SpectrumSettings, 4> FFT;
+  InstanceArray<WaterfallSettings, 4> Waterfall;
 
   // Chart.
   std::uint8_t ChartReserved;
@@ -169,18 +188,8 @@ struct SettingsStore {
   std::int32_t ChartGainStep;
   std::uint8_t ChartReserved4;
 
-  // Bar meters.
-  double Bars1GainDb[2];
-  std::int32_t Bars1GainStep[2];
-  std::uint8_t Bars1Reserved;
-  double Bars2GainDb[2];
-  std::int32_t Bars2GainStep[2];
-  std::uint8_t Bars2Reserved;
-  double Bars3GainDb[4];
-  std::int32_t Bars3GainStep[4];
-  std::uint8_t Bars3Reserved;
-  double Bars4GainDb[4];
-  std::int32_t Bars4GainStep[4];
+  // Bar meters; Bars1 and Bars2 use two gains, Bars3 and Bars4 four.
+  InstanceArray<BarsSettings, 4> Bars;
 
   // Eye and EEG cursor controllers.
   std::uint8_t EyeCursorRun;
@@ -268,13 +277,8 @@ struct DerivedSettings {
   float CarrierBandwidth;
   std::int32_t MuxSyncOffset;
   std::int32_t WaveInSampleRate;
-  float Spectrum1WidthDivisor, Spectrum2WidthDivisor, Spectrum3WidthDivisor, Spectrum4WidthDivisor;
-  float Spectrum1HeightDivisor, Spectrum2HeightDivisor, Spectrum3HeightDivisor,
-      Spectrum4HeightDivisor;
-  float Waterfall1WidthDivisor, Waterfall2WidthDivisor, Waterfall3WidthDivisor,
-      Waterfall4WidthDivisor;
-  float Waterfall1HeightDivisor, Waterfall2HeightDivisor, Waterfall3HeightDivisor,
-      Waterfall4HeightDivisor;
+  InstanceArray<PlotDivisors, 4> Spectrum;
+  InstanceArray<PlotDivisors, 4> Waterfall;
   std::int32_t ChartFormTop;
   std::int32_t ChartFormLeft;
   std::int32_t ChartFormHeight;

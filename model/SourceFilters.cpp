@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "model/BlockIds.h"
-#include "model/SettingsStore.h"
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
 
 namespace {
 
@@ -95,11 +95,11 @@ void DesignBlockFilters() {
   SettingsStore& s = Settings;
   const float rate = s.SampleRate;
   for (int n = 1; n <= 4; ++n)
-    DesignSection(s.LPCoefA[n], s.LPCoefB[n], CornerCutoff(s.LPCutoff[n], rate), 0);
+    DesignSection(s.LP[n].CoefA, s.LP[n].CoefB, CornerCutoff(s.LP[n].Cutoff, rate), 0);
   for (int n = 1; n <= 16; ++n) {
-    DesignSection(s.BPLowPassCoefA[n], s.BPLowPassCoefB[n],
-                  CornerCutoff(s.BPLowPassCutoff[n], rate), 0);
-    DesignSection(s.BPHighPassCoefA[n], s.BPHighPassCoefB[n],
-                  CornerCutoff(s.BPHighPassCutoff[n], rate), 1);
+    DesignSection(s.BP[n].LowPassCoefA, s.BP[n].LowPassCoefB,
+                  CornerCutoff(s.BP[n].LowPassCutoff, rate), 0);
+    DesignSection(s.BP[n].HighPassCoefA, s.BP[n].HighPassCoefB,
+                  CornerCutoff(s.BP[n].HighPassCutoff, rate), 1);
   }
 }

@@ -5,7 +5,7 @@
 TerminalRecord TerminalTable[kTerminalCount];
 TLineElement LineElements[kTerminalCount];
 const float IdleInputBuffer[kIdleInputBufferLength] = {};
-CanvasFlags Canvas;
+CanvasFlags CanvasState;
 
 namespace {
 

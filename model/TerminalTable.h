@@ -67,7 +67,7 @@ struct CanvasFlags {
   std::uint8_t DropConnected = 0;  // the pin release under way made a connection
 };
 
-extern CanvasFlags Canvas;
+extern CanvasFlags CanvasState;
 
 // True for a record number inside the table.
 constexpr bool IsTerminalIndex(std::int64_t n) { return n >= 0 && n < kTerminalCount; }

@@ -84,9 +84,9 @@ void BusiestDesign() {
   Settings.WaveInBlockAlign = 4;
   Settings.WaveInBytesPerSecond = 176400;
   Settings.BlockSize = 256;
-  Settings.FFT1Run = Settings.FFT2Run = Settings.FFT3Run = Settings.FFT4Run = 1;
-  Settings.Waterfall1Run = Settings.Waterfall2Run = Settings.Waterfall3Run = 1;
-  Settings.Waterfall4Run = Settings.ChartRun = Settings.EyeCursorRun = 1;
+  Settings.FFT[1].Run = Settings.FFT[2].Run = Settings.FFT[3].Run = Settings.FFT[4].Run = 1;
+  Settings.Waterfall[1].Run = Settings.Waterfall[2].Run = Settings.Waterfall[3].Run = 1;
+  Settings.Waterfall[4].Run = Settings.ChartRun = Settings.EyeCursorRun = 1;
   TerminalTable[7].OutLevel = 1;
   for (const RunOrderEntry& entry : BlockRunOrder) {
     TerminalRecord& in = TerminalTable[ToInt(entry.FirstInput)];

@@ -275,7 +275,7 @@ TEST(InsertCommandList, PairsEveryItemWithItsBlock) {
     const char* item;
     BlockId block;
   };
-#define VARELIUM_INSERT_PAIR(item, block) Pair{#item, BlockId::block},
+#define VARELIUM_INSERT_PAIR(block, item) Pair{#item, BlockId::block},
   const std::vector<Pair> pairs = {VARELIUM_INSERT_COMMANDS(VARELIUM_INSERT_PAIR)};
 #undef VARELIUM_INSERT_PAIR
   ASSERT_EQ(pairs.size(), 92u);

@@ -89,7 +89,7 @@ TEST_F(DesignCommandTest, LoadDesignReplacesTheDesignWithTheChosenOne) {
   DesignForm->BodyOf(BlockId::LP1)->Left = 400;
   DesignForm->HideBlock(BlockId::BP1);
   DesignForm->DesignPaintBox->Repaint();
-  Settings.LPCutoff[1] = 80.0f;
+  Settings.LP[1].Cutoff = 80.0f;
   BarsForm1Window()->Visible = false;
   RunState.EngineRunning = 1;  // as inside a run
   ForgetRecordedRequests();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/DesignFile.h"
 #include "design/DesignForm.h"
+#include "model/DesignFile.h"
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
@@ -71,9 +71,9 @@ class PersistTest : public ProgramTest {
     Settings.SourcePresent = 1;
     Wire(1, 55, {90, 70}, {200, 80});
     Wire(56, 63, {260, 80}, {300, 220});
-    Settings.LPCutoff[1] = 12.5f;
-    Settings.BPLowPassCutoff[1] = 40.0f;
-    Settings.RewardGain[3] = 2.5f;
+    Settings.LP[1].Cutoff = 12.5f;
+    Settings.BP[1].LowPassCutoff = 40.0f;
+    Settings.Reward[3].Gain = 2.5f;
     Settings.ChartTimeScale = 4;
     BarsForm1Window()->Visible = true;
     BarsForm1Window()->SetBounds(50, 60, 250, 400);

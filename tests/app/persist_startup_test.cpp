@@ -40,13 +40,13 @@ TEST_F(PersistTest, FirstStartWritesTheStartValuesAndKeepsEveryWindowAsItIs) {
 TEST_F(PersistTest, AnUnreadableStartupFileIsReportedAndNotOverwritten) {
   // A folder where the file should be: it opens but cannot be read.
   std::filesystem::create_directories(HostPath(kStartupPath));
-  Settings.LPCutoff[1] = 32.0f;
+  Settings.LP[1].Cutoff = 32.0f;
 
   RunStartupLoad();
 
   EXPECT_EQ(StatusLines(), std::vector<std::string>{kUnreadableStartupDesignLine});
   EXPECT_TRUE(std::filesystem::is_directory(HostPath(kStartupPath)));
-  EXPECT_EQ(Settings.LPCutoff[1], 32.0f);
+  EXPECT_EQ(Settings.LP[1].Cutoff, 32.0f);
 }
 
 TEST_F(PersistTest, EditCloseAndStartGiveBackTheSameDesignWithItsWindows) {
@@ -91,7 +91,7 @@ TEST_F(PersistTest, EditCloseAndStartGiveBackTheSameDesignWithItsWindows) {
   EXPECT_EQ(bp1.Body->Top, 200);
   EXPECT_FALSE(DesignForm->BodyOf(BlockId::BP2)->Visible);
   EXPECT_EQ(Settings.SourcePresent, 1);
-  EXPECT_EQ(Settings.LPCutoff[1], 12.5f);
+  EXPECT_EQ(Settings.LP[1].Cutoff, 12.5f);
   EXPECT_EQ(TerminalTable[63].Connected, 1);
   EXPECT_EQ(TerminalTable[63].InBuffer, TerminalTable[56].OutBuffer);
   EXPECT_EQ(TerminalTable[63].OutShape, TerminalShapes[56]);

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "model/BlockIds.h"
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
-#include "model/TerminalTable.h"
 #include "engine/RunFlags.h"
 #include "engine/SourceBuffers.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "program_fixture.h"
 
 namespace {
@@ -131,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         InsideCase{"InsertFilter", [] { VareliumForm->BP11Click(nullptr); }},
         InsideCase{"DeleteSelectedBlock",
                    [] {
-                     Canvas.SelectedBlock = ToInt(BlockId::LP1);
+                     CanvasState.SelectedBlock = ToInt(BlockId::LP1);
                      DesignForm->Delete1Click(nullptr);
                    }},
         InsideCase{"DeleteSource",
                    [] {
-                     Canvas.SelectedBlock = ToInt(BlockId::DualChanAM);
+                     CanvasState.SelectedBlock = ToInt(BlockId::DualChanAM);
                      DesignForm->Delete1Click(nullptr);
                    }},
         InsideCase{"LoadDesign", [] { RunCommandTest::LoadSavedDesign(); }},
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunCommandTest, DeleteInsideARunTakesTheBlockAndItsWiresAway) {
   RunWith([] {
-    Canvas.SelectedBlock = ToInt(BlockId::LP1);
+    CanvasState.SelectedBlock = ToInt(BlockId::LP1);
     DesignForm->Delete1Click(nullptr);
   });
   EXPECT_FALSE(VareliumForm->BlockOnCanvas(BlockId::LP1));

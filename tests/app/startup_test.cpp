@@ -7,9 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/SignalTables.h"
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
 #include "displays/BarsForm.h"
 #include "displays/FreqCntrForm.h"
 #include "displays/GraphForm.h"
@@ -17,6 +15,8 @@
 #include "displays/TimeLineForm.h"
 #include "displays/WaterfallForm.h"
 #include "engine/RunFlags.h"
+#include "engine/SignalTables.h"
+#include "model/SettingsStore.h"
 #include "platform/vcl/Timer.h"
 #include "program_fixture.h"
 #include "settings/AvgForm.h"
@@ -144,11 +144,11 @@ TEST_F(StartupTest, CreatesTheWindowsInOrderWithTheirClassCaptionAndSize) {
 TEST_F(StartupTest, WindowsCreatedAfterTheMainWindowSetTheirOwnStartValues) {
   // The oscilloscopes and the chart set their own values over the main
   // window's start values.
-  EXPECT_EQ(Settings.Scope1Run, 1);
-  EXPECT_EQ(Settings.Scope2Run, 1);
+  EXPECT_EQ(Settings.Scope[1].Run, 1);
+  EXPECT_EQ(Settings.Scope[2].Run, 1);
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(Settings.Scope1Gain[k], 1);
-    EXPECT_EQ(Settings.Scope2Enable[k], 0);
+    EXPECT_EQ(Settings.Scope[1].Gain[k], 1);
+    EXPECT_EQ(Settings.Scope[2].Enable[k], 0);
     EXPECT_EQ(Settings.ChartEnable[k], 0);
   }
 }
@@ -158,10 +158,10 @@ TEST_F(StartupTest, FirstShowSetsTheDefaultsAndTheWindowsXPVariant) {
   EXPECT_EQ(Settings.WindowsVersionCode, 3);
   EXPECT_STREQ(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
   EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(Settings.LPCutoff[k], 32.0f);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(Settings.LP[k].Cutoff, 32.0f);
   for (int k = 1; k <= 16; ++k) {
-    EXPECT_EQ(Settings.BPLowPassCutoff[k], 32.0f);
-    EXPECT_EQ(Settings.BPHighPassCutoff[k], 1.0f);
+    EXPECT_EQ(Settings.BP[k].LowPassCutoff, 32.0f);
+    EXPECT_EQ(Settings.BP[k].HighPassCutoff, 1.0f);
   }
   // The tables the run's stages read are built.
   EXPECT_EQ(RectWindow[0], 1.0f);
@@ -182,7 +182,7 @@ TEST_F(StartupTest, FirstShowAsksForTheStartProgramOnTheFourMidiChannelsInOrder)
 }
 
 TEST_F(StartupTest, FirstShowStepsRunOnceAcrossHideAndShow) {
-  Settings.LPCutoff[2] = 100.0f;
+  Settings.LP[2].Cutoff = 100.0f;
   Settings.WindowsVariant = 5;
   const auto before = app::CallLog();
 
@@ -191,7 +191,7 @@ TEST_F(StartupTest, FirstShowStepsRunOnceAcrossHideAndShow) {
 
   EXPECT_TRUE(VareliumForm->Visible);
   EXPECT_EQ(app::CallLog(), before);
-  EXPECT_EQ(Settings.LPCutoff[2], 100.0f);
+  EXPECT_EQ(Settings.LP[2].Cutoff, 100.0f);
   EXPECT_EQ(Settings.WindowsVariant, 5);
 }
 

@@ -63,10 +63,10 @@ TEST_F(WindowRegistryTest, InstalledFeedsMatchTheRunSuitesFeeds) {
   }
   // Each switch turned on alone: every row reads it as the run suites' row does.
   std::uint8_t* switches[] = {
-      &Settings.Scope1Run,     &Settings.Scope2Run,     &Settings.FFT1Run,
-      &Settings.FFT2Run,       &Settings.FFT3Run,       &Settings.FFT4Run,
-      &Settings.ChartRun,      &Settings.Waterfall1Run, &Settings.Waterfall2Run,
-      &Settings.Waterfall3Run, &Settings.Waterfall4Run, &Settings.EyeCursorRun};
+      &Settings.Scope[1].Run,     &Settings.Scope[2].Run,     &Settings.FFT[1].Run,
+      &Settings.FFT[2].Run,       &Settings.FFT[3].Run,       &Settings.FFT[4].Run,
+      &Settings.ChartRun,      &Settings.Waterfall[1].Run, &Settings.Waterfall[2].Run,
+      &Settings.Waterfall[3].Run, &Settings.Waterfall[4].Run, &Settings.EyeCursorRun};
   for (std::uint8_t* on : switches) {
     for (std::uint8_t* s : switches) *s = 0;
     *on = 1;

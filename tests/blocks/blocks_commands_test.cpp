@@ -78,7 +78,7 @@ TEST_F(CommandsTest, PropertiesOpensTheWindowOfEveryBlock) {
   for (int s = -1; s <= 93; ++s) {
     SCOPED_TRACE(s);
     HideAllWindows();
-    Canvas.SelectedBlock = s;
+    CanvasState.SelectedBlock = s;
     PropertiesCommand(*form, host, nullptr);
     const WindowOfBlocks* e = EntryOf(s);
     if (e == nullptr) {
@@ -99,11 +99,11 @@ TEST_F(CommandsTest, PropertiesReopensASharedWindowButLeavesAnOpenWindowOfItsOwn
   host.windows[BlockWindow::BPForm]->Visible = true;
   host.windows[BlockWindow::SpectrumForm2]->Visible = true;
   host.shows.clear();
-  Canvas.SelectedBlock = ToInt(BlockId::BP5);
+  CanvasState.SelectedBlock = ToInt(BlockId::BP5);
   PropertiesCommand(*form, host, nullptr);
   EXPECT_EQ(Settings.BPInstance, 5);
   EXPECT_EQ(host.shows[BlockWindow::BPForm], 1);  // closed and opened again
-  Canvas.SelectedBlock = ToInt(BlockId::FFT2);
+  CanvasState.SelectedBlock = ToInt(BlockId::FFT2);
   PropertiesCommand(*form, host, nullptr);
   EXPECT_EQ(host.shows[BlockWindow::SpectrumForm2], 0);
   // A run goes on.
@@ -121,7 +121,7 @@ TEST_F(CommandsTest, DeleteClosesTheWindowsAndClearsTheFlagsOfItsTable) {
     Settings.SourcePresent = 1;
     Settings.MIDIOutActive = 1;
     Settings.ChartRun = 1;
-    Canvas.SelectedBlock = s;
+    CanvasState.SelectedBlock = s;
     DeleteCommand(*form, host, nullptr);
     std::set<BlockWindow> expected;
     for (auto& [w, f] : host.windows) expected.insert(w);
@@ -147,7 +147,7 @@ TEST_F(CommandsTest, DeleteRemovesEveryWireAtTheBlockAndOnlyThose) {
   TerminalTable[94].OutLevel = 2;
   host.windows[BlockWindow::BPForm]->Visible = true;
 
-  Canvas.SelectedBlock = ToInt(BlockId::BP16);
+  CanvasState.SelectedBlock = ToInt(BlockId::BP16);
   DeleteCommand(*form, host, nullptr);
   EXPECT_FALSE(Body(BlockId::BP16)->Visible);
   for (int n : {93, 151, 257}) {
@@ -165,7 +165,7 @@ TEST_F(CommandsTest, DeleteRemovesEveryWireAtTheBlockAndOnlyThose) {
 
   // A block without wires keeps every level.
   TerminalTable[153].InLevel = 3;
-  Canvas.SelectedBlock = ToInt(BlockId::Avg1);
+  CanvasState.SelectedBlock = ToInt(BlockId::Avg1);
   DeleteCommand(*form, host, nullptr);
   EXPECT_EQ(TerminalTable[153].InLevel, 3);
 }
@@ -215,8 +215,8 @@ TEST_F(CommandsTest, ThePopUpOfABlockRunsItsCommands) {
   EXPECT_FALSE(host.windows[BlockWindow::MidiForm]->Visible);
   EXPECT_EQ(Settings.MIDIOutActive, 0);
   EXPECT_EQ(TerminalTable[208].Connected, 0);
-  EXPECT_EQ(Canvas.SelectedBlock, 63);
-  EXPECT_EQ(Canvas.MouseDragging, 0);
+  EXPECT_EQ(CanvasState.SelectedBlock, 63);
+  EXPECT_EQ(CanvasState.MouseDragging, 0);
   EXPECT_TRUE(CanvasMatchesRecords());
 }
 

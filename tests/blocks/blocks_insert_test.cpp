@@ -32,25 +32,25 @@ TEST_F(BlocksTest, TheBodyLandsAtHalfTheWindowSizeLess100) {
 std::uint8_t* ExpectedSwitch(BlockId id) {
   switch (id) {
     case BlockId::Scope1:
-      return &Settings.Scope1Run;
+      return &Settings.Scope[1].Run;
     case BlockId::Scope2:
-      return &Settings.Scope2Run;
+      return &Settings.Scope[2].Run;
     case BlockId::FFT1:
-      return &Settings.FFT1Run;
+      return &Settings.FFT[1].Run;
     case BlockId::FFT2:
-      return &Settings.FFT2Run;
+      return &Settings.FFT[2].Run;
     case BlockId::FFT3:
-      return &Settings.FFT3Run;
+      return &Settings.FFT[3].Run;
     case BlockId::FFT4:
-      return &Settings.FFT4Run;
+      return &Settings.FFT[4].Run;
     case BlockId::Waterfall1:
-      return &Settings.Waterfall1Run;
+      return &Settings.Waterfall[1].Run;
     case BlockId::Waterfall2:
-      return &Settings.Waterfall2Run;
+      return &Settings.Waterfall[2].Run;
     case BlockId::Waterfall3:
-      return &Settings.Waterfall3Run;
+      return &Settings.Waterfall[3].Run;
     case BlockId::Waterfall4:
-      return &Settings.Waterfall4Run;
+      return &Settings.Waterfall[4].Run;
     case BlockId::Chart:
       return &Settings.ChartRun;
     case BlockId::EyeCursor:
@@ -154,7 +154,7 @@ TEST_F(BlocksTest, InsertedAgainAfterDeleteTheBlockIsReArmedWithoutItsWires) {
   Put(BlockId::TestGen, 20, 20);
   Put(BlockId::LP3, 330, 60);
   Wire(Pin(BlockId::TestGen, "Out2"), Pin(BlockId::LP3, "In1"));
-  Canvas.SelectedBlock = ToInt(BlockId::LP3);
+  CanvasState.SelectedBlock = ToInt(BlockId::LP3);
   DeleteCommand(*form, host, nullptr);
   Insert(BlockId::LP3);
   EXPECT_EQ(Body(BlockId::LP3)->Left, 220);

@@ -122,8 +122,8 @@ TEST_P(PixelSequenceTest, TheCanvasAlwaysShowsWhatTheRecordsHold) {
   for (int step = 0; step < 150; ++step) {
     Step();
     ASSERT_TRUE(CanvasMatchesRecords()) << "after step " << step;
-    ASSERT_EQ(Canvas.MouseDragging, 0) << step;
-    ASSERT_EQ(Canvas.BlockMoving, 0) << step;
+    ASSERT_EQ(CanvasState.MouseDragging, 0) << step;
+    ASSERT_EQ(CanvasState.BlockMoving, 0) << step;
     ASSERT_FALSE(form->BandShown()) << step;
   }
 }

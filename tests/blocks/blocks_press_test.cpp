@@ -29,12 +29,12 @@ TEST_F(BlocksTest, EveryGripPartOfEveryBlockSelectsAndHoldsItsBlock) {
     form->ShowBlock(row.Id);
     for (TControl* grip : Grips(set)) {
       SCOPED_TRACE(grip->Name);
-      Canvas.SelectedBlock = 0;
+      CanvasState.SelectedBlock = 0;
       const QPoint at = FreePointOf(grip);
       Press(at);
-      EXPECT_EQ(Canvas.SelectedBlock, ToInt(row.Id));
+      EXPECT_EQ(CanvasState.SelectedBlock, ToInt(row.Id));
       EXPECT_EQ(form->GrabPoint, TPoint(at.x() - grip->Left, at.y() - grip->Top));
-      EXPECT_EQ(Canvas.MouseDragging, 1);
+      EXPECT_EQ(CanvasState.MouseDragging, 1);
       EXPECT_EQ(set.Body->Brush->Color, clTeal);
       for (int i = 0; i < set.PinCount; ++i) {
         EXPECT_EQ(set.PinLabels[i]->Color, clTeal);
@@ -43,18 +43,18 @@ TEST_F(BlocksTest, EveryGripPartOfEveryBlockSelectsAndHoldsItsBlock) {
       EXPECT_EQ(set.Header->Brush->Color, clNavy);
       EXPECT_EQ(set.Caption->Color, clNavy);
       Release(at);
-      EXPECT_EQ(Canvas.MouseDragging, 0);
-      EXPECT_EQ(Canvas.SelectedBlock, ToInt(row.Id));
+      EXPECT_EQ(CanvasState.MouseDragging, 0);
+      EXPECT_EQ(CanvasState.SelectedBlock, ToInt(row.Id));
       EXPECT_EQ(set.Body->Brush->Color, clSkyBlue);
       for (int i = 0; i < set.PinCount; ++i) EXPECT_EQ(set.PinLabels[i]->Color, clSkyBlue);
       EXPECT_EQ(set.Body->Left, 100);
       EXPECT_EQ(set.Body->Top, 60);
     }
     // A press on a pin starts a wire, not a hold.
-    Canvas.SelectedBlock = 0;
+    CanvasState.SelectedBlock = 0;
     Press(CentreOf(set.Pins[0]));
     Release(CentreOf(set.Pins[0]));
-    EXPECT_EQ(Canvas.SelectedBlock, 0);
+    EXPECT_EQ(CanvasState.SelectedBlock, 0);
     form->HideBlock(row.Id);
   }
 }
@@ -91,8 +91,8 @@ TEST_F(BlocksTest, RightPressOpensTheMenuAtTheBodyCentreAndReleasesTheBlock) {
   ASSERT_EQ(popups.calls.size(), 1u);
   EXPECT_EQ(popups.calls[0].x, 601);
   EXPECT_EQ(popups.calls[0].y, 242);
-  EXPECT_EQ(Canvas.SelectedBlock, 17);
-  EXPECT_EQ(Canvas.MouseDragging, 0);
+  EXPECT_EQ(CanvasState.SelectedBlock, 17);
+  EXPECT_EQ(CanvasState.MouseDragging, 0);
   EXPECT_EQ(Body(BlockId::BP1)->Brush->Color, clSkyBlue);
   Release(QPoint(230, 190), Qt::RightButton);
   Settle();
@@ -109,13 +109,13 @@ TEST_F(BlocksTest, MiddlePressSelectsAndHoldsWithoutMoving) {
   Insert(BlockId::Compare1);
   const QPoint at(Body(BlockId::Compare1)->Left + 60, Body(BlockId::Compare1)->Top + 70);
   Press(at, Qt::MiddleButton);
-  EXPECT_EQ(Canvas.SelectedBlock, 86);
+  EXPECT_EQ(CanvasState.SelectedBlock, 86);
   EXPECT_EQ(Body(BlockId::Compare1)->Brush->Color, clTeal);
   MoveTo(at + QPoint(40, 40), Qt::MiddleButton);
   EXPECT_EQ(Body(BlockId::Compare1)->Left, 220);
   Release(at + QPoint(40, 40), Qt::MiddleButton);
   EXPECT_EQ(Body(BlockId::Compare1)->Brush->Color, clSkyBlue);
-  EXPECT_EQ(Canvas.MouseDragging, 0);
+  EXPECT_EQ(CanvasState.MouseDragging, 0);
 }
 
 }  // namespace

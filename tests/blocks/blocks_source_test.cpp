@@ -46,7 +46,7 @@ TEST_F(BlocksTest, OnlyOneSourceAtATime) {
   EXPECT_EQ(std::memcmp(records.data(), TerminalTable, sizeof(TerminalTable)), 0);
 
   // Once it is deleted any source goes in; SourceType waits until then.
-  Canvas.SelectedBlock = ToInt(BlockId::DualChanAM);
+  CanvasState.SelectedBlock = ToInt(BlockId::DualChanAM);
   DeleteCommand(*form, host, nullptr);
   EXPECT_EQ(Settings.SourcePresent, 0);
   EXPECT_EQ(Settings.SourceType, 3);
@@ -143,7 +143,7 @@ TEST_F(BlocksTest, EverySourceWritesItsRowOfSettings) {
                                                  : OutputBufferPool::BufferFor(n);
       EXPECT_EQ(r.OutBuffer, expected) << j;
     }
-    Canvas.SelectedBlock = ToInt(c.source);
+    CanvasState.SelectedBlock = ToInt(c.source);
     DeleteCommand(*form, host, nullptr);
   }
 }
@@ -194,7 +194,7 @@ TEST_F(BlocksTest, MultiplexedAndEmgSourcesDesignTheirCarrierFilters) {
     Insert(c.source);
     ExpectCarrierDesigns(c.designs);
     EXPECT_EQ(Settings.SourceFilterCoefs[10][0], 0.25f);  // a set nobody designs
-    Canvas.SelectedBlock = ToInt(c.source);
+    CanvasState.SelectedBlock = ToInt(c.source);
     DeleteCommand(*form, host, nullptr);
   }
   EXPECT_EQ(IirDesignParams.Poles, 4);
@@ -205,7 +205,7 @@ TEST_F(BlocksTest, MultiplexedAndEmgSourcesDesignTheirCarrierFilters) {
 TEST_F(BlocksTest, SingleChanAMAndEMGShareTerminalOne) {
   Insert(BlockId::SingleChanAM);
   EXPECT_EQ(TerminalTable[1].OutShape, Pin(BlockId::SingleChanAM, "Out1"));
-  Canvas.SelectedBlock = 1;
+  CanvasState.SelectedBlock = 1;
   DeleteCommand(*form, host, nullptr);
   Put(BlockId::EMG, 60, 90);
   EXPECT_EQ(TerminalTable[1].OutShape, Pin(BlockId::EMG, "Out1"));

@@ -17,8 +17,8 @@
 #include "blocks/BlockCommands.h"
 #include "blocks/CanvasHandlers.h"
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
+#include "model/SettingsStore.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Services.h"
 #include "platform/vcl/Surface.h"
@@ -64,7 +64,7 @@ class BlocksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (TerminalRecord& r : TerminalTable) r = TerminalRecord{};
-    Canvas = CanvasFlags{};
+    CanvasState = CanvasFlags{};
     RunState = RunFlags{};
     static const SettingsStore cleared{};
     Settings = cleared;

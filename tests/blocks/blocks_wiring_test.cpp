@@ -23,7 +23,7 @@ TEST_F(BlocksTest, OutputDropRecordsTheWireThroughTheNamedHandlers) {
 
   down(out, mbLeft, TShiftState{ssLeft}, 3, 9);
   EXPECT_EQ(out->Brush->Color, clRed);
-  EXPECT_EQ(Canvas.MouseDragging, 1);
+  EXPECT_EQ(CanvasState.MouseDragging, 1);
   EXPECT_EQ(form->BandStart, TPoint(out->Left + 7, out->Top + 7));
   EXPECT_EQ(form->BandEnd, form->BandStart);
   move(out, TShiftState{ssLeft}, 100, 80);
@@ -43,8 +43,8 @@ TEST_F(BlocksTest, OutputDropRecordsTheWireThroughTheNamedHandlers) {
   EXPECT_EQ(r.InLevel, 0);
   EXPECT_EQ(r.OutLevel, 0);
   EXPECT_EQ(TerminalTable[64].OutLevel, 0);
-  EXPECT_EQ(Canvas.MouseDragging, 0);
-  EXPECT_EQ(Canvas.DropConnected, 0);
+  EXPECT_EQ(CanvasState.MouseDragging, 0);
+  EXPECT_EQ(CanvasState.DropConnected, 0);
   EXPECT_EQ(out->Brush->Color, clYellow);
   EXPECT_FALSE(form->BandShown());
   EXPECT_TRUE(CanvasMatchesRecords());
@@ -126,7 +126,7 @@ TEST_F(BlocksTest, AWiredInputRefusesDropsAndAPressOnItDrawsNoBand) {
   Press(CentreOf(in));
   EXPECT_EQ(TerminalTable[151].WireSelected, 0);
   EXPECT_EQ(in->Brush->Color, clRed);
-  EXPECT_EQ(Canvas.MouseDragging, 0);
+  EXPECT_EQ(CanvasState.MouseDragging, 0);
   EXPECT_FALSE(form->BandShown());
   MoveTo(CentreOf(Pin(BlockId::LP1, "Out1")));
   Release(CentreOf(Pin(BlockId::LP1, "Out1")));
@@ -149,7 +149,7 @@ TEST_F(BlocksTest, EveryProcessingBlockRefusesWiresBetweenItsOwnPins) {
       EXPECT_EQ(TerminalTable[ToInt(slot.Terminal)].Connected, 0) << slot.Name;
     }
     EXPECT_TRUE(CanvasMatchesRecords());
-    Canvas.SelectedBlock = ToInt(row.Id);
+    CanvasState.SelectedBlock = ToInt(row.Id);
     DeleteCommand(*form, host, nullptr);
   }
 }
@@ -188,11 +188,11 @@ TEST_F(BlocksTest, ADropOnNoPinLeavesNoBandAndNoRecordChanged) {
   // From an input too, with the right button: the band starts, the pin stays yellow.
   TShape* in = Pin(BlockId::Bars1, "In2");
   Press(CentreOf(in), Qt::RightButton);
-  EXPECT_EQ(Canvas.MouseDragging, 1);
+  EXPECT_EQ(CanvasState.MouseDragging, 1);
   EXPECT_EQ(in->Brush->Color, clYellow);
   MoveTo(QPoint(500, 400), Qt::RightButton);
   Release(QPoint(500, 400), Qt::RightButton);
-  EXPECT_EQ(Canvas.MouseDragging, 0);
+  EXPECT_EQ(CanvasState.MouseDragging, 0);
   Settle();
   EXPECT_TRUE(SameImage(Surface(), before));
 }
@@ -225,7 +225,7 @@ TEST_F(BlocksTest, PinsOfADeletedBlockTakeNoWire) {
   Put(BlockId::Reward5, 330, 250);
   const QPoint oldIn = CentreOf(Pin(BlockId::Reward4, "In1"));
   const QPoint oldOut = CentreOf(Pin(BlockId::Reward4, "Out1"));
-  Canvas.SelectedBlock = ToInt(BlockId::Reward4);
+  CanvasState.SelectedBlock = ToInt(BlockId::Reward4);
   DeleteCommand(*form, host, nullptr);
   ASSERT_EQ(TerminalTable[101].Present, 1);  // still armed
   Drag(CentreOf(Pin(BlockId::Reward5, "Out1")), oldIn);

@@ -32,7 +32,7 @@ class CanvasTest : public ::testing::Test {
   void SetUp() override {
     // Several tests may share a process when run by hand.
     for (TerminalRecord& r : TerminalTable) r = TerminalRecord{};
-    Canvas = CanvasFlags{};
+    CanvasState = CanvasFlags{};
     RegisterDesignFormResource();
     form = std::make_unique<TDesignForm>(nullptr);
     DesignForm = form.get();

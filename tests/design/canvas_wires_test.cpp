@@ -86,10 +86,10 @@ class WireSelectionTest : public CanvasTest {
 };
 
 TEST_F(WireSelectionTest, LeftPressSelectsTheFirstWireInTerminalOrder) {
-  Canvas.SelectedBlock = 7;
+  CanvasState.SelectedBlock = 7;
   Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {201, 102});
   Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {201, 102});
-  EXPECT_EQ(Canvas.SelectedBlock, 0);
+  EXPECT_EQ(CanvasState.SelectedBlock, 0);
   EXPECT_EQ(TerminalTable[65].WireSelected, 1);
   EXPECT_EQ(TerminalTable[70].WireSelected, 0);
   EXPECT_EQ(PixelAt(200, 150), clRed);
@@ -122,7 +122,7 @@ TEST_F(WireSelectionTest, RightPressPopsUpAtTheWindowCornerPlusThePointAndKeepsT
   EXPECT_EQ(popups.calls[0].x, form->Left + 260);
   EXPECT_EQ(popups.calls[0].y, form->Top + 180);
   EXPECT_EQ(TerminalTable[70].WireSelected, 1);
-  EXPECT_EQ(Canvas.SelectedBlock, 0);
+  EXPECT_EQ(CanvasState.SelectedBlock, 0);
   EXPECT_EQ(Surface(), selected);
 }
 
@@ -146,10 +146,10 @@ TEST_F(CanvasTest, PopupOpeningRepaintsOnlyForABlockAndLeavesTheCanvas) {
   RecordWire(63, {10, 10}, {400, 300});
   form->DesignPaintBox->Repaint();
   const QImage before = Surface();
-  Canvas.SelectedBlock = 17;
+  CanvasState.SelectedBlock = 17;
   form->ElementPopupMenuPopup(form->ElementPopupMenu);
   EXPECT_EQ(Surface(), before);
-  Canvas.SelectedBlock = 0;
+  CanvasState.SelectedBlock = 0;
   form->ElementPopupMenuPopup(form->ElementPopupMenu);
   EXPECT_EQ(Surface(), before);
 }

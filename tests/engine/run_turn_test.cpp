@@ -32,7 +32,7 @@ class RunTurnOrder : public RunTest {
       host.Place(b);
     host.Show(BlockId::FFT1);
     host.Show(BlockId::NeuroServer);
-    Settings.FFT1Run = 1;
+    Settings.FFT[1].Run = 1;
     host.UdpActive = true;
     TcpServerClientConnected = 1;
     NeuroServerSending = 1;
@@ -140,10 +140,10 @@ TEST_F(RunTest, EveryFeedReadsTheInputPinsOfItsBlock) {
     for (const PinSlot& pin : BlockTypeOf(row.Block).Pins)
       if (pin.IsInput) TerminalTable[ToInt(pin.Terminal)].InBuffer = &samples[ToInt(pin.Terminal)];
   }
-  Settings.Scope1Run = Settings.Scope2Run = Settings.ChartRun = Settings.EyeCursorRun = 1;
-  Settings.FFT1Run = Settings.FFT2Run = Settings.FFT3Run = Settings.FFT4Run = 1;
-  Settings.Waterfall1Run = Settings.Waterfall2Run = Settings.Waterfall3Run = 1;
-  Settings.Waterfall4Run = 1;
+  Settings.Scope[1].Run = Settings.Scope[2].Run = Settings.ChartRun = Settings.EyeCursorRun = 1;
+  Settings.FFT[1].Run = Settings.FFT[2].Run = Settings.FFT[3].Run = Settings.FFT[4].Run = 1;
+  Settings.Waterfall[1].Run = Settings.Waterfall[2].Run = Settings.Waterfall[3].Run = 1;
+  Settings.Waterfall[4].Run = 1;
   RunFeeds(host);
 
   int recorded = 0;
@@ -187,7 +187,7 @@ class RunFeedGuards : public RunTest, public ::testing::WithParamInterface<FeedG
 // placed, and a counter computes with its window hidden.
 TEST_P(RunFeedGuards, FeedFollowsItsGuard) {
   const FeedGuardCase c = GetParam();
-  Settings.FFT2Run = Settings.ChartRun = Settings.Waterfall3Run = Settings.EyeCursorRun = 1;
+  Settings.FFT[2].Run = Settings.ChartRun = Settings.Waterfall[3].Run = Settings.EyeCursorRun = 1;
   // Turn 1 has only the other guard; turn 2 has the feed's own.
   if (c.ByCanvas)
     host.Show(c.Block);
@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunTest, FeedWithItsRunSwitchOffIsNotFed) {
   host.Place(BlockId::Scope1);
   host.Show(BlockId::FFT3);
-  Settings.Scope1Run = 0;
-  Settings.FFT3Run = 0;
+  Settings.Scope[1].Run = 0;
+  Settings.FFT[3].Run = 0;
   DeliverThenStopAfter(1);
   StartBtnClick(host);
   EXPECT_EQ(TurnsDone(), 1);

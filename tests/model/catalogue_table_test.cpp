@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/BlockTypeTable.h"
+#include "model/SettingsStore.h"
 
 namespace {
 
@@ -418,32 +419,50 @@ TEST(CatalogueTable, SettingsWindowsAndWhatDeleteCloses) {
   }
 }
 
+// Properties writes a block's instance number to the selector of its shared window.
+TEST(CatalogueTable, SharedWindowsSelectTheInstanceOfTheirBlock) {
+  const std::map<BlockWindow, const std::int32_t*> selectors = {
+      {BlockWindow::LPForm, &Settings.LPInstance},
+      {BlockWindow::BPForm, &Settings.BPInstance},
+      {BlockWindow::RewardForm, &Settings.RewardInstance},
+      {BlockWindow::SuppressForm, &Settings.SuppressInstance},
+      {BlockWindow::AvgForm, &Settings.AvgInstance},
+      {BlockWindow::CompareForm, &Settings.CompareInstance},
+  };
+  for (const BlockType& row : BlockTypeTable()) {
+    SCOPED_TRACE(row.Name);
+    const auto it = selectors.find(row.SettingsWindow);
+    EXPECT_EQ(row.InstanceSelector, it == selectors.end() ? nullptr : it->second);
+    EXPECT_EQ(row.SettingsInstance != 0, row.InstanceSelector != nullptr);
+  }
+}
+
 TEST(CatalogueTable, SwitchesWrittenByInsertAndDelete) {
-  std::map<BlockId, BlockSwitch> sets, clears;
+  std::map<BlockId, const std::uint8_t*> sets, clears;
   std::vector<BlockId> tcpHeader;
   for (const BlockType& row : BlockTypeTable()) {
-    if (row.InsertSets != BlockSwitch::None) sets[row.Id] = row.InsertSets;
-    if (row.DeleteClears != BlockSwitch::None) clears[row.Id] = row.DeleteClears;
+    if (row.InsertSets != nullptr) sets[row.Id] = row.InsertSets;
+    if (row.DeleteClears != nullptr) clears[row.Id] = row.DeleteClears;
     if (row.InsertWritesTcpHeader) tcpHeader.push_back(row.Id);
   }
-  const std::map<BlockId, BlockSwitch> expectedSets = {
-      {BlockId::FFT1, BlockSwitch::FFT1Run},
-      {BlockId::FFT2, BlockSwitch::FFT2Run},
-      {BlockId::FFT3, BlockSwitch::FFT3Run},
-      {BlockId::FFT4, BlockSwitch::FFT4Run},
-      {BlockId::Scope1, BlockSwitch::Scope1Run},
-      {BlockId::Scope2, BlockSwitch::Scope2Run},
-      {BlockId::Waterfall1, BlockSwitch::Waterfall1Run},
-      {BlockId::Waterfall2, BlockSwitch::Waterfall2Run},
-      {BlockId::Waterfall3, BlockSwitch::Waterfall3Run},
-      {BlockId::Waterfall4, BlockSwitch::Waterfall4Run},
-      {BlockId::Chart, BlockSwitch::ChartRun},
-      {BlockId::EyeCursor, BlockSwitch::EyeCursorRun},
-      {BlockId::MIDIOut, BlockSwitch::MIDIOutActive},
+  const std::map<BlockId, const std::uint8_t*> expectedSets = {
+      {BlockId::FFT1, &Settings.FFT[1].Run},
+      {BlockId::FFT2, &Settings.FFT[2].Run},
+      {BlockId::FFT3, &Settings.FFT[3].Run},
+      {BlockId::FFT4, &Settings.FFT[4].Run},
+      {BlockId::Scope1, &Settings.Scope[1].Run},
+      {BlockId::Scope2, &Settings.Scope[2].Run},
+      {BlockId::Waterfall1, &Settings.Waterfall[1].Run},
+      {BlockId::Waterfall2, &Settings.Waterfall[2].Run},
+      {BlockId::Waterfall3, &Settings.Waterfall[3].Run},
+      {BlockId::Waterfall4, &Settings.Waterfall[4].Run},
+      {BlockId::Chart, &Settings.ChartRun},
+      {BlockId::EyeCursor, &Settings.EyeCursorRun},
+      {BlockId::MIDIOut, &Settings.MIDIOutActive},
   };
-  const std::map<BlockId, BlockSwitch> expectedClears = {
-      {BlockId::MIDIOut, BlockSwitch::MIDIOutActive},
-      {BlockId::Chart, BlockSwitch::ChartRun},
+  const std::map<BlockId, const std::uint8_t*> expectedClears = {
+      {BlockId::MIDIOut, &Settings.MIDIOutActive},
+      {BlockId::Chart, &Settings.ChartRun},
   };
   EXPECT_EQ(sets, expectedSets);
   EXPECT_EQ(clears, expectedClears);

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "model/LayoutTables.h"
 #include "designfile_fixture.h"
+#include "model/LayoutTables.h"
 
 namespace {
 
@@ -56,10 +56,10 @@ class DesignFileFormatTest : public ::testing::Test {
     s.SampleRate = 1024.0f;
     s.SampleRateIndex = 3;
     s.BPInstance = 16;
-    s.RewardDnThreshold[3] = 77.0f;
-    s.RewardGain[2] = 2.5f;
-    s.Bars4GainStep[3] = -7;
-    s.Bars2GainDb[1] = -12.25;
+    s.Reward[3].DnThreshold = 77.0f;
+    s.Reward[2].Gain = 2.5f;
+    s.Bars[4].GainStep[3] = -7;
+    s.Bars[2].GainDb[1] = -12.25;
     s.ChartTimeScale = 11;
     s.VocabularyTemplates[0][0] = 1.5f;
     s.VocabularyTemplates[95][1024] = 2.5f;
@@ -81,7 +81,7 @@ TEST_F(DesignFileFormatTest, StartValuesLandAtTheirOffsets) {
   Settings.VocabularyTemplates[95][1024] = 2.5f;
   const std::uint8_t keep[4] = {1, 2, 3, 4};
   std::memcpy(Settings.CarrierKeep, keep, 4);
-  Settings.RewardDnThreshold[3] = 77.0f;
+  Settings.Reward[3].DnThreshold = 77.0f;
   Layout.LayoutWidth[149] = 1234;
 
   ScratchDir dir;
@@ -201,7 +201,7 @@ TEST_F(DesignFileFormatTest, ReadingAppliesTheReadTimeRules) {
   EXPECT_EQ(ReadImage(image), 0);
   EXPECT_EQ(Settings.InputBufferFrames, 2756);
   EXPECT_EQ(Settings.WaveInBufferBytes, 11024);  // 2756 frames x 2 bytes x 2 channels
-  EXPECT_EQ(Settings.RewardDnThreshold[5], 22.0f);
+  EXPECT_EQ(Settings.Reward[5].DnThreshold, 22.0f);
   EXPECT_EQ(Derived.RewardGainStep[2], 25);
   EXPECT_EQ(Derived.RewardGainStep[3], 10);
   EXPECT_EQ(Derived.RewardGainStep[1], 10);

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "model/LayoutTables.h"
 #include "designfile_fixture.h"
 #include "designfile_invariants.h"
+#include "model/LayoutTables.h"
 
 namespace {
 
@@ -268,9 +268,9 @@ std::vector<HostileCase> Cases() {
        },
        true,
        [] {
-         EXPECT_EQ(Settings.Scope1Channel, 1);
-         EXPECT_EQ(Settings.FFT2VerticalPts, 5);
-         EXPECT_EQ(Settings.Waterfall3ColourMode, 9);
+         EXPECT_EQ(Settings.Scope[1].Channel, 1);
+         EXPECT_EQ(Settings.FFT[2].VerticalPts, 5);
+         EXPECT_EQ(Settings.Waterfall[3].ColourMode, 9);
          EXPECT_EQ(Settings.VocabularyUser, 0);
          EXPECT_EQ(Settings.VocabularyEpochs, 1);
          EXPECT_EQ(Settings.SourceType, 0);

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "dsp/IirDesign.h"
 #include "model/SettingsStore.h"
 #include "model/SourceFilters.h"
-#include "dsp/IirDesign.h"
 #include "tests/model/filters_support.h"
 
 namespace {
@@ -14,20 +14,20 @@ using filters_test::ExpectDesign;
 // Distinct corners for every block, so a design landing in the wrong row
 // shows up; all inside the stable range at 1024 and 4096 samples/s.
 void SetCorners() {
-  for (int n = 1; n <= 4; ++n) Settings.LPCutoff[n] = 30.0f * n + 0.5f;
+  for (int n = 1; n <= 4; ++n) Settings.LP[n].Cutoff = 30.0f * n + 0.5f;
   for (int n = 1; n <= 16; ++n) {
-    Settings.BPLowPassCutoff[n] = 100.0f + 7 * n;
-    Settings.BPHighPassCutoff[n] = 25.5f + 3 * n;
+    Settings.BP[n].LowPassCutoff = 100.0f + 7 * n;
+    Settings.BP[n].HighPassCutoff = 25.5f + 3 * n;
   }
 }
 
 void ExpectBlockDesigns(float rate) {
   SCOPED_TRACE(::testing::Message() << "rate " << rate);
   const SettingsStore& s = Settings;
-  for (int n = 1; n <= 4; ++n) ExpectDesign(s.LPCoefA[n], s.LPCoefB[n], s.LPCutoff[n] / rate, 0);
+  for (int n = 1; n <= 4; ++n) ExpectDesign(s.LP[n].CoefA, s.LP[n].CoefB, s.LP[n].Cutoff / rate, 0);
   for (int n = 1; n <= 16; ++n) {
-    ExpectDesign(s.BPLowPassCoefA[n], s.BPLowPassCoefB[n], s.BPLowPassCutoff[n] / rate, 0);
-    ExpectDesign(s.BPHighPassCoefA[n], s.BPHighPassCoefB[n], s.BPHighPassCutoff[n] / rate, 1);
+    ExpectDesign(s.BP[n].LowPassCoefA, s.BP[n].LowPassCoefB, s.BP[n].LowPassCutoff / rate, 0);
+    ExpectDesign(s.BP[n].HighPassCoefA, s.BP[n].HighPassCoefB, s.BP[n].HighPassCutoff / rate, 1);
   }
 }
 
@@ -38,11 +38,11 @@ TEST(DesignBlockFiltersTest, RedesignsEveryLpAndBpRowFromItsCornerAtTheCurrentRa
   ExpectBlockDesigns(1024.0f);
   // Element 0 belongs to no block.
   for (int i = 0; i < 25; ++i) {
-    EXPECT_EQ(Settings.LPCoefA[0][i], 0.0f);
-    EXPECT_EQ(Settings.BPHighPassCoefB[0][i], 0.0f);
+    EXPECT_EQ(Settings.LP[0].CoefA[i], 0.0f);
+    EXPECT_EQ(Settings.BP[0].HighPassCoefB[i], 0.0f);
   }
   // The shared design record ends with BP16's high-pass.
-  EXPECT_EQ(IirDesignParams.Cutoff, Settings.BPHighPassCutoff[16] / 1024.0f);
+  EXPECT_EQ(IirDesignParams.Cutoff, Settings.BP[16].HighPassCutoff / 1024.0f);
   EXPECT_EQ(IirDesignParams.HighPass, 1);
   EXPECT_EQ(IirDesignParams.Poles, 4);
   EXPECT_EQ(IirDesignParams.Chebyshev, 1);
@@ -69,13 +69,13 @@ TEST(DesignBlockFiltersTest, CornersBeyondTheStableRangeGetTheNearestStableDesig
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.cornerHz << " Hz at " << c.rate);
     Settings.SampleRate = c.rate;
-    Settings.LPCutoff[2] = c.cornerHz;
-    Settings.BPLowPassCutoff[7] = c.cornerHz;
-    Settings.BPHighPassCutoff[7] = c.cornerHz;
+    Settings.LP[2].Cutoff = c.cornerHz;
+    Settings.BP[7].LowPassCutoff = c.cornerHz;
+    Settings.BP[7].HighPassCutoff = c.cornerHz;
     DesignBlockFilters();
-    ExpectDesign(Settings.LPCoefA[2], Settings.LPCoefB[2], c.fraction, 0);
-    ExpectDesign(Settings.BPLowPassCoefA[7], Settings.BPLowPassCoefB[7], c.fraction, 0);
-    ExpectDesign(Settings.BPHighPassCoefA[7], Settings.BPHighPassCoefB[7], c.fraction, 1);
+    ExpectDesign(Settings.LP[2].CoefA, Settings.LP[2].CoefB, c.fraction, 0);
+    ExpectDesign(Settings.BP[7].LowPassCoefA, Settings.BP[7].LowPassCoefB, c.fraction, 0);
+    ExpectDesign(Settings.BP[7].HighPassCoefA, Settings.BP[7].HighPassCoefB, c.fraction, 1);
   }
 }
 

@@ -40,17 +40,17 @@ TEST(FilterStabilityTest, EveryBlockCornerFrom1To2048HzAtEveryRate) {
     // Sixteen corners per pass: BP rows take one each, LP rows every fourth.
     for (int base = 1; base <= 2048; base += 16) {
       for (int n = 1; n <= 16; ++n) {
-        Settings.BPLowPassCutoff[n] = Settings.BPHighPassCutoff[n] = float(base + n - 1);
-        if (n <= 4) Settings.LPCutoff[n] = float(base + 4 * (n - 1));
+        Settings.BP[n].LowPassCutoff = Settings.BP[n].HighPassCutoff = float(base + n - 1);
+        if (n <= 4) Settings.LP[n].Cutoff = float(base + 4 * (n - 1));
       }
       DesignBlockFilters();
       const SettingsStore& s = Settings;
       for (int n = 1; n <= 16; ++n) {
-        checker.Check(s.BPLowPassCoefA[n], s.BPLowPassCoefB[n], "BP low-pass", s.BPLowPassCutoff[n],
-                      rate);
-        checker.Check(s.BPHighPassCoefA[n], s.BPHighPassCoefB[n], "BP high-pass",
-                      s.BPHighPassCutoff[n], rate);
-        if (n <= 4) checker.Check(s.LPCoefA[n], s.LPCoefB[n], "LP", s.LPCutoff[n], rate);
+        checker.Check(s.BP[n].LowPassCoefA, s.BP[n].LowPassCoefB, "BP low-pass",
+                      s.BP[n].LowPassCutoff, rate);
+        checker.Check(s.BP[n].HighPassCoefA, s.BP[n].HighPassCoefB, "BP high-pass",
+                      s.BP[n].HighPassCutoff, rate);
+        if (n <= 4) checker.Check(s.LP[n].CoefA, s.LP[n].CoefB, "LP", s.LP[n].Cutoff, rate);
       }
       if (HasFailure()) return;
     }

@@ -32,13 +32,13 @@ TEST(SettingsStartValuesTest, MainWindowConstructorSetsTheStore) {
   EXPECT_EQ(s.ChannelGainDb[7], 1);
 
   // Instance arrays start at 1..N; element 0 stays 0.
-  EXPECT_EQ(s.RewardDnThreshold[0], 0.0f);
-  EXPECT_EQ(s.RewardDnThreshold[8], 100.0f);
-  EXPECT_EQ(s.SuppressGateBand[1], 2.0f);
-  EXPECT_EQ(s.AvgBand[8], 1.0f);
-  EXPECT_EQ(s.CompareMode[0], 0);
-  EXPECT_EQ(s.CompareMode[2], 1);
-  EXPECT_EQ(s.CompareLevel[1], 1.0f);
+  EXPECT_EQ(s.Reward[0].DnThreshold, 0.0f);
+  EXPECT_EQ(s.Reward[8].DnThreshold, 100.0f);
+  EXPECT_EQ(s.Suppress[1].GateBand, 2.0f);
+  EXPECT_EQ(s.Avg[8].Band, 1.0f);
+  EXPECT_EQ(s.Compare[0].Mode, 0);
+  EXPECT_EQ(s.Compare[2].Mode, 1);
+  EXPECT_EQ(s.Compare[1].Level, 1.0f);
   EXPECT_EQ(Derived.RewardGainStep[0], 0);
   EXPECT_EQ(Derived.SuppressGainStep[8], 10);
   for (int k : {s.LPInstance, s.BPInstance, s.RewardInstance, s.SuppressInstance, s.CompareInstance,
@@ -46,12 +46,12 @@ TEST(SettingsStartValuesTest, MainWindowConstructorSetsTheStore) {
     EXPECT_EQ(k, 1);
   }
 
-  EXPECT_EQ(s.Scope2Reserved[1], 514);
-  EXPECT_EQ(s.Scope1Gain[0], 0);  // set by the oscilloscope window, not here
-  EXPECT_EQ(s.FFT3Scale, 0.0f);
-  EXPECT_EQ(s.FFT3VerticalPts, 5);
-  EXPECT_EQ(s.Waterfall2Scale, 3.5f);
-  EXPECT_EQ(s.Waterfall4ColourMode, 9);
+  EXPECT_EQ(s.Scope[2].Reserved[1], 514);
+  EXPECT_EQ(s.Scope[1].Gain[0], 0);  // set by the oscilloscope window, not here
+  EXPECT_EQ(s.FFT[3].Scale, 0.0f);
+  EXPECT_EQ(s.FFT[3].VerticalPts, 5);
+  EXPECT_EQ(s.Waterfall[2].Scale, 3.5f);
+  EXPECT_EQ(s.Waterfall[4].ColourMode, 9);
   EXPECT_EQ(s.ChartGain, 48.0f);
   EXPECT_EQ(s.ChartTimeScale, 0);
   EXPECT_EQ(s.EyeCursorClickDelay, 3);
@@ -63,7 +63,7 @@ TEST(SettingsStartValuesTest, MainWindowConstructorSetsTheStore) {
   EXPECT_EQ(s.VoiceCursorReserved, 1);
   EXPECT_EQ(s.VocabularyEpochs, 1);
   EXPECT_EQ(s.EMGGain, 1.0f);
-  EXPECT_EQ(s.LPCutoff[1], 0.0f);  // the first show sets the corners
+  EXPECT_EQ(s.LP[1].Cutoff, 0.0f);  // the first show sets the corners
 
   EXPECT_EQ(s.UDPLocalPort, 1090);
   EXPECT_EQ(s.UDPRemotePort, 1080);
@@ -80,8 +80,8 @@ TEST(SettingsStartValuesTest, MainWindowConstructorSetsTheStore) {
   EXPECT_EQ(Derived.CarrierBandwidth, 500.0f);
   EXPECT_EQ(Derived.MuxSyncOffset, 11);
   EXPECT_EQ(Derived.WaveInSampleRate, 44100);
-  EXPECT_EQ(Derived.Spectrum4WidthDivisor, 635.0f);
-  EXPECT_EQ(Derived.Waterfall1HeightDivisor, 560.0f);
+  EXPECT_EQ(Derived.Spectrum[4].WidthDivisor, 635.0f);
+  EXPECT_EQ(Derived.Waterfall[1].HeightDivisor, 560.0f);
   EXPECT_EQ(Derived.ChartFormHeight, 500);
   EXPECT_EQ(Derived.ChartFormWidth, 800);
 
@@ -91,20 +91,20 @@ TEST(SettingsStartValuesTest, MainWindowConstructorSetsTheStore) {
 TEST(SettingsStartValuesTest, WindowConstructorsSetTheirOwnValues) {
   SetStartValuesTVareliumForm();
   std::memset(Settings.ChartEnable, 1, sizeof Settings.ChartEnable);
-  std::memset(Settings.Scope1Enable, 1, sizeof Settings.Scope1Enable);
-  Settings.Scope1Run = 0;
+  std::memset(Settings.Scope[1].Enable, 1, sizeof Settings.Scope[1].Enable);
+  Settings.Scope[1].Run = 0;
 
   SetStartValuesTGraphForm();
   SetStartValuesTTimeLineForm1();
   for (int n = 0; n < 8; ++n) {
     EXPECT_EQ(Settings.ChartEnable[n], 0);
-    EXPECT_EQ(Settings.Scope1Enable[n], 0);
-    EXPECT_EQ(Settings.Scope1Gain[n], 1);
-    EXPECT_EQ(Settings.Scope2Gain[n], 0);  // the second scope's window has not run
+    EXPECT_EQ(Settings.Scope[1].Enable[n], 0);
+    EXPECT_EQ(Settings.Scope[1].Gain[n], 1);
+    EXPECT_EQ(Settings.Scope[2].Gain[n], 0);  // the second scope's window has not run
   }
-  EXPECT_EQ(Settings.Scope1Run, 1);
+  EXPECT_EQ(Settings.Scope[1].Run, 1);
   SetStartValuesTTimeLineForm2();
-  EXPECT_EQ(Settings.Scope2Gain[7], 1);
+  EXPECT_EQ(Settings.Scope[2].Gain[7], 1);
 }
 
 struct DesignCall {
@@ -146,25 +146,25 @@ TEST(SettingsStartValuesTest, FirstShowDesignsTheDefaultFilters) {
   EXPECT_EQ(Settings.SourceFilterCoefs[16][0], 0.0f);
   for (int i = 1; i <= 4; ++i) {
     const DesignCall& c = g_calls[7 + i];
-    EXPECT_EQ(c.A, Settings.LPCoefA[i]);
-    EXPECT_EQ(c.B, Settings.LPCoefB[i]);
+    EXPECT_EQ(c.A, Settings.LP[i].CoefA);
+    EXPECT_EQ(c.B, Settings.LP[i].CoefB);
     EXPECT_EQ(c.Cutoff, 0.125f);
     EXPECT_EQ(c.HighPass, 0);
-    EXPECT_EQ(Settings.LPCutoff[i], 32.0f);
+    EXPECT_EQ(Settings.LP[i].Cutoff, 32.0f);
   }
   for (int i = 1; i <= 16; ++i) {
     const DesignCall& low = g_calls[12 + 2 * (i - 1)];
     const DesignCall& high = g_calls[13 + 2 * (i - 1)];
-    EXPECT_EQ(low.A, Settings.BPLowPassCoefA[i]);
+    EXPECT_EQ(low.A, Settings.BP[i].LowPassCoefA);
     EXPECT_EQ(low.Cutoff, 0.125f);
     EXPECT_EQ(low.HighPass, 0);
-    EXPECT_EQ(high.B, Settings.BPHighPassCoefB[i]);
+    EXPECT_EQ(high.B, Settings.BP[i].HighPassCoefB);
     EXPECT_EQ(high.Cutoff, 0.00390625f);
     EXPECT_EQ(high.HighPass, 1);
-    EXPECT_EQ(Settings.BPLowPassCutoff[i], 32.0f);
-    EXPECT_EQ(Settings.BPHighPassCutoff[i], 1.0f);
+    EXPECT_EQ(Settings.BP[i].LowPassCutoff, 32.0f);
+    EXPECT_EQ(Settings.BP[i].HighPassCutoff, 1.0f);
   }
-  EXPECT_EQ(Settings.LPCutoff[0], 0.0f);
+  EXPECT_EQ(Settings.LP[0].Cutoff, 0.0f);
   EXPECT_EQ(Settings.WindowsVariant, 4);
   EXPECT_STREQ(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
   EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
@@ -172,9 +172,9 @@ TEST(SettingsStartValuesTest, FirstShowDesignsTheDefaultFilters) {
 
 TEST(SettingsStartValuesTest, FirstShowWithoutDesignerStillSetsTheCorners) {
   SetFormShowDefaults(nullptr);
-  EXPECT_EQ(Settings.LPCutoff[4], 32.0f);
-  EXPECT_EQ(Settings.BPHighPassCutoff[16], 1.0f);
-  EXPECT_EQ(Settings.LPCoefA[4][0], 0.0f);
+  EXPECT_EQ(Settings.LP[4].Cutoff, 32.0f);
+  EXPECT_EQ(Settings.BP[16].HighPassCutoff, 1.0f);
+  EXPECT_EQ(Settings.LP[4].CoefA[0], 0.0f);
 }
 
 }  // namespace

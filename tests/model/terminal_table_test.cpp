@@ -83,10 +83,10 @@ TEST(TerminalTableTest, OutputsOwnBuffersOfTheirFamilySize) {
 
 TEST(TerminalTableTest, UnwiredInputsReadSilenceAndCanvasFlagsStartClear) {
   for (float sample : IdleInputBuffer) ASSERT_EQ(sample, 0.0f);
-  EXPECT_EQ(Canvas.SelectedBlock, 0);
-  EXPECT_EQ(Canvas.MouseDragging, 0);
-  EXPECT_EQ(Canvas.BlockMoving, 0);
-  EXPECT_EQ(Canvas.DropConnected, 0);
+  EXPECT_EQ(CanvasState.SelectedBlock, 0);
+  EXPECT_EQ(CanvasState.MouseDragging, 0);
+  EXPECT_EQ(CanvasState.BlockMoving, 0);
+  EXPECT_EQ(CanvasState.DropConnected, 0);
   EXPECT_EQ(LineElements[42].StartPoint, TPoint{});
 }
 

@@ -1,0 +1,102 @@
+// The 92 blocks of the catalogue in BlockId order (block 1 first), each with
+// the component name of the Insert menu item that places it (its handler is
+// that name followed by Click). This one list produces the BlockId enum, the
+// canvas's per-block operations and the main window's Insert handlers.
+#pragma once
+
+// X(block, item)
+// clang-format off
+#define VARELIUM_BLOCKS(X) \
+  X(SingleChanAM, SingleChanAm1)            \
+  X(SingleChanFM, SingleChanFM1)            \
+  X(DualChanAM, DualChanAM1)                \
+  X(DualChanFM, DualChanFM1)                \
+  X(FourChanAMStereo, FourChanAMStereo1)    \
+  X(FourChanFMStereo, FourChanFMStereo1)    \
+  X(FourChanAMMono, FourChanAMMono1)        \
+  X(EightChanAMStereo, EightChanAMStereo1)  \
+  X(EightChanAMMix, EightChanAMMix1)        \
+  X(TestGen, TestGen11)                     \
+  X(TCPInput, TCPSource1)                   \
+  X(UDPInput, UDPSource1)                   \
+  X(LP1, LP1)                               \
+  X(LP2, LP2)                               \
+  X(LP3, LP3)                               \
+  X(LP4, LP4)                               \
+  X(BP1, BP11)                              \
+  X(BP2, BP21)                              \
+  X(BP3, BP31)                              \
+  X(BP4, BP41)                              \
+  X(BP5, BP51)                              \
+  X(BP6, BP61)                              \
+  X(BP7, BP71)                              \
+  X(BP8, BP81)                              \
+  X(BP9, BP91)                              \
+  X(BP10, Bp101)                            \
+  X(BP11, BP111)                            \
+  X(BP12, BP121)                            \
+  X(BP13, BP131)                            \
+  X(BP14, BP141)                            \
+  X(BP15, BP151)                            \
+  X(BP16, BP161)                            \
+  X(Reward1, Reward11)                      \
+  X(Reward2, Reward21)                      \
+  X(Reward3, Reward31)                      \
+  X(Reward4, Reward41)                      \
+  X(Reward5, Reward51)                      \
+  X(Reward6, Reward61)                      \
+  X(Reward7, Reward71)                      \
+  X(Reward8, Reward81)                      \
+  X(Suppress1, Suppress11)                  \
+  X(Suppress2, Suppress21)                  \
+  X(Suppress3, Suppress31)                  \
+  X(Suppress4, Suppress41)                  \
+  X(Suppress5, Suppress51)                  \
+  X(Suppress6, Suppress61)                  \
+  X(Suppress7, Suppress71)                  \
+  X(Suppress8, Suppress81)                  \
+  X(FFT1, FFTDisplay11)                     \
+  X(FFT2, FFTDisplay21)                     \
+  X(FFT3, FFTDisplay31)                     \
+  X(FFT4, FFTDisplay41)                     \
+  X(Scope1, Oscilloscope1)                  \
+  X(Scope2, Oscilloscope21)                 \
+  X(Waterfall1, Waterfall11)                \
+  X(Waterfall2, Waterfall2)                 \
+  X(Waterfall3, Waterfall31)                \
+  X(Waterfall4, Waterfall41)                \
+  X(Bars1, Bars11)                          \
+  X(Bars2, Bars21)                          \
+  X(Bars3, Bars31)                          \
+  X(Bars4, Bars41)                          \
+  X(MIDIOut, MidiSound1)                    \
+  X(WaveOut, WaveSound1)                    \
+  X(EyeCursor, EyeCursor1)                  \
+  X(EEGCursor, EEGCursor1)                  \
+  X(UDPOutput, UDP1)                        \
+  X(TCPOutput, TCP1)                        \
+  X(Temp, Temperature1)                     \
+  X(GSR, GSR1)                              \
+  X(Chart, Chart)                           \
+  X(Avg1, Avg11)                            \
+  X(Avg2, Avg21)                            \
+  X(Avg3, Avg31)                            \
+  X(Avg4, Avg41)                            \
+  X(Avg5, Avg51)                            \
+  X(Avg6, Avg61)                            \
+  X(Avg7, Avg71)                            \
+  X(Avg8, Avg81)                            \
+  X(Summer1, Summer11)                      \
+  X(Summer2, Summer22)                      \
+  X(Summer3, Summer31)                      \
+  X(Summer4, Summer42)                      \
+  X(Sum1, Sum11)                            \
+  X(Sum2, Sum21)                            \
+  X(Compare1, Compare11)                    \
+  X(Compare2, Compare21)                    \
+  X(FreqCntr1, FreqCntr11)                  \
+  X(FreqCntr2, FreqCntr21)                  \
+  X(NeuroServer, NeuroServer1)              \
+  X(VoiceCursor, VoiceCursor1)              \
+  X(EMG, SingleChanEMG1)
+// clang-format on
