@@ -27,7 +27,6 @@ extern HammingWindowSet HammingWindows;
 // their spectrum, real and imaginary part, used from entry 1.
 inline constexpr int kFmCarrierCount = 4;
 inline constexpr int kFmKernelLength = 4097;
-inline constexpr int kFmKernelOrder = 1024;
 struct FmCarrierTables {
   float Taps[kFmKernelLength];
   float KernelRe[kFmKernelLength];

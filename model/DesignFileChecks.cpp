@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "model/CaptureFormat.h"
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
@@ -105,19 +106,9 @@ void CheckProcessingRate(Resetter& reset, SettingsStore& s) {
   reset.Range(s.SampleRateIndex, 1, 5, 1);
 }
 
-struct CaptureFormat {
-  std::int16_t Channels;
-  std::int16_t BlockAlign;
-  std::int16_t BitsPerSample;
-  std::int32_t BytesPerSample;
-  std::int32_t BytesPerSecond;
-  std::int16_t BufferBytes;
-  std::int32_t StereoFlag;
-  std::int32_t BufferBytesCopy;
-};
-
-constexpr CaptureFormat kMonoCapture{1, 2, 16, 2, 88200, 5512, 0, 5512};
-constexpr CaptureFormat kStereoCapture{2, 4, 16, 2, 176400, 11024, 1, 11024};
+// The two formats a design can hold: 2756 frames at 44100 samples/s.
+constexpr CaptureFormat kMonoCapture = CaptureFormatFor(1, 44100, 2756);
+constexpr CaptureFormat kStereoCapture = CaptureFormatFor(2, 44100, 2756);
 
 bool HasCaptureFormat(const SettingsStore& s, const CaptureFormat& f) {
   return s.WaveInChannels == f.Channels && s.WaveInBlockAlign == f.BlockAlign &&

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "model/CaptureFormat.h"
 #include "model/TerminalTable.h"
 
 SettingsStore Settings;
@@ -28,16 +29,8 @@ float StartPhaseStep(float freq) { return static_cast<float>(2.0 * 3.1415927 * f
 void SetCaptureStartValues(SettingsStore& s) {
   s.InputBufferFrames = 2756;
   Derived.WaveInSampleRate = 44100;
-  s.WaveInChannels = 1;
-  s.WaveInBlockAlign = 2;
-  s.WaveInBitsPerSample = 16;
-  s.WaveInBytesPerSample = 2;
-  s.WaveInBytesPerSecond = Derived.WaveInSampleRate * s.WaveInBytesPerSample * s.WaveInChannels;
-  s.WaveInBufferBytes =
-      static_cast<std::int16_t>(s.InputBufferFrames * s.WaveInBytesPerSample * s.WaveInChannels);
-  s.WaveInStereoFlag = 0;
+  StoreCaptureFormat(s, CaptureFormatFor(1, Derived.WaveInSampleRate, s.InputBufferFrames));
   s.WaveInChannelSelect = 0;
-  s.WaveInBufferBytesCopy = s.WaveInBufferBytes;
 }
 
 void SetSourceStartValues(SettingsStore& s) {

@@ -15,7 +15,6 @@ constexpr std::int32_t kPoles = 4;
 constexpr std::int32_t kChebyshev = 1;
 
 constexpr std::int32_t kAmModulation = 1;
-constexpr std::int32_t kFmKernelOrder = 1024;
 constexpr float kFmHalfBandHz = 2200.0f;
 constexpr float kFmStageRate = 65536.0f;
 

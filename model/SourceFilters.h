@@ -8,6 +8,9 @@
 
 #include <span>
 
+// Order of every FM carrier band-pass kernel.
+inline constexpr int kFmKernelOrder = 1024;
+
 // The arrays of one FM carrier's band-pass: Taps (at least 2048 entries, zero
 // from entry 1025 on: the padding of the 2048-point transform) and the
 // 1-based spectrum KernelRe[1..1024], KernelIm[1..1024].

@@ -5,6 +5,7 @@
 
 #include "blocks/BlockCommandHost.h"
 #include "model/BlockTypeTable.h"
+#include "model/CaptureFormat.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "dsp/IirDesign.h"
@@ -95,18 +96,10 @@ const SourceRow* RowOf(BlockId source) {
 }
 
 void WriteCaptureFormat(bool stereo) {
-  const std::int16_t channels = stereo ? 2 : 1;
   Settings.StereoInput = stereo ? 1 : 0;
-  Settings.WaveInChannels = channels;
-  Settings.WaveInBlockAlign = static_cast<std::int16_t>(2 * channels);
-  Settings.WaveInBitsPerSample = 16;
-  Settings.WaveInBytesPerSample = 2;
-  Settings.WaveInBytesPerSecond = Derived.WaveInSampleRate * 2 * channels;
-  Settings.WaveInBufferBytes = static_cast<std::int16_t>(
-      Settings.InputBufferFrames * Settings.WaveInBytesPerSample * Settings.WaveInChannels);
-  Settings.WaveInStereoFlag = stereo ? 1 : 0;
+  StoreCaptureFormat(Settings, CaptureFormatFor(stereo ? 2 : 1, Derived.WaveInSampleRate,
+                                                Settings.InputBufferFrames));
   Settings.WaveInChannelSelect = stereo ? 1 : 0;
-  Settings.WaveInBufferBytesCopy = Settings.WaveInBufferBytes;
 }
 
 // A 4-pole Chebyshev carrier filter of 0.5 % ripple at a corner in Hz of the
