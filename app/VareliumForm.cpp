@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/CallLog.h"
 #include "app/WindowRegistry.h"
 #include "design/DesignForm.h"
 #include "dsp/FastAtan2.h"
@@ -191,21 +190,15 @@ int TVareliumForm::GetWindowsVersionCode() {
 // ---------------------------------------------------------------------------
 
 void TVareliumForm::StartTimerTimer(TObject* Sender) {
-  // Steps done here (not by a stand-in) are recorded in the call log too,
-  // so the whole sequence can be checked.
   StartTimer->Enabled = false;
-  app::LogCall("BuildTerminalShapeTable");
   DesignForm->BuildTerminalShapeTable();
-  app::LogCall("NMUDP1 off");
   NMUDP1.Active = false;
   LoadDesignFile(Derived.StartupDesignPath);
   HideAllBlocks();
   RestoreLayout();
   RelinkDesign();
   // Two passes of the inverting pen leave the canvas as it was.
-  app::LogCall("RedrawAllWires");
   DesignForm->RedrawAllWires();
-  app::LogCall("RedrawAllWires");
   DesignForm->RedrawAllWires();
   ConfigureSourceFilters();
 }
@@ -217,18 +210,13 @@ void TVareliumForm::StartTimerTimer(TObject* Sender) {
 void TVareliumForm::Exit1Click(TObject* Sender) { Close(); }
 
 void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
-  // Steps done here (not by a stand-in) are recorded in the call log too.
-  app::LogCall("StopRunForClose");
   StopRunForClose(*this);
-  app::LogCall("Sleep 250");
   Sleep(250);
-  app::LogCall("NMUDP1 off");
   if (NMUDP1.Active) NMUDP1.Active = false;
   CloseDataFiles();
   CaptureLayout();
   HideAllBlocks();
   SaveDesignFile(Derived.StartupDesignPath);
-  app::LogCall("Terminate");
   Application->Terminate();
 }
 
@@ -244,8 +232,6 @@ void TVareliumForm::FormDestroy(TObject* Sender) {
 
 void TVareliumForm::AddStatusLine(const char* text) { MsgList->Items->Add(text); }
 
-void TVareliumForm::ClearStatusLines() { MsgList->Items->Clear(); }
-
 void TVareliumForm::SetTimeOutTimerEnabled(bool enabled) { TimeOutTimer->Enabled = enabled; }
 
 void TVareliumForm::SetTcpUdpLed(bool on) { TCP_UDP_LED->SetChecked(on); }
@@ -255,8 +241,6 @@ void TVareliumForm::ProcessMessages() { Application->ProcessMessages(); }
 void TVareliumForm::ShowMessageBox(const char* text, const char* caption) {
   Application->MessageBox(text, caption, MB_OK);
 }
-
-void TVareliumForm::TerminateApplication() { Application->Terminate(); }
 
 bool TVareliumForm::BlockOnCanvas(BlockId block) {
   const int id = static_cast<int>(block);

@@ -7,7 +7,7 @@
 // it.
 //
 // Operations that later work fills in are stand-ins that record their call
-// in app::CallLog() (see VareliumFormStandIns.cpp).
+// in the stand-in log StageLog (see VareliumFormStandIns.cpp).
 #pragma once
 
 #include <cstdint>
@@ -176,12 +176,10 @@ class TVareliumForm : public TForm, public RunHost {
 
   // --- RunHost: what the run loop uses of the main window.
   void AddStatusLine(const char* text) override;
-  void ClearStatusLines() override;
   void SetTimeOutTimerEnabled(bool enabled) override;
   void SetTcpUdpLed(bool on) override;
   void ProcessMessages() override;
   void ShowMessageBox(const char* text, const char* caption) override;
-  void TerminateApplication() override;
   bool BlockOnCanvas(BlockId block) override;
   bool BlockWindowVisible(BlockId block) override;
   bool UdpPortActive() override;

@@ -6,9 +6,9 @@
 
 #include "app/VareliumForm.h"
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
+#include "model/SettingsStore.h"
 #include "platform/components/AbCounters.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/shell/os_version.h"
@@ -22,17 +22,17 @@
 // The run.
 // ---------------------------------------------------------------------------
 
-void TVareliumForm::StartBtnClick(TObject* Sender) { ::StartBtnClick(*this); }
+void TVareliumForm::StartBtnClick(TObject* Sender) { StartRun(*this); }
 
-void TVareliumForm::StopBtnClick(TObject* Sender) { ::StopBtnClick(*this); }
+void TVareliumForm::StopBtnClick(TObject* Sender) { StopRun(*this); }
 
-void TVareliumForm::ClrMsgBtnClick(TObject* Sender) { ::ClrMsgBtnClick(*this); }
+void TVareliumForm::ClrMsgBtnClick(TObject* Sender) { MsgList->Items->Clear(); }
 
-void TVareliumForm::Run1Click(TObject* Sender) { ::Run1Click(*this); }
+void TVareliumForm::Run1Click(TObject* Sender) { StartRun(*this); }
 
-void TVareliumForm::Stop1Click(TObject* Sender) { ::Stop1Click(*this); }
+void TVareliumForm::Stop1Click(TObject* Sender) { StopRun(*this); }
 
-void TVareliumForm::TimeOutTimerTimer(TObject* Sender) { ::TimeOutTimerTimer(*this); }
+void TVareliumForm::TimeOutTimerTimer(TObject* Sender) { CaptureWaitTimedOut(*this); }
 
 // ---------------------------------------------------------------------------
 // "Design" > "Show Design".

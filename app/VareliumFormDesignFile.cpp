@@ -4,7 +4,6 @@
 // pointers are derived again from its terminal numbers.
 #include <string>
 
-#include "app/CallLog.h"
 #include "app/VareliumForm.h"
 #include "app/WindowRegistry.h"
 #include "design/DesignCommands.h"
@@ -19,8 +18,6 @@
 namespace {
 
 constexpr const char* kOpenFailed = "Could not open the Design file";
-
-constexpr SourceStageBuffers kSourceStageBuffers{SourceChannelBuffer, MuxChannelBuffer};
 
 }  // namespace
 
@@ -77,7 +74,6 @@ void TVareliumForm::New1Click(TObject* Sender) {
 }
 
 void TVareliumForm::LoadDesignFile(const char* path) {
-  app::LogCall(std::string("LoadDesignFile ") + path);
   const DesignReadResult result = LoadOrCreateDesignFile(platform::hostPath(path));
   if (result.Status == DesignReadStatus::Unreadable) {
     AddStatusLine(kUnreadableStartupDesignLine);
@@ -86,13 +82,9 @@ void TVareliumForm::LoadDesignFile(const char* path) {
   }
 }
 
-void TVareliumForm::SaveDesignFile(const char* path) {
-  app::LogCall(std::string("SaveDesignFile ") + path);
-  WriteDesignFile(platform::hostPath(path));
-}
+void TVareliumForm::SaveDesignFile(const char* path) { WriteDesignFile(platform::hostPath(path)); }
 
 void TVareliumForm::RelinkDesign() {
-  app::LogCall("RelinkDesign");
   RefreshRegisteredWindows(Settings.SourceType);
-  RelinkTerminalTable(kSourceStageBuffers);
+  RelinkTerminalTable(WireSourceOutputs);
 }

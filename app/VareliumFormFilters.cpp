@@ -1,17 +1,7 @@
-// The main window's filter commands: designed over the settings store. The
-// calls are also recorded, so the start-up and command sequences can be
-// checked.
-#include "app/CallLog.h"
+// The main window's filter commands: designed over the settings store.
 #include "app/VareliumForm.h"
-#include "model/SourceFilters.h"
 #include "engine/SignalTables.h"
+#include "model/SourceFilters.h"
 
-void TVareliumForm::ConfigureSourceFilters() {
-  app::LogCall("ConfigureSourceFilters");
-  ::ConfigureSourceFilters(FmCarrierKernelTargets());
-}
-void TVareliumForm::DesignBlockFilters() {
-  app::LogCall("DesignBlockFilters");
-  ::DesignBlockFilters();
-}
-
+void TVareliumForm::ConfigureSourceFilters() { ::ConfigureSourceFilters(FmCarrierKernelTargets()); }
+void TVareliumForm::DesignBlockFilters() { ::DesignBlockFilters(); }

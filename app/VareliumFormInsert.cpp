@@ -29,8 +29,6 @@ class MainWindowBlockHost : public BlockCommandHost {
   void DisconnectTcpInput() override {
     if (VareliumForm != nullptr) VareliumForm->TcpClient1.Disconnect();
   }
-  float* SourceChannelBuffer(int n) override { return ::SourceChannelBuffer(n); }
-  float* MuxChannelBuffer(int n) override { return ::MuxChannelBuffer(n); }
   // The TCP output packet is not there yet.
   void PrepareTcpPacketHeader() override {}
 };

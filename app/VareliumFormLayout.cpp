@@ -1,7 +1,6 @@
 // The main window's layout operations: capturing and restoring where the
 // blocks and the program's windows are, and clearing the canvas of blocks.
 // The windows are found through the window registry by their layout entry.
-#include "app/CallLog.h"
 #include "app/VareliumForm.h"
 #include "app/WindowRegistry.h"
 #include "design/DesignForm.h"
@@ -13,17 +12,8 @@ TForm* ProgramWindow(const LayoutWindowEntry& entry) { return WindowAtLayoutInde
 
 }  // namespace
 
-void TVareliumForm::CaptureLayout() {
-  app::LogCall("CaptureLayout");
-  CaptureLayoutTables(*DesignForm, ProgramWindow);
-}
+void TVareliumForm::CaptureLayout() { CaptureLayoutTables(*DesignForm, ProgramWindow); }
 
-void TVareliumForm::RestoreLayout() {
-  app::LogCall("RestoreLayout");
-  RestoreLayoutTables(*DesignForm, ProgramWindow);
-}
+void TVareliumForm::RestoreLayout() { RestoreLayoutTables(*DesignForm, ProgramWindow); }
 
-void TVareliumForm::HideAllBlocks() {
-  app::LogCall("HideAllBlocks");
-  HideAllBlockParts(*DesignForm);
-}
+void TVareliumForm::HideAllBlocks() { HideAllBlockParts(*DesignForm); }

@@ -1,15 +1,18 @@
 // Operations of the main window that later work fills in: the data files,
 // the network set-up and links, and MIDI output. Until then each records its
-// call in app::CallLog() and does nothing else, so the sequences that call
+// call in the stand-in log (StageLog) and does nothing else, so the sequences that call
 // them (start-up, shutdown, the commands) can be checked already.
-#include <string>
-
-#include "app/CallLog.h"
 #include "app/VareliumForm.h"
+#include "engine/StagesCallLog.h"
 
 namespace {
 
-void Record(const char* name) { app::LogCall(name); }
+void Record(const char* name) { RecordStage(name); }
+
+// A MIDI message with its channel (or device) and its two data values.
+void RecordMidi(const char* name, int channel, int first = 0, int second = 0) {
+  StageLog.Record({.Name = name, .Instance = channel, .Mode = first, .BlockSize = second});
+}
 
 }  // namespace
 
@@ -65,17 +68,15 @@ void TVareliumForm::TcpClient1DataIn(const std::uint8_t* text, int length) {
 
 // --- MIDI output.
 int TVareliumForm::OpenMidiOut(void*& handle, int device) {
-  app::LogCall("OpenMidiOut " + std::to_string(device));
+  RecordMidi("OpenMidiOut", device);
   return 0;
 }
 void TVareliumForm::MidiProgramChange(void*& handle, int channel, int program) {
-  app::LogCall("MidiProgramChange " + std::to_string(channel) + " " + std::to_string(program));
+  RecordMidi("MidiProgramChange", channel, program);
 }
 void TVareliumForm::MidiNoteOn(void*& handle, int channel, int note, int velocity) {
-  app::LogCall("MidiNoteOn " + std::to_string(channel) + " " + std::to_string(note) + " " +
-               std::to_string(velocity));
+  RecordMidi("MidiNoteOn", channel, note, velocity);
 }
 void TVareliumForm::MidiNoteOff(void*& handle, int channel, int note, int velocity) {
-  app::LogCall("MidiNoteOff " + std::to_string(channel) + " " + std::to_string(note) + " " +
-               std::to_string(velocity));
+  RecordMidi("MidiNoteOff", channel, note, velocity);
 }

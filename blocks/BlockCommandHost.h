@@ -24,10 +24,6 @@ class BlockCommandHost {
   virtual void DesignBlockFilters() = 0;
   // Closes the TCP input link (TcpClient1 Connected := false).
   virtual void DisconnectTcpInput() = 0;
-  // Channel buffer n of the source stage: SourceChannelBuf n (1..4) and
-  // MuxChannelBuf n (1..8). nullptr leaves the output with its own buffer.
-  virtual float* SourceChannelBuffer(int n) = 0;
-  virtual float* MuxChannelBuffer(int n) = 0;
   // Writes the TCP output packet's tag and source fields, counter 0.
   virtual void PrepareTcpPacketHeader() = 0;
 };

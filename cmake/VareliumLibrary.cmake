@@ -37,19 +37,24 @@ function(varelium_library target)
   endif()
 endfunction()
 
-# varelium_test_suite(<name> DEPS <targets>... [SLOW <Suite.Test>...])
+# varelium_test_suite(<name> [NO_QT] DEPS <targets>... [SLOW <Suite.Test>...])
 # One test executable per folder under tests/; every test case runs in its
 # own process under CTest, so program-wide state starts fresh each time.
 # Tests named after SLOW take seconds of real time; they carry a CTest COST
 # so a parallel run starts them first even before CTest has measured them.
+# NO_QT: the suite tests Qt-free code and its entry creates no Qt application.
 function(varelium_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SLOW" ${ARGN})
+  cmake_parse_arguments(ARG "NO_QT" "" "DEPS;SLOW" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE varelium_test_support ${ARG_DEPS})
+  set(support varelium_test_support)
+  if(ARG_NO_QT)
+    set(support varelium_test_support_plain)
+  endif()
+  target_link_libraries(test_${name} PRIVATE ${support} ${ARG_DEPS})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120)

@@ -5,9 +5,9 @@
 
 #include <cerrno>
 
+#include "design/DesignForm.h"
 #include "model/BlockTypeTable.h"
 #include "model/DesignFile.h"
-#include "design/DesignForm.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 
@@ -25,42 +25,13 @@ void WireErasePass(TDesignForm& canvas) {
   }
 }
 
-namespace {
-
-// Which channel buffers of the source stage a source's outputs write.
-enum class StageBuffers { None, SourceChannel, MuxChannel };
-
-StageBuffers StageBuffersOf(std::int32_t sourceType) {
-  if (sourceType >= 7 && sourceType <= 9) return StageBuffers::MuxChannel;
-  if ((sourceType >= 1 && sourceType <= 6) || sourceType == 10 || sourceType == 92)
-    return StageBuffers::SourceChannel;
-  return StageBuffers::None;  // none, and the network sources keep their own
-}
-
-void PointSourceOutputsAtStage(const SourceStageBuffers& buffers) {
-  const std::int32_t type = Settings.SourceType;
-  const StageBuffers kind = StageBuffersOf(type);
-  if (kind == StageBuffers::None) return;
-  float* (*lookup)(int) =
-      kind == StageBuffers::MuxChannel ? buffers.MuxChannel : buffers.SourceChannel;
-  if (lookup == nullptr) return;
-  int channel = 0;
-  for (const PinSlot& pin : BlockTypeOf(static_cast<BlockId>(type)).Pins) {
-    if (pin.IsInput) continue;
-    float* buffer = lookup(++channel);
-    if (buffer != nullptr) TerminalTable[ToInt(pin.Terminal)].OutBuffer = buffer;
-  }
-}
-
-}  // namespace
-
-void RelinkTerminalTable(const SourceStageBuffers& buffers) {
+void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs) {
   for (int n = 1; n < kTerminalCount; ++n) {
     TerminalRecord& r = TerminalTable[n];
     r.Line = &LineElements[n];
     r.OutBuffer = OutputBufferPool::BufferFor(n);  // nullptr unless an output
   }
-  PointSourceOutputsAtStage(buffers);
+  if (wireSourceOutputs != nullptr) wireSourceOutputs(Settings.SourceType);
 
   for (int n = 1; n < kTerminalCount; ++n) {
     TerminalRecord& r = TerminalTable[n];

@@ -19,23 +19,18 @@ class TDesignForm;
 // gave it, from which every run derives the others).
 void WireErasePass(TDesignForm& canvas);
 
-// The channel buffers of the source stage: channel n of the sound-card
-// sources and the test generator (1..4) and of the multiplexed sources
-// (1..8). A lookup that answers nullptr leaves that output on its own
-// buffer.
-struct SourceStageBuffers {
-  float* (*SourceChannel)(int n) = nullptr;
-  float* (*MuxChannel)(int n) = nullptr;
-};
+// Points the output terminals of a source type at the buffers its stage
+// writes (the run's engine owns them).
+using SourceOutputWiring = void (*)(std::int32_t sourceType);
 
 // Derives every pointer of records 1..299 from the terminal numbers (record
 // 0 is left as it is): each record's wire object; each output's own buffer,
-// or for the outputs of the source named by SourceType its channel buffer of
-// the source stage; each output's own pin and, when placed, the pin of the
-// input last wired from it; each input's own pin, when placed the pin of its
-// driving output, and the buffer it reads: that of the output its OutLink
-// names (wired, or wired before and since unwired), else the idle buffer.
-void RelinkTerminalTable(const SourceStageBuffers& buffers);
+// then, through `wireSourceOutputs` (when given), the outputs of the source
+// named by SourceType on the buffers of its stage; each output's own pin and, when placed, the pin
+// of the input last wired from it; each input's own pin, when placed the pin of its driving output,
+// and the buffer it reads: that of the output its OutLink names (wired, or wired before and since
+// unwired), else the idle buffer.
+void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs);
 
 // Reads at most a design file's length from the file at path without
 // applying it; nothing when the file cannot be opened or read.

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/RunHost.h"
-#include "engine/RunLoop.h"
 #include "engine/StagesCallLog.h"
+#include "engine/StepInputs.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 

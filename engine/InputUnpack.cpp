@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/SoundDevices.h"
-#include "engine/StagesCallLog.h"
 
 UnpackedInput Input;
 
@@ -44,13 +43,11 @@ void UnpackMonoFrames(const std::uint8_t* data, std::size_t bytes, int frames) {
 }
 
 void UnpackStereoInput() {
-  RecordStage("UnpackStereoInput");
   const CaptureBufferView buffer = JustCapturedBuffer();
   UnpackStereoFrames(buffer.Data, buffer.Bytes, CaptureFramesPerBuffer());
 }
 
 void UnpackMonoInput() {
-  RecordStage("UnpackMonoInput");
   const CaptureBufferView buffer = JustCapturedBuffer();
   UnpackMonoFrames(buffer.Data, buffer.Bytes, CaptureFramesPerBuffer());
 }

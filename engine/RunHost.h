@@ -1,7 +1,7 @@
 // What the run needs from the main window: its status list, its time-out
-// timer and network LED, the message pump, modal messages, ending the
-// application, and whether blocks and windows are shown. The main window
-// implements it; tests use a fake.
+// timer and network LED, the message pump, modal messages, and whether
+// blocks and windows are shown. The main window implements it; tests use a
+// fake.
 #pragma once
 
 #include "model/BlockIds.h"
@@ -12,7 +12,6 @@ class RunHost {
 
   // Status list MsgList.
   virtual void AddStatusLine(const char* text) = 0;
-  virtual void ClearStatusLines() = 0;
 
   // TimeOutTimer (350 ms): enabled by the run only around each capture wait.
   virtual void SetTimeOutTimerEnabled(bool enabled) = 0;
@@ -21,14 +20,11 @@ class RunHost {
   virtual void SetTcpUdpLed(bool on) = 0;
 
   // Pumps the application's message queue once; any handler may run in it,
-  // including StopBtnClick and StartBtnClick.
+  // including the main window's STOP and RUN.
   virtual void ProcessMessages() = 0;
 
   // Modal message box owned by the main window, one OK button.
   virtual void ShowMessageBox(const char* text, const char* caption) = 0;
-
-  // Asks the application to end once control is back in its message loop.
-  virtual void TerminateApplication() = 0;
 
   // The block's body shape s<Block> is visible on the design canvas.
   virtual bool BlockOnCanvas(BlockId block) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <string>
 
 #include "engine/EvaluationLevels.h"
 #include "engine/FeedTable.h"
@@ -11,8 +12,8 @@
 #include "engine/RunHost.h"
 #include "engine/SoundDevices.h"
 #include "engine/Stages.h"
-#include "engine/StagesCallLog.h"
 #include "engine/StepContract.h"
+#include "engine/StepInputs.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kMaxRunBlockSize = kProcessingBufferLength - 1;  // 256
 constexpr std::int32_t kNetworkLedPolls = 100;
 
 using SourceStage = StepFunction;
@@ -79,7 +79,6 @@ void CountPoll(std::int32_t& counter) {
 // TCPInput: wait until the receiver has a complete block. STOP releases the
 // wait by setting the ready flag.
 void WaitForTcpBlock(RunHost& host) {
-  RecordStage("TcpBlockWait");
   while (RunState.TcpBlockReady == 0) {
     host.ProcessMessages();
     CountPoll(RunState.TcpWaitCounter);
@@ -92,7 +91,6 @@ void WaitForTcpBlock(RunHost& host) {
 
 // UDPInput: the same for the UDP receiver.
 void WaitForUdpBlock(RunHost& host) {
-  RecordStage("UdpBlockWait");
   while (RunState.UdpBlockReady == 0) {
     Sleep(2);
     host.ProcessMessages();
@@ -135,15 +133,33 @@ void RunLevels(RunHost& host) {
       });
 }
 
+// A device call has failed since the run last started: only that first
+// failure is shown; the release of the devices after it reports nothing.
+bool DeviceFailed = false;
+
+// True when the device call failed. The first failure since the start shows
+// its "Wave Device Message" box and the device layer's reason as a status
+// line, and stops a run that is in its turns. The program stays open, so the
+// user can mend the device and start again with the design as it was.
+bool Failed(RunHost& host, const WaveDeviceError& error) {
+  if (!error) return false;
+  if (DeviceFailed) return true;
+  DeviceFailed = true;
+  host.ShowMessageBox(error.Message, WaveDeviceCaption);
+  host.AddStatusLine(WaveDeviceReason(error).c_str());
+  if (RunState.StopRequested == 0) StopRun(host);
+  return true;
+}
+
 // Opens and arms both devices for a new run. False after the first failure,
-// whose message has been shown and which has asked the program to end.
+// which has been reported.
 bool SetUpDevices(RunHost& host) {
   SetupWaveOut();
-  if (!OpenWaveOut(host) || !PrepareWaveOutHeader(host, WaveSlot::A)) return false;
+  if (Failed(host, OpenWaveOut()) || Failed(host, PrepareWaveOutHeader(WaveSlot::A))) return false;
   WriteWaveOut(WaveSlot::A);
   SetupWaveIn();
-  return OpenWaveIn(host) && PrepareWaveInHeader(host, WaveSlot::A) &&
-         AddWaveInBuffer(host, WaveSlot::A) && StartWaveIn(host);
+  return !Failed(host, OpenWaveIn()) && !Failed(host, PrepareWaveInHeader(WaveSlot::A)) &&
+         !Failed(host, AddWaveInBuffer(WaveSlot::A)) && !Failed(host, StartWaveIn());
 }
 
 // Queues the playback buffer packed in the previous turn, unless the device
@@ -151,18 +167,29 @@ bool SetUpDevices(RunHost& host) {
 void QueueWaveOut(RunHost& host, WaveSlot slot) {
   if (WaveOutSlotBusy(slot)) return;
   InitWaveOutHeader(slot);
-  if (PrepareWaveOutHeader(host, slot)) WriteWaveOut(slot);
+  if (!Failed(host, PrepareWaveOutHeader(slot))) WriteWaveOut(slot);
+}
+
+// Waits for the device to fill the slot's capture buffer, pumping messages.
+// Returns early on a stop; after the time-out timer has fired it restarts the
+// capture device and goes on with the buffer as the device left it (the reset
+// hands back every queued buffer marked done).
+void WaitForCapture(RunHost& host, WaveSlot slot) {
+  for (;;) {
+    if (WaveInBufferDone(slot)) return;
+    host.ProcessMessages();
+    if (RunState.StopRequested != 0) return;
+    timeBeginPeriod(1);
+    Sleep(1);
+    timeEndPeriod(1);
+    if (RunState.InputTimedOut == 1) {
+      if (!Failed(host, ResetWaveIn())) Failed(host, StartWaveIn());
+      return;
+    }
+  }
 }
 
 }  // namespace
-
-int RunBlockSize() { return std::clamp(Settings.BlockSize, 0, kMaxRunBlockSize); }
-
-const float* InputSamplesOf(std::int32_t terminal) {
-  if (!IsTerminalIndex(terminal)) return IdleInputBuffer;
-  const float* buffer = TerminalTable[terminal].InBuffer;
-  return buffer ? buffer : IdleInputBuffer;
-}
 
 std::int32_t IntAbs(std::int32_t value) {
   if (value == std::numeric_limits<std::int32_t>::min())
@@ -178,16 +205,16 @@ void RunTurn(RunHost& host) {
   QueueWaveOut(host, x);
   // 2. Let the device fill the other capture buffer while this turn works.
   InitWaveInHeader(y);
-  if (PrepareWaveInHeader(host, y)) AddWaveInBuffer(host, y);
+  if (!Failed(host, PrepareWaveInHeader(y))) Failed(host, AddWaveInBuffer(y));
   // 3. Wait for this turn's capture buffer, guarded by the time-out timer.
   RunState.InputTimedOut = 0;
   host.SetTimeOutTimerEnabled(true);
-  WaitWaveInBuffer(host, x);
+  WaitForCapture(host, x);
   host.SetTimeOutTimerEnabled(false);
   // 4. A stop during the wait ends the run before this block is processed.
   if (RunState.StopRequested != 0) return;
   // 5.
-  UnprepareWaveInHeader(host, x);
+  Failed(host, UnprepareWaveInHeader(x));
   if (!WaveOutSlotBusy(x)) UnprepareWaveOutHeader(x);
   // 6.
   RunState.BufferToggle = 1 - RunState.BufferToggle;
@@ -220,7 +247,7 @@ void RunTurn(RunHost& host) {
   PlayMidiVoices();
 }
 
-void StartBtnClick(RunHost& host) {
+void StartRun(RunHost& host) {
   if (RunState.EngineRunning != 0) return;
   PacketCollecting = 0;
   MuxDemux = MuxDemuxState{};
@@ -228,21 +255,21 @@ void StartBtnClick(RunHost& host) {
   RunState.EngineRunning = 1;
   ComputeEvaluationLevels(TerminalTable);
   RunState.BufferToggle = 0;
-  ClearWaveDeviceFailure();
+  DeviceFailed = false;
   // A start made from inside a run that is being stopped (Copy Form, Save
   // Form) finds that run's devices still open: a device opens only once.
-  CloseSoundDevices(&host);
-  if (!SetUpDevices(host)) {
-    CloseSoundDevices(nullptr);
-    StopBtnClick(host);
+  Failed(host, CloseSoundDevices());
+  if (DeviceFailed || !SetUpDevices(host)) {
+    CloseSoundDevices();
+    StopRun(host);
     return;
   }
   RunState.StopRequested = 0;
   while (RunState.StopRequested == 0) RunTurn(host);
-  CloseSoundDevices(&host);
+  Failed(host, CloseSoundDevices());
 }
 
-void StopBtnClick(RunHost& host) {
+void StopRun(RunHost& host) {
   if (RunState.EngineRunning != 0) {
     RunState.StopRequested = 1;
     host.AddStatusLine("Stopped");
@@ -254,19 +281,14 @@ void StopBtnClick(RunHost& host) {
   host.SetTcpUdpLed(false);
 }
 
-void ClrMsgBtnClick(RunHost& host) { host.ClearStatusLines(); }
-
-void TimeOutTimerTimer(RunHost& host) {
+void CaptureWaitTimedOut(RunHost& host) {
   RunState.InputTimedOut = 1;
   host.SetTimeOutTimerEnabled(false);
 }
 
-void Run1Click(RunHost& host) { StartBtnClick(host); }
-void Stop1Click(RunHost& host) { StopBtnClick(host); }
-
 void StopRunForClose(RunHost& host) {
   RunState.StopRequested = 1;
-  StopBtnClick(host);
+  StopRun(host);
 }
 
 void ReleaseRunAtDestroy() {

@@ -4,45 +4,32 @@
 // timers and socket events run re-entrantly inside it; the run re-reads
 // every setting and buffer it uses after each such point.
 //
-// The main window's handlers forward to these functions with itself as the
-// host.
+// The main window's handlers call these functions with itself as the host.
 #pragma once
 
 #include <cstdint>
 
 class RunHost;
 
-// RUN button, menu "Session" > "Run", and the restart after Copy Form and
-// Save Form: runs the design until a stop; returns at once when a run is
-// already active.
-void StartBtnClick(RunHost& host);
-// STOP button, menu "Session" > "Stop", and every command that must not work
-// during a run: requests the end of the run.
-void StopBtnClick(RunHost& host);
-// CLR MSGS button: empties the status list.
-void ClrMsgBtnClick(RunHost& host);
-// TimeOutTimer's OnTimer: marks the capture wait as timed out.
-void TimeOutTimerTimer(RunHost& host);
-void Run1Click(RunHost& host);
-void Stop1Click(RunHost& host);
+// Runs the design until a stop; returns at once when a run is already
+// active. A sound-device failure shows its message, adds the device's reason
+// to the status list and stops the run; the program stays open.
+void StartRun(RunHost& host);
+// Requests the end of the run (and releases the network waits).
+void StopRun(RunHost& host);
+// The capture wait's time-out has expired: the wait restarts the device.
+void CaptureWaitTimedOut(RunHost& host);
 
-// The run's part of closing the main window: request the stop, then STOP.
+// The run's part of closing the main window: request the stop, then stop.
 void StopRunForClose(RunHost& host);
 // The run's part of destroying the main window: no run is active any more,
 // the devices are closed (silently) and then the capture buffers freed.
 void ReleaseRunAtDestroy();
 
-// One turn of the run (the loop body of StartBtnClick). Exposed for the
-// benchmark; a turn needs the devices set up by StartBtnClick.
+// One turn of the run (the loop body of StartRun). Exposed for the
+// benchmark; a turn needs the devices set up by StartRun.
 void RunTurn(RunHost& host);
 
 // Absolute value for the MIDI stage; the most negative value gives the
 // largest positive one instead of overflowing.
 std::int32_t IntAbs(std::int32_t value);
-
-// BlockSize as the run uses it: held to the processing buffers' length
-// (0..256), whatever a handler stored meanwhile.
-int RunBlockSize();
-// The samples an input terminal reads: its InBuffer, or the idle buffer for
-// a record with none.
-const float* InputSamplesOf(std::int32_t terminal);

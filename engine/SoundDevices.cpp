@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
-#include "model/SettingsStore.h"
 #include "engine/InputUnpack.h"
 #include "engine/RunFlags.h"
-#include "engine/RunHost.h"
-#include "engine/RunLoop.h"
-#include "engine/StagesCallLog.h"
-#include "platform/shell/clock.h"
+#include "model/SettingsStore.h"
 
 WaveOutDeviceRecord WaveOutDevice = [] {
   WaveOutDeviceRecord record;
@@ -48,20 +45,11 @@ std::vector<char>& InBuffer(WaveSlot slot) {
   return slot == WaveSlot::A ? WaveInBufferA : WaveInBufferB;
 }
 
-// Operation names for the call log, by slot.
+// Texts by slot.
 struct SlotNames {
   const char* Name[2];
   const char* operator[](WaveSlot slot) const { return Name[Index(slot)]; }
 };
-constexpr SlotNames kInitOut{{"InitWaveOutHeaderA", "InitWaveOutHeaderB"}};
-constexpr SlotNames kPrepareOut{{"PrepareWaveOutHeaderA", "PrepareWaveOutHeaderB"}};
-constexpr SlotNames kWriteOut{{"WriteWaveOutA", "WriteWaveOutB"}};
-constexpr SlotNames kUnprepareOut{{"UnprepareWaveOutHeaderA", "UnprepareWaveOutHeaderB"}};
-constexpr SlotNames kInitIn{{"InitWaveInHeaderA", "InitWaveInHeaderB"}};
-constexpr SlotNames kPrepareIn{{"PrepareWaveInHeaderA", "PrepareWaveInHeaderB"}};
-constexpr SlotNames kAddIn{{"AddWaveInBufferA", "AddWaveInBufferB"}};
-constexpr SlotNames kWaitIn{{"WaitWaveInBufferA", "WaitWaveInBufferB"}};
-constexpr SlotNames kUnprepareIn{{"UnprepareWaveInHeaderA", "UnprepareWaveInHeaderB"}};
 
 // Failure messages, by slot where the operation has one per buffer.
 constexpr SlotNames kPrepareFailed{
@@ -70,16 +58,9 @@ constexpr SlotNames kAddFailed{{"Error in sending 'a' buffer", "Error in sending
 constexpr SlotNames kUnprepareFailed{
     {"Error unpreparing the Header a", "Error unpreparing the Header b"}};
 
-// A device call has failed since the last start: the program is ending, and
-// releasing the devices reports nothing more.
-bool DeviceFailed = false;
-
-// Shows the failure and ends the run and the program; false for the caller.
-bool DeviceFailure(RunHost& host, const char* message) {
-  DeviceFailed = true;
-  host.ShowMessageBox(message, WaveDeviceCaption);
-  WaveDeviceFatal(host);
-  return false;
+WaveDeviceError Failure(MMRESULT result, const char* message) {
+  if (result == MMSYSERR_NOERROR) return {};
+  return {message, result};
 }
 
 void ArmHeader(WAVEHDR& header, char* data, std::uint32_t length) {
@@ -128,7 +109,7 @@ void AllocateWaveInBuffers() {
 }
 
 void FreeWaveInBuffers() {
-  CloseSoundDevices(nullptr);
+  CloseSoundDevices();
   ArmHeader(WaveInHeaderA, nullptr, 0);
   ArmHeader(WaveInHeaderB, nullptr, 0);
   std::vector<char>().swap(WaveInBufferA);
@@ -165,34 +146,27 @@ void SetupWaveOut() {
 }
 
 void InitWaveOutHeader(WaveSlot slot) {
-  RecordStage(kInitOut[slot]);
   ArmHeader(OutHeader(slot), WaveOutStage[Index(slot)],
             static_cast<std::uint32_t>(WaveOutDevice.BufferBytes));
 }
 
-bool OpenWaveOut(RunHost& host) {
-  RecordStage("OpenWaveOut");
-  if (waveOutOpen(nullptr, WAVE_MAPPER, &WaveOutFormat, 0, 0, WAVE_FORMAT_QUERY) !=
-      MMSYSERR_NOERROR)
-    return DeviceFailure(host, "Could not handle the output WAVE format");
-  if (waveOutOpen(&WaveOutDevice.Handle, WAVE_MAPPER, &WaveOutFormat, 0, 0, CALLBACK_NULL) !=
-      MMSYSERR_NOERROR) {
+WaveDeviceError OpenWaveOut() {
+  if (const MMRESULT r = waveOutOpen(nullptr, WAVE_MAPPER, &WaveOutFormat, 0, 0, WAVE_FORMAT_QUERY))
+    return Failure(r, "Could not handle the output WAVE format");
+  if (const MMRESULT r =
+          waveOutOpen(&WaveOutDevice.Handle, WAVE_MAPPER, &WaveOutFormat, 0, 0, CALLBACK_NULL)) {
     WaveOutDevice.Handle = nullptr;
-    return DeviceFailure(host, "Error Opening Output wave device");
+    return Failure(r, "Error Opening Output wave device");
   }
-  return true;
+  return {};
 }
 
-bool PrepareWaveOutHeader(RunHost& host, WaveSlot slot) {
-  RecordStage(kPrepareOut[slot]);
-  if (waveOutPrepareHeader(WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize) !=
-      MMSYSERR_NOERROR)
-    return DeviceFailure(host, kPrepareFailed[slot]);
-  return true;
+WaveDeviceError PrepareWaveOutHeader(WaveSlot slot) {
+  return Failure(waveOutPrepareHeader(WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize),
+                 kPrepareFailed[slot]);
 }
 
 void WriteWaveOut(WaveSlot slot) {
-  RecordStage(kWriteOut[slot]);
   const char* packed = slot == WaveSlot::A ? WaveOutDevice.BufferA : WaveOutDevice.BufferB;
   std::memcpy(WaveOutStage[Index(slot)], packed, sizeof WaveOutStage[0]);
   WaveOutQueued[Index(slot)] =
@@ -200,7 +174,6 @@ void WriteWaveOut(WaveSlot slot) {
 }
 
 void UnprepareWaveOutHeader(WaveSlot slot) {
-  RecordStage(kUnprepareOut[slot]);
   waveOutUnprepareHeader(WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize);
 }
 
@@ -227,111 +200,75 @@ void SetupWaveIn() {
 }
 
 void InitWaveInHeader(WaveSlot slot) {
-  RecordStage(kInitIn[slot]);
   std::vector<char>& buffer = InBuffer(slot);
   ArmHeader(InHeader(slot), buffer.data(), static_cast<std::uint32_t>(buffer.size()));
 }
 
-bool OpenWaveIn(RunHost& host) {
-  RecordStage("OpenWaveIn");
-  if (ValidCaptureBufferBytes() == 0 ||
-      waveInOpen(nullptr, WAVE_MAPPER, &WaveInFormat, 0, 0, WAVE_FORMAT_QUERY) != MMSYSERR_NOERROR)
-    return DeviceFailure(host, "Could not open the input wave device");
-  if (waveInOpen(&WaveInHandle, WAVE_MAPPER, &WaveInFormat, 0, 0, CALLBACK_NULL) !=
-      MMSYSERR_NOERROR) {
+WaveDeviceError OpenWaveIn() {
+  // A capture format this program cannot take is refused as the device
+  // would refuse it.
+  const MMRESULT query =
+      ValidCaptureBufferBytes() == 0
+          ? WAVERR_BADFORMAT
+          : waveInOpen(nullptr, WAVE_MAPPER, &WaveInFormat, 0, 0, WAVE_FORMAT_QUERY);
+  if (query != MMSYSERR_NOERROR) return Failure(query, "Could not open the input wave device");
+  if (const MMRESULT r =
+          waveInOpen(&WaveInHandle, WAVE_MAPPER, &WaveInFormat, 0, 0, CALLBACK_NULL)) {
     WaveInHandle = nullptr;
-    return DeviceFailure(host, "Error Opening Input wave device");
+    return Failure(r, "Error Opening Input wave device");
   }
-  return true;
+  return {};
 }
 
-bool PrepareWaveInHeader(RunHost& host, WaveSlot slot) {
-  RecordStage(kPrepareIn[slot]);
-  if (waveInPrepareHeader(WaveInHandle, &InHeader(slot), WaveHeaderSize) != MMSYSERR_NOERROR)
-    return DeviceFailure(host, kPrepareFailed[slot]);
-  return true;
+WaveDeviceError PrepareWaveInHeader(WaveSlot slot) {
+  return Failure(waveInPrepareHeader(WaveInHandle, &InHeader(slot), WaveHeaderSize),
+                 kPrepareFailed[slot]);
 }
 
-bool AddWaveInBuffer(RunHost& host, WaveSlot slot) {
-  RecordStage(kAddIn[slot]);
-  if (waveInAddBuffer(WaveInHandle, &InHeader(slot), WaveHeaderSize) != MMSYSERR_NOERROR)
-    return DeviceFailure(host, kAddFailed[slot]);
-  return true;
+WaveDeviceError AddWaveInBuffer(WaveSlot slot) {
+  return Failure(waveInAddBuffer(WaveInHandle, &InHeader(slot), WaveHeaderSize), kAddFailed[slot]);
 }
 
-bool StartWaveIn(RunHost& host) {
-  RecordStage("StartWaveIn");
-  if (waveInStart(WaveInHandle) != MMSYSERR_NOERROR)
-    return DeviceFailure(host, "Error starting the input wave device");
-  return true;
+WaveDeviceError StartWaveIn() {
+  return Failure(waveInStart(WaveInHandle), "Error starting the input wave device");
 }
 
-bool ResetWaveIn(RunHost& host) {
-  RecordStage("ResetWaveIn");
-  if (waveInReset(WaveInHandle) != MMSYSERR_NOERROR)
-    return DeviceFailure(host, "Error Resetting the input wave device");
-  return true;
+bool WaveInBufferDone(WaveSlot slot) { return Done(InHeader(slot)); }
+
+WaveDeviceError ResetWaveIn() {
+  return Failure(waveInReset(WaveInHandle), "Error Resetting the input wave device");
 }
 
-bool UnprepareWaveInHeader(RunHost& host, WaveSlot slot) {
-  RecordStage(kUnprepareIn[slot]);
-  if (waveInUnprepareHeader(WaveInHandle, &InHeader(slot), WaveHeaderSize) != MMSYSERR_NOERROR)
-    return DeviceFailure(host, kUnprepareFailed[slot]);
-  return true;
+WaveDeviceError UnprepareWaveInHeader(WaveSlot slot) {
+  return Failure(waveInUnprepareHeader(WaveInHandle, &InHeader(slot), WaveHeaderSize),
+                 kUnprepareFailed[slot]);
 }
 
-bool CloseWaveIn(RunHost& host) {
-  RecordStage("CloseWaveIn");
+WaveDeviceError CloseWaveIn() {
   const MMRESULT result = waveInClose(WaveInHandle);
   WaveInHandle = nullptr;
-  if (result != MMSYSERR_NOERROR) return DeviceFailure(host, "Error closing the input wave device");
-  return true;
+  return Failure(result, "Error closing the input wave device");
 }
 
-void WaitWaveInBuffer(RunHost& host, WaveSlot slot) {
-  RecordStage(kWaitIn[slot]);
-  const WAVEHDR& header = InHeader(slot);
-  for (;;) {
-    if (Done(header)) return;
-    host.ProcessMessages();
-    if (RunState.StopRequested != 0) return;
-    timeBeginPeriod(1);
-    Sleep(1);
-    timeEndPeriod(1);
-    if (RunState.InputTimedOut == 1) {
-      // The reset hands back every queued buffer marked done; the turn goes
-      // on with this buffer as the device left it.
-      if (ResetWaveIn(host)) StartWaveIn(host);
-      return;
-    }
-  }
-}
-
-void ClearWaveDeviceFailure() { DeviceFailed = false; }
-
-void CloseSoundDevices(RunHost* host) {
-  if (DeviceFailed) host = nullptr;
+WaveDeviceError CloseSoundDevices() {
+  WaveDeviceError first;
+  const auto keepFirst = [&first](WaveDeviceError error) {
+    if (!first) first = error;
+  };
   if (WaveInHandle) {
-    if (host) {
-      if (!ResetWaveIn(*host)) return CloseSoundDevices(nullptr);
-      for (WaveSlot slot : {WaveSlot::A, WaveSlot::B})
-        if (Prepared(InHeader(slot)) && !UnprepareWaveInHeader(*host, slot))
-          return CloseSoundDevices(nullptr);
-      CloseWaveIn(*host);
-    } else {
-      waveInReset(WaveInHandle);
-      for (WaveSlot slot : {WaveSlot::A, WaveSlot::B})
-        if (Prepared(InHeader(slot)))
-          waveInUnprepareHeader(WaveInHandle, &InHeader(slot), WaveHeaderSize);
-      waveInClose(WaveInHandle);
-      WaveInHandle = nullptr;
-    }
+    keepFirst(ResetWaveIn());
+    for (WaveSlot slot : {WaveSlot::A, WaveSlot::B})
+      if (Prepared(InHeader(slot))) keepFirst(UnprepareWaveInHeader(slot));
+    keepFirst(CloseWaveIn());
   }
   CloseWaveOut();
+  return first;
 }
 
-void WaveDeviceFatal(RunHost& host) {
-  RecordStage("WaveDeviceFatal");
-  if (RunState.StopRequested == 0) StopBtnClick(host);
-  host.TerminateApplication();
+std::string WaveDeviceReason(const WaveDeviceError& error) {
+  const std::string problem = waveLastDeviceProblem();
+  if (!problem.empty()) return problem;
+  char text[128] = {};
+  waveOutGetErrorText(error.Result, text, sizeof text);
+  return text;
 }

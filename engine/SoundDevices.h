@@ -1,21 +1,18 @@
 // The layer between the run and the wave devices: the capture and playback
-// formats, the two capture and two playback buffers with their headers, the
-// operations that open, arm, queue, wait for and release them, the time-out
-// restart of the capture device and the fatal-error path.
+// formats, the two capture and two playback buffers with their headers, and
+// the operations that open, arm, queue and release them.
 //
-// Every failure that has a message shows it in a modal box captioned
-// "Wave Device Message" and then calls WaveDeviceFatal, which stops a run in
-// its turns and ends the application. The operations that can fail return
-// false after that, so a caller can abandon what it was doing.
+// An operation that can fail returns a WaveDeviceError naming the message of
+// its "Wave Device Message" box; it shows nothing and stops nothing itself.
+// The run loop decides what the user sees and whether the run goes on.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/mm/wave_audio.h"
-
-class RunHost;
 
 // The two buffers of each device: A is used when BufferToggle is 0, B when 1.
 enum class WaveSlot : int { A = 0, B = 1 };
@@ -79,11 +76,25 @@ struct CaptureBufferView {
 };
 CaptureBufferView JustCapturedBuffer();
 
+// A failed device operation: the text of its message box and the device
+// layer's result code. Message is null when the operation succeeded.
+struct WaveDeviceError {
+  const char* Message = nullptr;
+  MMRESULT Result = MMSYSERR_NOERROR;
+
+  explicit operator bool() const { return Message != nullptr; }
+};
+
+// The device layer's own reason for a failure, for a status line: what the
+// sound layer reported while opening the device (for example "no sound
+// playback device"), else the text of the result code.
+std::string WaveDeviceReason(const WaveDeviceError& error);
+
 // Playback.
 void SetupWaveOut();
 void InitWaveOutHeader(WaveSlot slot);
-bool OpenWaveOut(RunHost& host);
-bool PrepareWaveOutHeader(RunHost& host, WaveSlot slot);
+WaveDeviceError OpenWaveOut();
+WaveDeviceError PrepareWaveOutHeader(WaveSlot slot);
 void WriteWaveOut(WaveSlot slot);
 void UnprepareWaveOutHeader(WaveSlot slot);
 // True while the device still holds the slot's last written buffer; the run
@@ -93,44 +104,17 @@ bool WaveOutSlotBusy(WaveSlot slot);
 // Capture.
 void SetupWaveIn();
 void InitWaveInHeader(WaveSlot slot);
-bool OpenWaveIn(RunHost& host);
-bool PrepareWaveInHeader(RunHost& host, WaveSlot slot);
-bool AddWaveInBuffer(RunHost& host, WaveSlot slot);
-bool StartWaveIn(RunHost& host);
-void WaitWaveInBuffer(RunHost& host, WaveSlot slot);
-bool ResetWaveIn(RunHost& host);
-bool UnprepareWaveInHeader(RunHost& host, WaveSlot slot);
-bool CloseWaveIn(RunHost& host);
+WaveDeviceError OpenWaveIn();
+WaveDeviceError PrepareWaveInHeader(WaveSlot slot);
+WaveDeviceError AddWaveInBuffer(WaveSlot slot);
+WaveDeviceError StartWaveIn();
+// The device has filled the slot's buffer (or handed it back at a reset).
+bool WaveInBufferDone(WaveSlot slot);
+WaveDeviceError ResetWaveIn();
+WaveDeviceError UnprepareWaveInHeader(WaveSlot slot);
+WaveDeviceError CloseWaveIn();
 
-// Resets, unprepares and closes whichever devices are open. With a host,
-// a failure on the capture side shows its message; without one (at exit),
-// or once a device call has failed since the last start, failures are
-// silent. Safe to call when nothing is open.
-void CloseSoundDevices(RunHost* host);
-// Forgets an earlier device failure; every start of a run calls it.
-void ClearWaveDeviceFailure();
-
-// After a device failure's message: stops a run that is in its turns and
-// asks the application to terminate.
-void WaveDeviceFatal(RunHost& host);
-
-// The Part's operation names, for the main window and for reading alongside
-// the run.
-inline void InitWaveOutHeaderA() { InitWaveOutHeader(WaveSlot::A); }
-inline void InitWaveOutHeaderB() { InitWaveOutHeader(WaveSlot::B); }
-inline bool PrepareWaveOutHeaderA(RunHost& h) { return PrepareWaveOutHeader(h, WaveSlot::A); }
-inline bool PrepareWaveOutHeaderB(RunHost& h) { return PrepareWaveOutHeader(h, WaveSlot::B); }
-inline void WriteWaveOutA() { WriteWaveOut(WaveSlot::A); }
-inline void WriteWaveOutB() { WriteWaveOut(WaveSlot::B); }
-inline void UnprepareWaveOutHeaderA() { UnprepareWaveOutHeader(WaveSlot::A); }
-inline void UnprepareWaveOutHeaderB() { UnprepareWaveOutHeader(WaveSlot::B); }
-inline void InitWaveInHeaderA() { InitWaveInHeader(WaveSlot::A); }
-inline void InitWaveInHeaderB() { InitWaveInHeader(WaveSlot::B); }
-inline bool PrepareWaveInHeaderA(RunHost& h) { return PrepareWaveInHeader(h, WaveSlot::A); }
-inline bool PrepareWaveInHeaderB(RunHost& h) { return PrepareWaveInHeader(h, WaveSlot::B); }
-inline bool AddWaveInBufferA(RunHost& h) { return AddWaveInBuffer(h, WaveSlot::A); }
-inline bool AddWaveInBufferB(RunHost& h) { return AddWaveInBuffer(h, WaveSlot::B); }
-inline void WaitWaveInBufferA(RunHost& h) { WaitWaveInBuffer(h, WaveSlot::A); }
-inline void WaitWaveInBufferB(RunHost& h) { WaitWaveInBuffer(h, WaveSlot::B); }
-inline bool UnprepareWaveInHeaderA(RunHost& h) { return UnprepareWaveInHeader(h, WaveSlot::A); }
-inline bool UnprepareWaveInHeaderB(RunHost& h) { return UnprepareWaveInHeader(h, WaveSlot::B); }
+// Resets, unprepares and closes whichever devices are open, all of them even
+// when a call fails. Returns the first failure on the capture side (playback
+// release failures are not reported). Safe to call when nothing is open.
+WaveDeviceError CloseSoundDevices();

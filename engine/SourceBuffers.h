@@ -1,11 +1,13 @@
 // The channel buffers of the source stages. The outputs of the sound-card
-// sources and the test generator write SourceChannelBuf 1-4 (the Insert
-// commands and the design relink point their output terminals here), the
-// multiplexed sources MuxChannelBuf 1-8; the network receivers collect a
+// sources, the test generator and the EMG unit write SourceChannelBuf 1-4,
+// the multiplexed sources MuxChannelBuf 1-8 (WireSourceOutputs points their
+// output terminals here at Insert and at the design relink); the network receivers collect a
 // block's channels in MuxChannelBuf before copying it into the network
 // source's own output buffers. Static for the life of the program, so a
 // terminal record may keep their addresses.
 #pragma once
+
+#include <cstdint>
 
 inline constexpr int kSourceChannelBufCount = 5;
 // A stage uses its buffers as scratch for up to 4096 samples of its chain;
@@ -27,3 +29,8 @@ extern SourceStageChannels SourceChannels;
 // other n, which leaves a terminal on its own buffer.
 float* SourceChannelBuffer(int n);
 float* MuxChannelBuffer(int n);
+
+// Points the output terminals of source type `sourceType` (a source block's
+// id) at the channel buffers its stage writes, in pin order from buffer 1.
+// The network sources, and any other type, keep their outputs' own buffers.
+void WireSourceOutputs(std::int32_t sourceType);

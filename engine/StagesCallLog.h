@@ -1,7 +1,7 @@
-// A record of the operations a run calls, in order: the sound device
-// operations and the stand-ins of the later stages. Tests read it to check
-// the order of a turn. It is a fixed array filled without allocation, and
-// records nothing unless enabled.
+// The one record of calls for tests, in order. Only stand-ins (of the later
+// stages of the run, and of the main window's operations that later work
+// fills in) and test doubles write to it; a real step never does. It is a
+// fixed array filled without allocation, and records nothing unless enabled.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +12,8 @@ struct StageCall {
   const char* Name = "";        // operation name, e.g. "RunBPBlock"
   int Instance = 0;             // block instance or feed row, 0 when none
   int BufferToggle = 0;         // Run.BufferToggle at the call
-  int Mode = 0;                 // mode argument of a feed
-  int BlockSize = 0;            // block size argument of a feed or stage
+  int Mode = 0;                 // mode argument of a feed; a MIDI message's first value
+  int BlockSize = 0;            // block size of a feed; a MIDI message's second value
   int InputCount = 0;           // inputs handed to a feed
   const float* Inputs[8] = {};  // the input buffers handed to a feed
 };

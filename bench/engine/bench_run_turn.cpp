@@ -51,7 +51,6 @@ class BenchHost : public RunHost {
   explicit BenchHost(platform::ScriptedWaveDevice& device)
       : device_(device), samples_(2 * 2756, 100) {}
   void AddStatusLine(const char*) override {}
-  void ClearStatusLines() override {}
   void SetTimeOutTimerEnabled(bool enabled) override {
     if (!enabled) return;
     Counting = false;
@@ -63,7 +62,6 @@ class BenchHost : public RunHost {
   void SetTcpUdpLed(bool) override {}
   void ProcessMessages() override {}
   void ShowMessageBox(const char*, const char*) override {}
-  void TerminateApplication() override {}
   bool BlockOnCanvas(BlockId) override { return true; }
   bool BlockWindowVisible(BlockId) override { return true; }
   bool UdpPortActive() override { return true; }
@@ -107,14 +105,14 @@ void BM_RunTurn(benchmark::State& state) {
   ComputeEvaluationLevels(TerminalTable);
   RunState.BufferToggle = 0;
   SetupWaveOut();
-  OpenWaveOut(host);
-  PrepareWaveOutHeader(host, WaveSlot::A);
+  OpenWaveOut();
+  PrepareWaveOutHeader(WaveSlot::A);
   WriteWaveOut(WaveSlot::A);
   SetupWaveIn();
-  OpenWaveIn(host);
-  PrepareWaveInHeader(host, WaveSlot::A);
-  AddWaveInBuffer(host, WaveSlot::A);
-  StartWaveIn(host);
+  OpenWaveIn();
+  PrepareWaveInHeader(WaveSlot::A);
+  AddWaveInBuffer(WaveSlot::A);
+  StartWaveIn();
   RunState.EngineRunning = 1;
   RunState.StopRequested = 0;
 
@@ -139,7 +137,7 @@ void BM_RunTurn(benchmark::State& state) {
 
   RunState.StopRequested = 1;
   RunState.EngineRunning = 0;
-  CloseSoundDevices(nullptr);
+  CloseSoundDevices();
 }
 BENCHMARK(BM_RunTurn)->Unit(benchmark::kMicrosecond);
 

@@ -4,11 +4,12 @@
 #include <initializer_list>
 
 #include "blocks/BlockCommandHost.h"
+#include "dsp/IirDesign.h"
+#include "engine/SourceBuffers.h"
 #include "model/BlockTypeTable.h"
 #include "model/CaptureFormat.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
-#include "dsp/IirDesign.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ enum class Capture : std::uint8_t {
   Mono,      // StereoInput 0 and the mono capture format
   Stereo,    // StereoInput 1 and the stereo capture format
 };
-
-enum class Buffers : std::uint8_t { Own, SourceChannel, MuxChannel };
 
 enum class FilterStep : std::uint8_t {
   ConfigureSourceFilters,
@@ -48,7 +47,6 @@ struct SourceRow {
   Rate rate;
   Resampler resampler;
   std::initializer_list<FilterStep> filters;
-  Buffers buffers;
   bool disconnectTcpInput = false;
 };
 
@@ -63,28 +61,28 @@ using enum FilterStep;
 // clang-format off
 const SourceRow kSourceRows[] = {
     {BlockId::SingleChanAM, 1, Capture::Mono, {}, kAmResampler,
-     {ConfigureSourceFilters}, Buffers::SourceChannel},
+     {ConfigureSourceFilters}},
     {BlockId::SingleChanFM, 2, Capture::Mono, kRate256, kFmResampler,
-     {DesignBlockFilters, ConfigureSourceFilters}, Buffers::SourceChannel},
+     {DesignBlockFilters, ConfigureSourceFilters}},
     {BlockId::DualChanAM, 1, Capture::Mono, {}, kAmResampler,
-     {ConfigureSourceFilters}, Buffers::SourceChannel},
+     {ConfigureSourceFilters}},
     {BlockId::DualChanFM, 2, Capture::Mono, kRate256, kFmResampler,
-     {DesignBlockFilters, ConfigureSourceFilters}, Buffers::SourceChannel},
+     {DesignBlockFilters, ConfigureSourceFilters}},
     {BlockId::FourChanAMStereo, 1, Capture::Stereo, {}, kAmResampler,
-     {ConfigureSourceFilters}, Buffers::SourceChannel},
+     {ConfigureSourceFilters}},
     {BlockId::FourChanFMStereo, 2, Capture::Stereo, kRate256, kFmResampler,
-     {DesignBlockFilters, ConfigureSourceFilters}, Buffers::SourceChannel},
+     {DesignBlockFilters, ConfigureSourceFilters}},
     {BlockId::FourChanAMMono, 1, Capture::Mono, kRate256, kFmResampler,
-     {DesignBlockFilters, CarrierM7}, Buffers::MuxChannel},
+     {DesignBlockFilters, CarrierM7}},
     {BlockId::EightChanAMStereo, 1, Capture::Stereo, kRate256, kFmResampler,
-     {DesignBlockFilters, CarrierM8}, Buffers::MuxChannel},
+     {DesignBlockFilters, CarrierM8}},
     {BlockId::EightChanAMMix, 1, Capture::Stereo, kRate256, {2756, 4095},
-     {DesignBlockFilters, CarrierM9}, Buffers::MuxChannel},
-    {BlockId::TestGen, 1, Capture::MonoOnly, {}, {}, {}, Buffers::SourceChannel},
-    {BlockId::TCPInput, 0, Capture::Keep, {}, {}, {}, Buffers::Own},
-    {BlockId::UDPInput, 0, Capture::Keep, {}, {}, {}, Buffers::Own, true},
+     {DesignBlockFilters, CarrierM9}},
+    {BlockId::TestGen, 1, Capture::MonoOnly, {}, {}, {}},
+    {BlockId::TCPInput, 0, Capture::Keep, {}, {}, {}},
+    {BlockId::UDPInput, 0, Capture::Keep, {}, {}, {}, true},
     {BlockId::EMG, 1, Capture::Stereo, {1024.0f, 3, 64}, kAmResampler,
-     {DesignBlockFilters, EmgInput, ConfigureSourceFilters}, Buffers::SourceChannel},
+     {DesignBlockFilters, EmgInput, ConfigureSourceFilters}},
 };
 // clang-format on
 
@@ -197,14 +195,6 @@ void ApplySourceInsertion(BlockId source, BlockCommandHost& host) {
 
   for (FilterStep step : row->filters) RunFilterStep(step, host);
 
-  if (row->buffers != Buffers::Own) {
-    int j = 0;
-    for (const PinSlot& pin : BlockTypeOf(source).Pins) {
-      ++j;
-      float* buffer = row->buffers == Buffers::MuxChannel ? host.MuxChannelBuffer(j)
-                                                          : host.SourceChannelBuffer(j);
-      if (buffer != nullptr) TerminalTable[ToInt(pin.Terminal)].OutBuffer = buffer;
-    }
-  }
+  WireSourceOutputs(ToInt(source));
   if (row->disconnectTcpInput) host.DisconnectTcpInput();
 }

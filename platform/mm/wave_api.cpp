@@ -78,6 +78,7 @@ bool validHeader(const WaveHeader* header, uint32_t size) {
 MMRESULT openDevice(Direction direction, const void** handle, uint32_t deviceId,
                     const WaveFormat* format, uint32_t flags) {
   const bool query = (flags & WAVE_FORMAT_QUERY) != 0;
+  lastDeviceProblem().clear();
   if ((flags & ~WAVE_FORMAT_QUERY) != 0) return MMSYSERR_INVALFLAG;  // no callbacks
   if (format == nullptr || (!query && handle == nullptr)) return MMSYSERR_INVALPARAM;
   if (deviceId != WAVE_MAPPER && deviceId != 0) return MMSYSERR_BADDEVICEID;
@@ -253,7 +254,13 @@ Device* Registry::latest(const ScriptedWaveDevice* owner, Direction direction) c
   return nullptr;
 }
 
+std::string& lastDeviceProblem() {
+  static std::string problem;
+  return problem;
+}
+
 void reportDeviceProblem(const std::string& what) {
+  lastDeviceProblem() = what;
   std::fprintf(stderr, "varelium: sound device: %s\n", what.c_str());
 }
 
@@ -338,3 +345,5 @@ MMRESULT waveInGetErrorText(MMRESULT error, char* text, uint32_t textSize) {
 MMRESULT waveOutGetErrorText(MMRESULT error, char* text, uint32_t textSize) {
   return platform::wave::errorText(error, text, textSize);
 }
+
+const char* waveLastDeviceProblem() { return platform::wave::lastDeviceProblem().c_str(); }

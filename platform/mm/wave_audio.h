@@ -105,3 +105,8 @@ MMRESULT waveOutClose(HWAVEOUT handle);
 // Text of a result code, copied (truncated, NUL-terminated) into `text`.
 MMRESULT waveInGetErrorText(MMRESULT error, char* text, uint32_t textSize);
 MMRESULT waveOutGetErrorText(MMRESULT error, char* text, uint32_t textSize);
+
+// Why the last open (or format query) of a device failed, in the sound
+// layer's own words (e.g. "no sound playback device"); empty when it gave no
+// reason beyond its result code.
+const char* waveLastDeviceProblem();

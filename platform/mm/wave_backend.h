@@ -34,7 +34,10 @@ std::unique_ptr<WaveBackend> openPacedDevice(Direction direction, const WaveForm
                                              WaveQueue& queue, const std::string& wavPath,
                                              MMRESULT& result);
 
-// Writes a diagnostic line for a device that could not be used.
+// Writes a diagnostic line for a device that could not be used and keeps it
+// as the reason of the open in progress.
 void reportDeviceProblem(const std::string& what);
+// The reason kept by the last reportDeviceProblem since the last open began.
+std::string& lastDeviceProblem();
 
 }  // namespace platform::wave

@@ -98,6 +98,6 @@ class PersistTest : public ProgramTest {
     Doubles().FileDialogs.requests.clear();
     Doubles().FileDialogs.answers.clear();
     Doubles().MessageBoxes.calls.clear();
-    VareliumForm->ClearStatusLines();
+    VareliumForm->ClrMsgBtnClick(nullptr);
   }
 };

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <cstdlib>
 
+#include "engine/StagesCallLog.h"
 #include "platform/shell/clock.h"
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Forms.h"
@@ -23,6 +24,8 @@ void ProgramTest::SetUp() {
   Service<FileDialogService>::Replace(&d.FileDialogs);
   platform::setShellOpener(&d.ShellOpener);
   platform::setClockService(&d.Clock);
+  // The main window's stand-ins record their calls.
+  StageLog.Enabled = true;
   if (VareliumForm == nullptr) {
     InitializeProgram();
     CreateProgramWindows();

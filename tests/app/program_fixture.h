@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/CallLog.h"
 #include "app/ProgramStart.h"
 #include "app/VareliumForm.h"
 #include "platform/shell/fake_clock.h"

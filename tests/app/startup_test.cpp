@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <filesystem>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -16,7 +17,10 @@
 #include "displays/WaterfallForm.h"
 #include "engine/RunFlags.h"
 #include "engine/SignalTables.h"
+#include "engine/StagesCallLog.h"
+#include "model/DesignFile.h"
 #include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "platform/vcl/Timer.h"
 #include "program_fixture.h"
 #include "settings/AvgForm.h"
@@ -171,63 +175,76 @@ TEST_F(StartupTest, FirstShowSetsTheDefaultsAndTheWindowsXPVariant) {
   EXPECT_NE(GateSmoothingCoeffs.A[0], 0.0f);
 }
 
+// The MIDI calls the stand-ins recorded, as "name channel value".
+std::vector<std::string> MidiCalls() {
+  std::vector<std::string> midi;
+  for (std::size_t i = 0; i < StageLog.Size(); ++i) {
+    const StageCall& call = StageLog[i];
+    const std::string name = call.Name;
+    if (name == "OpenMidiOut") midi.push_back(name + " " + std::to_string(call.Instance));
+    if (name == "MidiProgramChange")
+      midi.push_back(name + " " + std::to_string(call.Instance) + " " + std::to_string(call.Mode));
+  }
+  return midi;
+}
+
 TEST_F(StartupTest, FirstShowAsksForTheStartProgramOnTheFourMidiChannelsInOrder) {
   const std::vector<std::string> expected = {"OpenMidiOut 0", "MidiProgramChange 1 74",
                                              "MidiProgramChange 2 74", "MidiProgramChange 3 74",
                                              "MidiProgramChange 4 74"};
-  std::vector<std::string> midi;
-  for (const std::string& entry : app::CallLog())
-    if (entry.rfind("OpenMidiOut", 0) == 0 || entry.rfind("Midi", 0) == 0) midi.push_back(entry);
-  EXPECT_EQ(midi, expected);
+  EXPECT_EQ(MidiCalls(), expected);
 }
 
 TEST_F(StartupTest, FirstShowStepsRunOnceAcrossHideAndShow) {
   Settings.LP[2].Cutoff = 100.0f;
   Settings.WindowsVariant = 5;
-  const auto before = app::CallLog();
+  const std::vector<std::string> before = MidiCalls();
 
   VareliumForm->Visible = false;
   VareliumForm->Visible = true;
 
   EXPECT_TRUE(VareliumForm->Visible);
-  EXPECT_EQ(app::CallLog(), before);
+  EXPECT_EQ(MidiCalls(), before);
   EXPECT_EQ(Settings.LP[2].Cutoff, 100.0f);
   EXPECT_EQ(Settings.WindowsVariant, 5);
 }
 
-TEST_F(StartupTest, StartupLoadRunsOnceInOrderWhenTheMessageLoopRuns) {
-  app::ClearCallLog();
+TEST_F(StartupTest, StartupLoadRunsOnceWhenTheMessageLoopRuns) {
+  const std::string path = HostPath("C:\\Varelium\\Varelium.cfg");
+  Settings.LP[2].Cutoff = 55.0f;
+  ASSERT_TRUE(WriteDesignFile(path));
+  Settings.LP[2].Cutoff = 1.0f;
   // However late the loop starts, the load happens once.
   QThread::msleep(800);
   PumpFor(std::chrono::milliseconds(1200));
 
-  const std::vector<std::string> expected = {
-      "BuildTerminalShapeTable", "NMUDP1 off",     "LoadDesignFile C:\\Varelium\\Varelium.cfg",
-      "HideAllBlocks",           "RestoreLayout",  "RelinkDesign",
-      "RedrawAllWires",          "RedrawAllWires", "ConfigureSourceFilters"};
-  EXPECT_EQ(app::CallLog(), expected);
+  EXPECT_EQ(Settings.LP[2].Cutoff, 55.0f);  // the design was read
   EXPECT_FALSE(VareliumForm->StartTimer->Enabled);
   EXPECT_FALSE(VareliumForm->NMUDP1.Active);
+  // The pins are known by terminal number and the records relinked to them.
+  const int out = ToInt(TerminalId::LP1_Out1);
+  EXPECT_NE(TerminalShapes[out], nullptr);
+  EXPECT_EQ(TerminalTable[out].OutShape, TerminalShapes[out]);
+  EXPECT_EQ(TerminalTable[out].OutBuffer, OutputBufferPool::BufferFor(out));
+  EXPECT_TRUE(StatusLines().empty());
+
+  Settings.LP[2].Cutoff = 77.0f;
+  PumpFor(std::chrono::milliseconds(500));
+  EXPECT_EQ(Settings.LP[2].Cutoff, 77.0f);  // not read again
 }
 
 TEST_F(StartupTest, ClosingTheMainWindowStopsTheRunSavesTheDesignAndEnds) {
   PumpFor(std::chrono::milliseconds(500));  // the start-up load is done
+  const std::string path = HostPath("C:\\Varelium\\Varelium.cfg");
+  std::filesystem::remove(path);
+  Settings.LP[2].Cutoff = 66.0f;
   VareliumForm->NMUDP1.Active = true;
   RunState.EngineRunning = 1;  // as inside a run
   RunState.StopRequested = 0;
-  app::ClearCallLog();
+  StageLog.Clear();
 
   VareliumForm->Exit1Click(nullptr);
 
-  const std::vector<std::string> expected = {"StopRunForClose",
-                                             "Sleep 250",
-                                             "NMUDP1 off",
-                                             "CloseDataFiles",
-                                             "CaptureLayout",
-                                             "HideAllBlocks",
-                                             "SaveDesignFile C:\\Varelium\\Varelium.cfg",
-                                             "Terminate"};
-  EXPECT_EQ(app::CallLog(), expected);
   EXPECT_EQ(RunState.EngineRunning, 0);
   EXPECT_EQ(RunState.StopRequested, 1);
   EXPECT_EQ(StatusLines(), std::vector<std::string>{"Stopped"});
@@ -235,6 +252,12 @@ TEST_F(StartupTest, ClosingTheMainWindowStopsTheRunSavesTheDesignAndEnds) {
   EXPECT_TRUE(Application->Terminated);
   ASSERT_FALSE(Doubles().Clock.sleeps().empty());
   EXPECT_EQ(Doubles().Clock.sleeps().back().duration, std::chrono::milliseconds(250));
+  EXPECT_EQ(StageLog.Names(), std::vector<std::string>{"CloseDataFiles"});
+  // The design was saved at the start-up path.
+  Settings.LP[2].Cutoff = 1.0f;
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(LoadOrCreateDesignFile(path).Status, DesignReadStatus::Read);
+  EXPECT_EQ(Settings.LP[2].Cutoff, 66.0f);
 }
 
 TEST_F(StartupTest, NetworkComponentsStartOnTheirDefaultPorts) {

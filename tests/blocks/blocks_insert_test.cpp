@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blocks/PartGeometry.h"
+#include "engine/SourceBuffers.h"
 #include "tests/blocks/blocks_support.h"
 
 namespace {
@@ -162,7 +163,7 @@ TEST_F(BlocksTest, InsertedAgainAfterDeleteTheBlockIsReArmedWithoutItsWires) {
   EXPECT_EQ(in.Connected, 0);
   EXPECT_EQ(in.Present, 1);
   EXPECT_EQ(in.OutLink, 36);                       // kept
-  EXPECT_EQ(in.InBuffer, host.sourceChannels[2]);  // kept
+  EXPECT_EQ(in.InBuffer, SourceChannelBuffer(2));  // kept
   EXPECT_EQ(in.OutShape, Pin(BlockId::TestGen, "Out2"));
   EXPECT_TRUE(CanvasMatchesRecords());
 }

@@ -8,6 +8,7 @@
 
 #include "blocks/PartGeometry.h"
 #include "dsp/IirDesign.h"
+#include "engine/SourceBuffers.h"
 #include "tests/blocks/blocks_support.h"
 
 namespace {
@@ -138,8 +139,8 @@ TEST_F(BlocksTest, EverySourceWritesItsRowOfSettings) {
       EXPECT_EQ(r.OutShape, set.Pins[j - 1]);
       EXPECT_EQ(r.OutLevel, 1);
       EXPECT_EQ(r.OutBounds, HitBoxOf(set.Pins[j - 1]));
-      const float* expected = c.buffers == 'S'   ? host.sourceChannels[j]
-                              : c.buffers == 'M' ? host.muxChannels[j]
+      const float* expected = c.buffers == 'S'   ? SourceChannelBuffer(j)
+                              : c.buffers == 'M' ? MuxChannelBuffer(j)
                                                  : OutputBufferPool::BufferFor(n);
       EXPECT_EQ(r.OutBuffer, expected) << j;
     }

@@ -39,8 +39,6 @@ class RecordingBlockHost : public BlockCommandHost {
   void ConfigureSourceFilters() override { calls.push_back("ConfigureSourceFilters"); }
   void DesignBlockFilters() override { calls.push_back("DesignBlockFilters"); }
   void DisconnectTcpInput() override { calls.push_back("DisconnectTcpInput"); }
-  float* SourceChannelBuffer(int n) override { return sourceChannels[n]; }
-  float* MuxChannelBuffer(int n) override { return muxChannels[n]; }
   void PrepareTcpPacketHeader() override { calls.push_back("PrepareTcpPacketHeader"); }
 
   // One plain window per window a block can open, counting its shows.
@@ -56,8 +54,6 @@ class RecordingBlockHost : public BlockCommandHost {
   std::vector<std::string> calls;
   std::map<BlockWindow, std::unique_ptr<TForm>> windows;
   std::map<BlockWindow, int> shows;
-  float sourceChannels[6][4226] = {};
-  float muxChannels[9][257] = {};
 };
 
 class BlocksTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "blocks/PartGeometry.h"
+#include "engine/SourceBuffers.h"
 #include "tests/blocks/blocks_support.h"
 
 namespace {
@@ -74,12 +75,12 @@ TEST_F(BlocksTest, DropsFromASourceOutputSeedTheLevels) {
   EXPECT_EQ(TerminalTable[55].InLevel, 1);
   EXPECT_EQ(TerminalTable[55].OutLevel, 2);
   EXPECT_EQ(TerminalTable[35].OutLevel, 1);
-  EXPECT_EQ(TerminalTable[55].InBuffer, host.sourceChannels[1]);
+  EXPECT_EQ(TerminalTable[55].InBuffer, SourceChannelBuffer(1));
   // From the input's end no level is written.
   Wire(Pin(BlockId::FFT1, "In2"), Pin(BlockId::TestGen, "Out3"));
   EXPECT_EQ(TerminalTable[136].Connected, 1);
   EXPECT_EQ(TerminalTable[136].InLevel, 0);
-  EXPECT_EQ(TerminalTable[136].InBuffer, host.sourceChannels[3]);
+  EXPECT_EQ(TerminalTable[136].InBuffer, SourceChannelBuffer(3));
 }
 
 TEST_F(BlocksTest, HitBoxesHoldTheirLeftAndTopEdgesButNotTheRightAndBottom) {
@@ -249,7 +250,7 @@ TEST_F(BlocksTest, EveryInputOfTheSinksWiresTheSameWay) {
   Wire(Pin(BlockId::FFT1, "In2"), Pin(BlockId::EightChanAMMix, "Out5"));
   EXPECT_EQ(TerminalTable[136].OutLink, 31);
   EXPECT_EQ(TerminalTable[135].Connected, 0);
-  EXPECT_EQ(TerminalTable[136].InBuffer, host.muxChannels[5]);
+  EXPECT_EQ(TerminalTable[136].InBuffer, MuxChannelBuffer(5));
   EXPECT_TRUE(CanvasMatchesRecords());
 }
 

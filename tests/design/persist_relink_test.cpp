@@ -14,11 +14,15 @@
 
 namespace {
 
-float SourceChannel[5][8];
-float MuxChannel[9][8];
-float* SourceChannelAt(int n) { return SourceChannel[n]; }
-float* MuxChannelAt(int n) { return MuxChannel[n]; }
-constexpr SourceStageBuffers kStage{SourceChannelAt, MuxChannelAt};
+// A stand-in of the engine's wiring: the DualChanAM source's second output
+// writes `StageBuffer`.
+float StageBuffer[8];
+std::int32_t WiredSourceType = -1;
+void WireStageBuffer(std::int32_t sourceType) {
+  WiredSourceType = sourceType;
+  if (sourceType == ToInt(BlockId::DualChanAM))
+    TerminalTable[ToInt(TerminalId::DualChanAM_Out2)].OutBuffer = StageBuffer;
+}
 
 class RelinkTest : public CanvasTest {
  protected:
@@ -63,7 +67,7 @@ TEST_F(RelinkTest, WiredInputsReadTheirOutputAndShapesFollowTheNumbers) {
   TerminalRecord before0 = TerminalTable[0];
   ScrambleTerminalPointers();
 
-  RelinkTerminalTable(kStage);
+  RelinkTerminalTable(WireStageBuffer);
 
   for (int n = 1; n < kTerminalCount; ++n) {
     SCOPED_TRACE(n);
@@ -87,47 +91,22 @@ TEST_F(RelinkTest, WiredInputsReadTheirOutputAndShapesFollowTheNumbers) {
   EXPECT_EQ(TerminalTable[0].InBuffer, before0.InBuffer);
 }
 
-TEST_F(RelinkTest, SourceOutputsUseTheStageBuffersOfTheSourceType) {
-  const struct {
-    int sourceType;
-    std::vector<int> outputs;  // terminals given channels 1, 2, ...
-    bool mux;
-  } cases[] = {
-      {1, {1}, false},
-      {92, {1}, false},
-      {2, {2}, false},
-      {3, {3, 4}, false},
-      {4, {5, 6}, false},
-      {5, {7, 8, 9, 10}, false},
-      {6, {11, 12, 13, 14}, false},
-      {7, {15, 16, 17, 18}, true},
-      {8, {19, 20, 21, 22, 23, 24, 25, 26}, true},
-      {9, {27, 28, 29, 30, 31, 32, 33, 34}, true},
-      {10, {35, 36, 37, 38}, false},
-      {11, {}, false},
-      {12, {}, false},
-      {0, {}, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.sourceType);
-    InitTerminalTable();
-    Settings.SourceType = c.sourceType;
-    if (!c.outputs.empty()) Wire(c.outputs.back(), 63);  // the last channel drives BP1
-    RelinkTerminalTable(kStage);
-    std::vector<float*> expected(kTerminalCount);
-    for (int n = 0; n < kTerminalCount; ++n) expected[n] = OutputBufferPool::BufferFor(n);
-    for (std::size_t j = 0; j < c.outputs.size(); ++j)
-      expected[c.outputs[j]] = c.mux ? MuxChannel[j + 1] : SourceChannel[j + 1];
-    for (int n = 1; n <= 54; ++n) EXPECT_EQ(TerminalTable[n].OutBuffer, expected[n]) << n;
-    if (!c.outputs.empty()) {
-      EXPECT_EQ(TerminalTable[63].InBuffer, expected[c.outputs.back()]);
-    }
-  }
+// The source's outputs are wired to its stage before the inputs take their
+// buffers, so an input wired from a source output reads the stage's buffer.
+TEST_F(RelinkTest, SourceOutputsAreWiredToTheStageBeforeInputsReadThem) {
+  Settings.SourceType = ToInt(BlockId::DualChanAM);
+  Wire(ToInt(TerminalId::DualChanAM_Out2), 63);  // -> BP1 In1
+  RelinkTerminalTable(WireStageBuffer);
+  EXPECT_EQ(WiredSourceType, ToInt(BlockId::DualChanAM));
+  EXPECT_EQ(TerminalTable[ToInt(TerminalId::DualChanAM_Out2)].OutBuffer, StageBuffer);
+  EXPECT_EQ(TerminalTable[63].InBuffer, StageBuffer);
+  const int out1 = ToInt(TerminalId::DualChanAM_Out1);
+  EXPECT_EQ(TerminalTable[out1].OutBuffer, OutputBufferPool::BufferFor(out1));
 }
 
-TEST_F(RelinkTest, StageWithoutBuffersLeavesTheOutputsOnTheirOwn) {
+TEST_F(RelinkTest, WithoutWiringTheSourceOutputsKeepTheirOwnBuffers) {
   Settings.SourceType = 5;
-  RelinkTerminalTable(SourceStageBuffers{});
+  RelinkTerminalTable(nullptr);
   for (int n = 7; n <= 10; ++n)
     EXPECT_EQ(TerminalTable[n].OutBuffer, OutputBufferPool::BufferFor(n));
 }

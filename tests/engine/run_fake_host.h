@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "model/BlockIds.h"
 #include "engine/RunHost.h"
 #include "engine/RunLoop.h"
 #include "engine/StagesCallLog.h"
+#include "model/BlockIds.h"
 #include "platform/shell/clock.h"
 
 class FakeRunHost : public RunHost {
@@ -24,7 +24,6 @@ class FakeRunHost : public RunHost {
 
   std::vector<std::string> StatusLines;
   std::vector<Box> Boxes;
-  int TerminateRequests = 0;
   bool TimerEnabled = false;
   bool Led = false;
   std::vector<bool> LedHistory;
@@ -36,7 +35,6 @@ class FakeRunHost : public RunHost {
   std::function<void(FakeRunHost&)> OnPump;
 
   void AddStatusLine(const char* text) override { StatusLines.emplace_back(text); }
-  void ClearStatusLines() override { StatusLines.clear(); }
   // The timer and the LED also go into the run's call log, so tests see
   // them in order with the stages.
   void SetTimeOutTimerEnabled(bool enabled) override {
@@ -53,14 +51,13 @@ class FakeRunHost : public RunHost {
     ++Pumps;
     if (TimerEnabled &&
         platform::clockService().now() - timerStart_ >= std::chrono::milliseconds(350)) {
-      TimeOutTimerTimer(*this);
+      CaptureWaitTimedOut(*this);
     }
     if (OnPump) OnPump(*this);
   }
   void ShowMessageBox(const char* text, const char* caption) override {
     Boxes.push_back({text, caption});
   }
-  void TerminateApplication() override { ++TerminateRequests; }
   bool BlockOnCanvas(BlockId block) override { return OnCanvas.at(static_cast<int>(block)); }
   bool BlockWindowVisible(BlockId block) override {
     return WindowShown.at(static_cast<int>(block));

@@ -51,7 +51,7 @@ class RunTest : public ::testing::Test {
     host.OnPump = [this, turns](FakeRunHost& h) {
       device.completePlayback(2);
       if (TurnsDone() >= turns) {
-        StopBtnClick(h);
+        StopRun(h);
       } else {
         device.completeCapture(Samples);
       }

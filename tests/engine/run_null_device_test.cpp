@@ -3,19 +3,24 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
-#include "model/SettingsStore.h"
-#include "model/TerminalTable.h"
-#include "engine/FeedTable.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
 #include "engine/SoundDevices.h"
 #include "engine/StagesCallLog.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "run_fake_host.h"
 
 namespace {
 
-// One turn per capture buffer of 2756 frames at 44100 Hz: 160 in 10 s.
+using Clock = std::chrono::steady_clock;
+
+// One turn (one capture wait) per buffer of 2756 frames at 44100 Hz. The pace
+// is judged between the first and the last turn as the test measured them,
+// so a late start or a slow machine does not count against it, while a card
+// that delivers too fast or too slow does.
 TEST(RunNullDevice, MakesOneTurnPerSixteenthOfASecond) {
   setenv("VARELIUM_AUDIO", "null", 1);
   SetStartValuesTVareliumForm();
@@ -25,18 +30,28 @@ TEST(RunNullDevice, MakesOneTurnPerSixteenthOfASecond) {
   StageLog.Enabled = true;
 
   FakeRunHost host;
-  const auto start = std::chrono::steady_clock::now();
-  host.OnPump = [&](FakeRunHost& h) {
-    if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(10)) StopBtnClick(h);
-  };
-  StartBtnClick(host);
-
+  const auto start = Clock::now();
+  std::size_t scanned = 0;
   int turns = 0;
-  for (std::size_t i = 0; i < StageLog.Size(); ++i)
-    if (std::string(StageLog[i].Name) == "PlayMidiVoices") ++turns;
+  Clock::time_point firstTurn{};
+  Clock::time_point lastTurn{};
+  host.OnPump = [&](FakeRunHost& h) {
+    const auto now = Clock::now();
+    for (; scanned < StageLog.Size(); ++scanned) {
+      if (std::string(StageLog[scanned].Name) != "TimeOutTimer off") continue;
+      if (++turns == 1) firstTurn = now;
+      lastTurn = now;
+    }
+    if (now - start >= std::chrono::seconds(10)) StopRun(h);
+  };
+  StartRun(host);
+
+  const double seconds = std::chrono::duration<double>(lastTurn - firstTurn).count();
+  const double expected = seconds * 44100.0 / 2756.0;
   RecordProperty("turns", turns);
-  EXPECT_GE(turns, 157);
-  EXPECT_LE(turns, 163);
+  RecordProperty("seconds", std::to_string(seconds));
+  ASSERT_GE(turns, 80);  // at least half of the ten seconds ran
+  EXPECT_NEAR(turns - 1, expected, 3.0);
   EXPECT_TRUE(host.Boxes.empty());
   EXPECT_EQ(host.StatusLines, (std::vector<std::string>{"Running", "Stopped"}));
 }

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/TerminalTable.h"
 #include "engine/InputUnpack.h"
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"
+#include "engine/StepInputs.h"
+#include "model/TerminalTable.h"
 #include "run_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ void UseStereoCapture() {
 // What Load Design does to the run and the design from inside a pump: STOP,
 // then a design with another source, block size, capture format and wiring.
 void LoadAnotherDesign(RunHost& host) {
-  StopBtnClick(host);
+  StopRun(host);
   InitTerminalTable();
   Settings.SourceType = 12;
   Settings.BlockSize = 256;
@@ -56,7 +57,7 @@ TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNe
     else
       device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(TurnsDone(), 2);
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
   EXPECT_FALSE(device.captureFormat().has_value());
@@ -64,22 +65,23 @@ TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNe
   // The next run captures stereo into buffers sized for it and reads the
   // UDP block (STOP left the ready flag set).
   StageLog.Clear();
-  Samples.assign(2 * 2756, 3);
+  // Frames of (3, 5): the first sample of a frame goes right, the second left.
+  Samples.resize(2 * 2756);
+  for (std::size_t i = 0; i < Samples.size(); ++i) Samples[i] = i % 2 == 0 ? 3 : 5;
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
-    if (Last() == "UdpBlockWait") {
-      StopBtnClick(h);  // no second block arrives; STOP releases the wait
+    if (!h.TimerEnabled) {  // the UDP wait
+      StopRun(h);           // no second block arrives; STOP releases the wait
       return;
     }
     device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(TurnsDone(), 2);
   EXPECT_EQ(WaveInBufferA.size(), 11024u);
   EXPECT_EQ(WaveInHeaderA.dwBufferLength, 11024u);
-  EXPECT_EQ(Count("UnpackStereoInput"), 2);
   EXPECT_EQ(Count("ReadUDPInputBlock"), 2);
-  EXPECT_FLOAT_EQ(Input.InputSamplesLeft[2755], 3.0f);
+  EXPECT_FLOAT_EQ(Input.InputSamplesLeft[2755], 5.0f);
   EXPECT_FLOAT_EQ(Input.InputSamplesRight[2755], 3.0f);
 }
 
@@ -93,6 +95,7 @@ void PumpingFeed(const FeedCall& call) {
 }
 
 TEST_F(RunTest, HandlersInsideAFeedChangingSizesAndWiringAreHeldToTheBuffers) {
+  Samples.assign(2756, 1);
   host.Place(BlockId::Scope1);
   host.Place(BlockId::Scope2);
   PumpHost = &host;
@@ -113,15 +116,17 @@ TEST_F(RunTest, HandlersInsideAFeedChangingSizesAndWiringAreHeldToTheBuffers) {
       return;
     }
     if (TurnsDone() >= 3)
-      StopBtnClick(h);
+      StopRun(h);
     else
       device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_TRUE(changed);
   EXPECT_EQ(TurnsDone(), 3);
-  // The mono buffer holds half the stereo frames; the rest unpacks as silence.
-  EXPECT_EQ(Count("UnpackStereoInput"), 1);
+  // The last turn unpacked the mono buffer as stereo: it holds half the
+  // frames, and the rest unpacks as silence.
+  EXPECT_EQ(Input.InputIntLeft[1377], 1);
+  EXPECT_EQ(Input.InputIntLeft[1378], 0);
   EXPECT_EQ(RunBlockSize(), 256);
 }
 
@@ -135,19 +140,19 @@ TEST_F(RunTest, NestedRunFromCopyFormRunsUntilStopThenBothEnd) {
     device.completePlayback(2);
     if (TurnsDone() == 1 && !copied) {
       copied = true;
-      StopBtnClick(h);
+      StopRun(h);
       UseStereoCapture();  // the nested run captures with another format
       Samples.assign(2 * 2756, 5);
-      StartBtnClick(h);
+      StartRun(h);
       nestedTurnsAtStop = TurnsDone();
       return;
     }
     if (TurnsDone() >= 4)
-      StopBtnClick(h);
+      StopRun(h);
     else
       device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped", "Running", "Stopped"}));
   EXPECT_EQ(nestedTurnsAtStop, 4);
   EXPECT_EQ(TurnsDone(), 4);  // the outer run processed nothing after the nested one
@@ -169,7 +174,7 @@ TEST_F(RunTest, CloseAndDestroyDuringARun) {
     else
       device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
   ReleaseRunAtDestroy();
   EXPECT_EQ(RunState.EngineRunning, 0);

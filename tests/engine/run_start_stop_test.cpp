@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/InputUnpack.h"
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"
 #include "run_fixture.h"
@@ -20,7 +21,7 @@ TEST_F(RunTest, RunShowsRunningAndStoppedAndReleasesTheDevices) {
   PacketCollecting = 1;
   MuxDemux.SlotIndex = 3;
   DeliverThenStopAfter(3);
-  StartBtnClick(host);
+  StartRun(host);
 
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
   EXPECT_EQ(TurnsDone(), 3);
@@ -34,7 +35,6 @@ TEST_F(RunTest, RunShowsRunningAndStoppedAndReleasesTheDevices) {
   EXPECT_EQ(device.callCount(WaveCall::InClose), 1);
   EXPECT_EQ(device.callCount(WaveCall::OutClose), 1);
   EXPECT_TRUE(host.Boxes.empty());
-  EXPECT_EQ(host.TerminateRequests, 0);
 }
 
 TEST_F(RunTest, StartDuringARunIsRefused) {
@@ -44,18 +44,18 @@ TEST_F(RunTest, StartDuringARunIsRefused) {
     if (TurnsDone() == 1 && opensBefore < 0) {
       opensBefore = device.callCount(WaveCall::InOpen) + device.callCount(WaveCall::OutOpen);
       PacketCollecting = 1;
-      StartBtnClick(h);
+      StartRun(h);
       EXPECT_EQ(h.StatusLines, Lines{"Running"});
       EXPECT_EQ(device.callCount(WaveCall::InOpen) + device.callCount(WaveCall::OutOpen),
                 opensBefore);
       EXPECT_EQ(PacketCollecting, 1);  // a refused start resets nothing
     }
     if (TurnsDone() >= 3)
-      StopBtnClick(h);
+      StopRun(h);
     else
       device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(opensBefore, 2);
   EXPECT_EQ(TurnsDone(), 3);  // the run went on
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
@@ -65,7 +65,7 @@ TEST_F(RunTest, StopWhileIdleAddsNoLineButReleasesTheNetworkWaits) {
   UdpPacketCounter = 17;
   RunState.TcpBlockReady = RunState.UdpBlockReady = 0;
   host.Led = true;
-  StopBtnClick(host);
+  StopRun(host);
   EXPECT_TRUE(host.StatusLines.empty());
   EXPECT_EQ(UdpPacketCounter, 0);
   EXPECT_EQ(RunState.TcpBlockReady, 1);
@@ -74,38 +74,29 @@ TEST_F(RunTest, StopWhileIdleAddsNoLineButReleasesTheNetworkWaits) {
   EXPECT_EQ(RunState.EngineRunning, 0);
 }
 
-TEST_F(RunTest, MenuItemsTimerAndClearButtonForward) {
-  host.StatusLines = {"a", "b"};
-  ClrMsgBtnClick(host);
-  EXPECT_TRUE(host.StatusLines.empty());
-
+TEST_F(RunTest, CaptureWaitTimeOutMarksTheWaitAndDisarmsTheTimer) {
   host.TimerEnabled = true;
   RunState.InputTimedOut = 0;
-  TimeOutTimerTimer(host);
+  CaptureWaitTimedOut(host);
   EXPECT_EQ(RunState.InputTimedOut, 1);
   EXPECT_FALSE(host.TimerEnabled);
-
-  DeliverThenStopAfter(1);
-  Run1Click(host);
-  EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
-  RunState.EngineRunning = 1;  // as if a run were active
-  Stop1Click(host);
-  EXPECT_EQ(RunState.EngineRunning, 0);
-  EXPECT_EQ(host.StatusLines.back(), "Stopped");
 }
 
 TEST_F(RunTest, StopDuringTheCaptureWaitEndsTheRunBeforeThatBlock) {
+  // Block n carries the sample value n.
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
-    if (TurnsDone() == 2)
-      StopBtnClick(h);
-    else
+    if (TurnsDone() == 2) {
+      StopRun(h);
+    } else {
+      Samples.assign(2756, static_cast<std::int16_t>(TurnsDone() + 1));
       device.completeCapture(Samples);
+    }
   };
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(TurnsDone(), 2);
-  EXPECT_EQ(Count("UnpackMonoInput"), 2);  // the third block was never unpacked
-  EXPECT_EQ(Count("WaitWaveInBufferA") + Count("WaitWaveInBufferB"), 3);
+  EXPECT_EQ(Count("TimeOutTimer on"), 3);  // three capture waits
+  EXPECT_EQ(Input.InputIntLeft[0], 2);     // the third block was never unpacked
 }
 
 // A STOP pressed anywhere but in the capture wait lets the turn run to its
@@ -122,7 +113,7 @@ class RunStopPoints : public RunTest, public ::testing::WithParamInterface<StopP
 
 FakeRunHost* FeedHost = nullptr;
 void StopInsideFeed(const FeedCall&) {
-  if (RunTest::TurnsDone() == 1) StopBtnClick(*FeedHost);
+  if (RunTest::TurnsDone() == 1) StopRun(*FeedHost);
 }
 
 TEST_P(RunStopPoints, TurnFinishes) {
@@ -136,24 +127,25 @@ TEST_P(RunStopPoints, TurnFinishes) {
   }
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
-    const std::string last = Last();
-    if (last == "TcpBlockWait" || last == "UdpBlockWait") {
+    // The network waits pump with the capture time-out timer off.
+    if (!h.TimerEnabled) {
       // First turn: the block arrives; second turn: STOP instead.
       if (TurnsDone() == 0) {
         RunState.TcpBlockReady = RunState.UdpBlockReady = 1;
       } else {
-        StopBtnClick(h);
+        StopRun(h);
       }
       return;
     }
     device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   const int turns = 2;
   EXPECT_EQ(TurnsDone(), turns);
   EXPECT_EQ(Count("PackWaveOutput"), turns);
-  EXPECT_EQ(Count("WaitWaveInBufferA") + Count("WaitWaveInBufferB"), turns);
-  EXPECT_EQ(Last(), "CloseWaveIn");
+  EXPECT_EQ(Count("TimeOutTimer on"), turns);
+  EXPECT_EQ(device.callCount(WaveCall::InClose), 1);
+  EXPECT_FALSE(device.captureFormat().has_value());
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
   if (p.SourceType == 11) {
     EXPECT_EQ(Count("ReadTCPInputBlock"), 2);
@@ -175,17 +167,17 @@ TEST_F(RunTest, NetworkWaitTurnsTheLedOffAfterAHundredPolls) {
   int polls = 0;
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
-    if (Last() == "UdpBlockWait" || Last() == "TCP_UDP_LED off") {
+    if (!h.TimerEnabled) {  // the UDP wait
       ++polls;
       if (polls == 100) {
         EXPECT_TRUE(h.LedHistory.empty());
       }
-      if (polls == 150) StopBtnClick(h);
+      if (polls == 150) StopRun(h);
       return;
     }
     device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   // Polls 101 to 150 each switch the LED off, and so does the STOP.
   EXPECT_EQ(Count("TCP_UDP_LED off"), 51);
   EXPECT_EQ(RunState.UdpWaitCounter, 0);
@@ -198,10 +190,10 @@ TEST_F(RunTest, StalledCaptureIsRestartedEvery350Milliseconds) {
   // already handed back by the reset and returns at once.
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
-    if (TurnsDone() == 4) StopBtnClick(h);
+    if (TurnsDone() == 4) StopRun(h);
   };
   const auto start = clock.now();
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(TurnsDone(), 4);
   EXPECT_EQ(device.callCount(WaveCall::InReset), 2 + 1);  // two time-outs and the close
   EXPECT_EQ(device.callCount(WaveCall::InStart), 1 + 2);

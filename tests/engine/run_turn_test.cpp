@@ -1,11 +1,12 @@
-// The order of a run: set-up of the devices, the sixteen steps of a turn with
-// capture buffers A and B in turn, and the release of the devices.
+// The order of a run: the steps of a turn on capture buffers A and B in turn,
+// what the sound card is asked for, and the release of the devices.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/InputUnpack.h"
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"
 #include "model/BlockTypeTable.h"
@@ -44,12 +45,9 @@ class RunTurnOrder : public RunTest {
     TerminalTable[to].InBuffer = TerminalTable[from].OutBuffer;
   }
 
-  // Steps 5 to 16 of a turn that waited for capture buffer `x`.
-  static Names Processed(const std::string& x) {
-    return {"UnprepareWaveInHeader" + x,
-            "UnprepareWaveOutHeader" + x,
-            "UnpackMonoInput",
-            "GenerateTestSignals",
+  // Steps 7 to 16 of a turn as the stages and the main window see them.
+  static Names Processed() {
+    return {"GenerateTestSignals",
             "RunLPBlock",
             "RunBPBlock",
             "TTimeLineForm1::DrawScope",
@@ -62,54 +60,65 @@ class RunTurnOrder : public RunTest {
             "PackWaveOutput",
             "PlayMidiVoices"};
   }
-  // Steps 2 and 3: queue capture buffer `y`, wait for `x`.
-  static Names QueueAndWait(const std::string& y, const std::string& x) {
-    return {"InitWaveInHeader" + y, "PrepareWaveInHeader" + y, "AddWaveInBuffer" + y,
-            "TimeOutTimer on",      "WaitWaveInBuffer" + x,    "TimeOutTimer off"};
-  }
-  static Names QueuePlayback(const std::string& x) {
-    return {"InitWaveOutHeader" + x, "PrepareWaveOutHeader" + x, "WriteWaveOut" + x};
-  }
 };
 
 TEST_F(RunTurnOrder, TurnsRunTheirStepsInOrderOnAlternateBuffers) {
-  DeliverThenStopAfter(2);
-  StartBtnClick(host);
+  // Block n carries the sample value n; the stage of each turn records the
+  // block it was given.
+  host.OnPump = [&](FakeRunHost& h) {
+    device.completePlayback(2);
+    if (TurnsDone() >= 2) {
+      StopRun(h);
+    } else {
+      Samples.assign(2756, static_cast<std::int16_t>(TurnsDone() + 1));
+      device.completeCapture(Samples);
+    }
+  };
+  SetFeedOperation(0, [](const FeedCall&) { StageLog.Record({"Block", Input.InputIntLeft[0]}); });
+  StartRun(host);
 
-  Names expected = {"InitWaveOutHeaderA",    "InitWaveOutHeaderB", "OpenWaveOut",
-                    "PrepareWaveOutHeaderA", "WriteWaveOutA",      "InitWaveInHeaderA",
-                    "InitWaveInHeaderB",     "OpenWaveIn",         "PrepareWaveInHeaderA",
-                    "AddWaveInBufferA",      "StartWaveIn"};
-  // Turn 1 on buffer A: playback buffer A is still queued from the set-up.
-  Append(expected, QueueAndWait("B", "A"));
-  Append(expected, Processed("A"));
-  // Turn 2 on buffer B.
-  Append(expected, QueuePlayback("B"));
-  Append(expected, QueueAndWait("A", "B"));
-  Append(expected, Processed("B"));
-  // Turn 3 on buffer A: STOP is pressed in its wait; then the capture device
-  // is released.
-  Append(expected, QueuePlayback("A"));
-  Append(expected,
-         {"InitWaveInHeaderB", "PrepareWaveInHeaderB", "AddWaveInBufferB", "TimeOutTimer on",
-          "WaitWaveInBufferA", "TCP_UDP_LED off", "TimeOutTimer off", "ResetWaveIn",
-          "UnprepareWaveInHeaderA", "UnprepareWaveInHeaderB", "CloseWaveIn"});
-  const Names names = StageLog.Names();
-  EXPECT_EQ(names, expected);
+  Names expected;
+  for (int turn = 1; turn <= 2; ++turn) {
+    Append(expected, {"TimeOutTimer on", "TimeOutTimer off"});
+    Names processed = Processed();
+    processed[3] = "Block";  // the scope feed, replaced above
+    Append(expected, processed);
+  }
+  // STOP is pressed in the third wait.
+  Append(expected, {"TimeOutTimer on", "TCP_UDP_LED off", "TimeOutTimer off"});
+  EXPECT_EQ(StageLog.Names(), expected);
 
-  // The source stage sees BufferToggle already flipped: 1 after A, 0 after B.
+  std::vector<int> blocks;
   std::vector<int> toggles;
-  for (std::size_t i = 0; i < StageLog.Size(); ++i)
-    if (std::string(StageLog[i].Name) == "GenerateTestSignals")
-      toggles.push_back(StageLog[i].BufferToggle);
+  for (std::size_t i = 0; i < StageLog.Size(); ++i) {
+    const std::string name = StageLog[i].Name;
+    if (name == "Block") blocks.push_back(StageLog[i].Instance);
+    // The source stage sees BufferToggle already flipped: 1 after A, 0 after B.
+    if (name == "GenerateTestSignals") toggles.push_back(StageLog[i].BufferToggle);
+  }
+  EXPECT_EQ(blocks, (std::vector<int>{1, 2}));
   EXPECT_EQ(toggles, (std::vector<int>{1, 0}));
+
+  // Each turn queues the other capture buffer before its wait and plays what
+  // the turn before it packed; the release at the end leaves nothing open.
+  const std::pair<platform::WaveCall, int> calls[] = {
+      {platform::WaveCall::InOpen, 1},      {platform::WaveCall::InStart, 1},
+      {platform::WaveCall::InAddBuffer, 4}, {platform::WaveCall::OutOpen, 1},
+      {platform::WaveCall::OutWrite, 3},    {platform::WaveCall::InReset, 1},
+      {platform::WaveCall::InUnprepare, 4}, {platform::WaveCall::InClose, 1},
+      {platform::WaveCall::OutClose, 1},
+  };
+  for (const auto& [call, count] : calls)
+    EXPECT_EQ(device.callCount(call), count) << static_cast<int>(call);
+  EXPECT_FALSE(device.captureFormat().has_value());
+  EXPECT_FALSE(device.playbackFormat().has_value());
 }
 
 TEST_F(RunTurnOrder, FeedsGetTheirInputsModeAndBlockSize) {
   Settings.BlockSize = 64;
   Settings.Modulation = 2;
   DeliverThenStopAfter(1);
-  StartBtnClick(host);
+  StartRun(host);
 
   const StageCall* scope = nullptr;
   const StageCall* spectrum = nullptr;
@@ -204,11 +213,11 @@ TEST_P(RunFeedGuards, FeedFollowsItsGuard) {
         h.Show(c.Block);
     }
     if (TurnsDone() >= 2)
-      StopBtnClick(h);
+      StopRun(h);
     else
       device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(fedInTurn1, 0);
   EXPECT_EQ(Count(c.Operation), 1);
 }
@@ -233,7 +242,7 @@ TEST_F(RunTest, FeedWithItsRunSwitchOffIsNotFed) {
   Settings.Scope[1].Run = 0;
   Settings.FFT[3].Run = 0;
   DeliverThenStopAfter(1);
-  StartBtnClick(host);
+  StartRun(host);
   EXPECT_EQ(TurnsDone(), 1);
   EXPECT_EQ(Count("TTimeLineForm1::DrawScope"), 0);
   EXPECT_EQ(Count("TSpectrumForm3::DrawSpectrum"), 0);
@@ -261,17 +270,15 @@ TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
     Settings.SourceType = type;
     StageLog.Clear();
     DeliverThenStopAfter(1);
-    StopBtnClick(host);  // network ready flags set, so the network waits pass
+    StopRun(host);  // network ready flags set, so the network waits pass
     host.StatusLines.clear();
-    StartBtnClick(host);
+    StartRun(host);
     ASSERT_EQ(TurnsDone(), 1);
     const Names names = StageLog.Names();
-    const auto unpack = std::find(names.begin(), names.end(), "UnpackMonoInput");
-    ASSERT_NE(unpack, names.end());
-    const auto next = std::find_if(unpack + 1, names.end(), [](const std::string& n) {
-      return n != "TcpBlockWait" && n != "UdpBlockWait";
-    });
-    EXPECT_EQ(*next, stage.empty() ? "SynthesizeWaveSound" : stage);
+    const auto waited = std::find(names.begin(), names.end(), "TimeOutTimer off");
+    ASSERT_NE(waited, names.end());
+    ASSERT_NE(waited + 1, names.end());
+    EXPECT_EQ(*(waited + 1), stage.empty() ? "SynthesizeWaveSound" : stage);
   }
 }
 
@@ -280,11 +287,13 @@ TEST_F(RunTest, StereoInputChoosesTheStereoUnpack) {
   Settings.WaveInChannels = 2;
   Settings.WaveInBlockAlign = 4;
   Settings.WaveInBytesPerSecond = 176400;
-  Samples.assign(2 * 2756, 7);
+  // Frames of (7, 9): the first sample of a frame goes right, the second left.
+  Samples.resize(2 * 2756);
+  for (std::size_t i = 0; i < Samples.size(); ++i) Samples[i] = i % 2 == 0 ? 7 : 9;
   DeliverThenStopAfter(1);
-  StartBtnClick(host);
-  EXPECT_EQ(Count("UnpackStereoInput"), 1);
-  EXPECT_EQ(Count("UnpackMonoInput"), 0);
+  StartRun(host);
+  EXPECT_EQ(Input.InputIntRight[2755], 7);
+  EXPECT_EQ(Input.InputIntLeft[2755], 9);
   EXPECT_EQ(device.callCount(platform::WaveCall::InOpen), 1);
 }
 

@@ -41,8 +41,8 @@ TEST_F(RunTest, CaptureBuffersAndHeadersFollowTheCaptureFormat) {
 TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
   std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 1);
   SetupWaveOut();
-  ASSERT_TRUE(OpenWaveOut(host));
-  ASSERT_TRUE(PrepareWaveOutHeader(host, WaveSlot::A));
+  ASSERT_FALSE(OpenWaveOut());
+  ASSERT_FALSE(PrepareWaveOutHeader(WaveSlot::A));
   WriteWaveOut(WaveSlot::A);
   EXPECT_TRUE(WaveOutSlotBusy(WaveSlot::A));
   // The sound stage packs the next block while the device still plays.
@@ -52,9 +52,8 @@ TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
   EXPECT_TRUE(std::all_of(device.played().begin(), device.played().end(),
                           [](std::int16_t s) { return s == 0x0101; }));
   EXPECT_FALSE(WaveOutSlotBusy(WaveSlot::A));
-  CloseSoundDevices(&host);
+  EXPECT_FALSE(CloseSoundDevices());
   EXPECT_FALSE(device.playbackFormat().has_value());
-  EXPECT_TRUE(host.Boxes.empty());
 }
 
 // The first buffer a run plays is the one packed last (before any packing,
@@ -64,7 +63,7 @@ TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
   std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 1);
   std::fill(std::begin(WaveOutBufferB), std::end(WaveOutBufferB), 2);
   DeliverThenStopAfter(4);
-  StartBtnClick(host);
+  StartRun(host);
   const auto& played = device.played();
   ASSERT_EQ(played.size() % (2 * 2756), 0u);
   std::vector<std::int16_t> order;
@@ -75,10 +74,10 @@ TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
 
 TEST_F(RunTest, DestroyClosesTheDevicesBeforeFreeingTheBuffers) {
   SetupWaveIn();
-  ASSERT_TRUE(OpenWaveIn(host));
-  ASSERT_TRUE(PrepareWaveInHeader(host, WaveSlot::A));
-  ASSERT_TRUE(AddWaveInBuffer(host, WaveSlot::A));
-  ASSERT_TRUE(StartWaveIn(host));
+  ASSERT_FALSE(OpenWaveIn());
+  ASSERT_FALSE(PrepareWaveInHeader(WaveSlot::A));
+  ASSERT_FALSE(AddWaveInBuffer(WaveSlot::A));
+  ASSERT_FALSE(StartWaveIn());
   ReleaseRunAtDestroy();
   EXPECT_EQ(device.callCount(WaveCall::InClose), 1);
   EXPECT_FALSE(device.captureFormat().has_value());

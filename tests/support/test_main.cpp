@@ -1,12 +1,16 @@
-// Test entry shared by every suite: runs Qt headless and gives each test
-// process a private, writable runtime folder and drive C.
+// Test entry shared by every suite: runs Qt headless (in the suites that
+// create a Qt application) and gives each test process a private, writable
+// runtime folder and drive C.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+
+#ifdef VARELIUM_TEST_QT_APPLICATION
+#include <QApplication>
+#endif
 
 int main(int argc, char** argv) {
   // Discovery and direct runs may come without the CTest environment.
@@ -19,7 +23,9 @@ int main(int argc, char** argv) {
   fs::permissions(base / "runtime", fs::perms::owner_all, fs::perm_options::replace);
   setenv("XDG_RUNTIME_DIR", (base / "runtime").c_str(), 0);
   setenv("VARELIUM_DRIVE_C", (base / "drive_c").c_str(), 0);
+#ifdef VARELIUM_TEST_QT_APPLICATION
   QApplication app(argc, argv);
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   const int rc = RUN_ALL_TESTS();
   std::error_code ec;
