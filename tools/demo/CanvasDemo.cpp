@@ -24,8 +24,6 @@ class QuietHost : public BlockCommandHost {
   void ConfigureSourceFilters() override {}
   void DesignBlockFilters() override {}
   void DisconnectTcpInput() override {}
-  float* SourceChannelBuffer(int) override { return nullptr; }
-  float* MuxChannelBuffer(int) override { return nullptr; }
   void PrepareTcpPacketHeader() override {}
 };
 
