@@ -8,6 +8,7 @@
 #include "design/DesignForm.h"
 #include "dsp/FastAtan2.h"
 #include "dsp/IirDesign.h"
+#include "engine/NetworkLinks.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
@@ -31,6 +32,7 @@ TVareliumForm::TVareliumForm(TComponent* Owner) : TForm(Owner) {
   // Start values of most settings; the windows created later set their own.
   SetStartValuesTVareliumForm();
   SetNetworkComponentStartValues();
+  BindNetworkComponents();
 }
 
 TVareliumForm::~TVareliumForm() {
@@ -223,6 +225,8 @@ void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
 void TVareliumForm::FormDestroy(TObject* Sender) {
   TcpClient1.Disconnect();
   TCP_Server.Close();
+  NetworkLinks.Udp = nullptr;
+  NetworkLinks.MainWindow = nullptr;
   ReleaseRunAtDestroy();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/InsertCommands.h"
 #include "app/NetworkPorts.h"
@@ -64,10 +65,10 @@ class TVareliumForm : public TForm, public RunHost {
   TSaveDialog* SaveDataDialog = nullptr;
   TOpenDialog* OpenDataDialog = nullptr;
 
-  // The network components (settings only for now).
-  UdpPortSettings NMUDP1;
-  TcpClientSettings TcpClient1;
-  TcpServerSettings TCP_Server;
+  // The network components.
+  platform::net::TUdpPort NMUDP1;
+  platform::net::TTcpClient TcpClient1;
+  platform::net::TTcpServer TCP_Server;
 
   // --- Creation, first show, start-up load, close, destruction.
   void FormCreate(TObject* Sender);
@@ -110,6 +111,9 @@ class TVareliumForm : public TForm, public RunHost {
   void LocalHost1Click(TObject* Sender);
   void UDP_PortClick(TObject* Sender);
   void UDP_Local_PortClick(TObject* Sender);
+  // What every UDP set-up dialog does once its value has been accepted:
+  // stop a run, switch UDP off and say so.
+  void StopRunAndDeactivateUdp();
   void WindowsXP1Click(TObject* Sender);
   void Windows20001Click(TObject* Sender);
 
@@ -136,7 +140,8 @@ class TVareliumForm : public TForm, public RunHost {
 
   // --- Socket events of NMUDP1, TcpClient1 and TCP_Server.
   void NMUDP1DataIn(const std::uint8_t* datagram, int length);
-  void TCP_ServerAccept(TObject* ClientSocket);
+  void TCP_ServerAccept(platform::net::ByteStream& ClientSocket, const std::string& address,
+                        int port);
   void TCP_ServerListening(TObject* Sender);
   void TcpClient1Connected(int status, const char* description);
   void TcpClient1Disconnected(TObject* Sender);
@@ -189,6 +194,9 @@ class TVareliumForm : public TForm, public RunHost {
   void BindComponents();
   // Applies the network start values to the three components.
   void SetNetworkComponentStartValues();
+  // Routes the components' events to the handlers above and hands NMUDP1 to
+  // the run's send stage.
+  void BindNetworkComponents();
   // Sets the session counter to 0:00:00 and stops it.
   void StopAndZeroSessionClock();
   // Starts the file with the desktop's opener for it; false when nothing

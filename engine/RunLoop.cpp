@@ -8,6 +8,7 @@
 #include "engine/EvaluationLevels.h"
 #include "engine/FeedTable.h"
 #include "engine/InputUnpack.h"
+#include "engine/NetworkStages.h"
 #include "engine/RunFlags.h"
 #include "engine/RunHost.h"
 #include "engine/SoundDevices.h"
@@ -108,12 +109,14 @@ void RunSourceStage(RunHost& host) {
     // The wait pumped messages: the design may have changed meanwhile.
     if (Settings.SourceType == kTcpInputSource)
       ReadTCPInputBlock(ContextFor(BlockId::TCPInput, kTcpInputSource));
+    CountLedWatchdog(host, PacketLink::Tcp);
     return;
   }
   if (type == kUdpInputSource) {
     WaitForUdpBlock(host);
     if (Settings.SourceType == kUdpInputSource)
       ReadUDPInputBlock(ContextFor(BlockId::UDPInput, kUdpInputSource));
+    CountLedWatchdog(host, PacketLink::Udp);
     return;
   }
   for (const SourceStageRow& row : kSourceStages) {
@@ -237,10 +240,10 @@ void RunTurn(RunHost& host) {
       RunState.EngineRunning == 1)
     host.SetTcpUdpLed(true);
   // 13.
-  if (host.BlockOnCanvas(BlockId::UDPOutput) && host.UdpPortActive()) SendUdpBlock();
+  if (host.BlockOnCanvas(BlockId::UDPOutput) && host.UdpPortActive()) RunUdpSendStage(host);
   // 14.
   if (host.BlockWindowVisible(BlockId::NeuroServer) && NeuroServerSending == 1)
-    SendNeuroServerLines();
+    RunNeuroServerStage(host);
   // 15.
   PackWaveOutput();
   // 16.
@@ -249,7 +252,7 @@ void RunTurn(RunHost& host) {
 
 void StartRun(RunHost& host) {
   if (RunState.EngineRunning != 0) return;
-  PacketCollecting = 0;
+  ResetPacketLinksForRun();
   MuxDemux = MuxDemuxState{};
   host.AddStatusLine("Running");
   RunState.EngineRunning = 1;

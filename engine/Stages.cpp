@@ -4,10 +4,6 @@
 #include "engine/StagesCallLog.h"
 
 MuxDemuxState MuxDemux;
-std::uint8_t PacketCollecting = 0;
-std::uint8_t TcpServerClientConnected = 0;
-std::uint8_t NeuroServerSending = 0;
-std::int32_t UdpPacketCounter = 0;
 
 void DemodulateSingleChanAM(const StepContext&) { RecordStage("DemodulateSingleChanAM"); }
 void DemodulateSingleChanFM(const StepContext&) { RecordStage("DemodulateSingleChanFM"); }
@@ -19,8 +15,6 @@ void DemodulateFourChanAMMono(const StepContext&) { RecordStage("DemodulateFourC
 void DemodulateEightChanAMStereo(const StepContext&) { RecordStage("DemodulateEightChanAMStereo"); }
 void DemodulateEightChanAMMix(const StepContext&) { RecordStage("DemodulateEightChanAMMix"); }
 void GenerateTestSignals(const StepContext&) { RecordStage("GenerateTestSignals"); }
-void ReadTCPInputBlock(const StepContext&) { RecordStage("ReadTCPInputBlock"); }
-void ReadUDPInputBlock(const StepContext&) { RecordStage("ReadUDPInputBlock"); }
 void FilterEMGInput(const StepContext&) { RecordStage("FilterEMGInput"); }
 
 void RunLPBlock(const StepContext& step) { RecordStage("RunLPBlock", step.Instance); }
@@ -36,6 +30,4 @@ void RunFreqCntrBlock(int n) { RecordStage("RunFreqCntrBlock", n); }
 
 void SynthesizeWaveSound() { RecordStage("SynthesizeWaveSound"); }
 void PackWaveOutput() { RecordStage("PackWaveOutput"); }
-void SendUdpBlock() { RecordStage("SendUdpBlock"); }
-void SendNeuroServerLines() { RecordStage("SendNeuroServerLines"); }
 void PlayMidiVoices() { RecordStage("PlayMidiVoices"); }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "engine/NetworkPackets.h"
+#include "engine/NeuroServerLink.h"
 #include "engine/StepContract.h"
 
 // Source stages, one per SourceType. Instance is the SourceType; Outputs
@@ -43,11 +45,6 @@ void RunFreqCntrBlock(int n);
 void SynthesizeWaveSound();
 void PackWaveOutput();
 
-// UDP send stage: the block as four EegPackets through NMUDP1.
-void SendUdpBlock();
-// NeuroServer run stage: the block's sample lines.
-void SendNeuroServerLines();
-
 // The run's MIDI step.
 void PlayMidiVoices();
 
@@ -59,11 +56,3 @@ struct MuxDemuxState {
   std::int32_t FrameIndex = 0;
 };
 extern MuxDemuxState MuxDemux;
-// 1 from a SubPacket 0 until the network block is complete.
-extern std::uint8_t PacketCollecting;
-// The TCP server is serving a client.
-extern std::uint8_t TcpServerClientConnected;
-// 1 once the NeuroServer has accepted the header.
-extern std::uint8_t NeuroServerSending;
-// Counter field of the UDP output packet (UdpPacketBuffer).
-extern std::int32_t UdpPacketCounter;

@@ -1,7 +1,215 @@
 #include "settings/NeuroServerForm.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "engine/NetworkLinks.h"
+#include "engine/NeuroServerLink.h"
+#include "engine/RunHost.h"
+#include "model/SettingsStore.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StdCtrls.h"
+
 TNeuroServerForm* NeuroServerForm = nullptr;
 
+namespace {
+
+constexpr std::size_t kLongestFieldText = 127;
+constexpr std::size_t kLongestShownReply = 200;
+constexpr char kTcpErrorCaption[] = "TCP Error";
+
+// The field's text without line breaks (the fields hold one line).
+std::string FieldText(TMemo* memo) {
+  std::string text = memo->Text();
+  text.erase(
+      std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
+      text.end());
+  return text;
+}
+
+void Store(char (&stored)[128], const std::string& text) {
+  std::memset(stored, 0, sizeof stored);
+  std::memcpy(stored, text.data(), std::min(text.size(), kLongestFieldText));
+}
+
+int PortNumberOf(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || value < 1 || value > 65535) return 0;
+  return value;
+}
+
+bool IsPortKey(char key) { return (key >= '0' && key <= '9') || key == '.' || key == '\b'; }
+
+}  // namespace
+
 TNeuroServerForm::TNeuroServerForm(TComponent* Owner) : TForm(Owner) {
+  Bind("FormShow", &TNeuroServerForm::FormShow);
+  Bind("FormClose", &TNeuroServerForm::FormClose);
+  Bind("ConnectBtnClick", &TNeuroServerForm::ConnectBtnClick);
+  Bind("DisConnectBtnClick", &TNeuroServerForm::DisConnectBtnClick);
+  Bind("RemoteHostMemoKeyPress", &TNeuroServerForm::RemoteHostMemoKeyPress);
+  Bind("RemoteHostMemoKeyUp", &TNeuroServerForm::RemoteHostMemoKeyUp);
+  Bind("RemoteHostMemoExit", &TNeuroServerForm::RemoteHostMemoExit);
+  Bind("RemotePortMemoKeyPress", &TNeuroServerForm::RemotePortMemoKeyPress);
+  Bind("RemotePortMemoKeyUp", &TNeuroServerForm::RemotePortMemoKeyUp);
+  Bind("RemotePortMemoExit", &TNeuroServerForm::RemotePortMemoExit);
+  BindComponent("RemoteHostMemo", RemoteHostMemo);
+  BindComponent("RemotePortMemo", RemotePortMemo);
+  BindComponent("ConnectBtn", ConnectBtn);
+  BindComponent("DisConnectBtn", DisConnectBtn);
   LoadFormResource("TNeuroServerForm");
+
+  // The connection starts on this machine's NeuroServer at its usual port.
+  TcpClient2.RemoteHost = "localhost";
+  TcpClient2.RemotePort = 8336;
+  TcpClient2.OnConnected = [this](int status, const std::string&) {
+    if (status == 0) TcpClient2Connect(this);
+  };
+  TcpClient2.OnDisconnected = [this] { TcpClient2Disconnect(this); };
+  TcpClient2.OnError = [this](int code) { TcpClient2Error(this, code); };
+  TcpClient2.OnDataIn = [this](const std::uint8_t* data, int length) {
+    TcpClient2Receive(this, reinterpret_cast<const char*>(data), length);
+  };
+  // The server answers every line: without this each small write would wait
+  // for the previous answer's acknowledgement.
+  TcpClient2.SetNoDelay(true);
+  NetworkLinks.NeuroServer = &TcpClient2;
+}
+
+TNeuroServerForm::~TNeuroServerForm() {
+  if (NetworkLinks.NeuroServer == &TcpClient2) NetworkLinks.NeuroServer = nullptr;
+}
+
+void TNeuroServerForm::AddStatusLine(const std::string& text) {
+  if (NetworkLinks.MainWindow != nullptr) NetworkLinks.MainWindow->AddStatusLine(text.c_str());
+}
+
+void TNeuroServerForm::FormShow(TObject*) {
+  RemoteHostMemo->Text = AnsiString(Settings.NeuroServerHost);
+  RemotePortMemo->Text = AnsiString(Settings.NeuroServerPort);
+}
+
+void TNeuroServerForm::FormClose(TObject*, TCloseAction&) {
+  if (TcpClient2.IsActive()) TcpClient2.Disconnect();
+}
+
+void TNeuroServerForm::AbandonConnect(const char* reason) {
+  TcpClient2.Disconnect();
+  NeuroServerSending = 0;
+  AddStatusLine(reason);
+}
+
+void TNeuroServerForm::ConnectBtnClick(TObject*) {
+  if (TcpClient2.IsActive()) return;
+  if (!TcpClient2.ConnectWithin(kNeuroServerReplyTimeoutMs)) {
+    AbandonConnect("Could not connect to NeuroServer");
+    return;
+  }
+  switch (RegisterWithNeuroServer(TcpClient2, Settings.Modulation, Settings.SampleRate)) {
+    case NeuroServerHandshake::Accepted:
+      return;
+    case NeuroServerHandshake::EegRefused:
+      MessageBox("Could not start data transfer with NeuroServer", kTcpErrorCaption, MB_OK);
+      AbandonConnect("Could not start data transfer with NeuroServer");
+      return;
+    case NeuroServerHandshake::HeaderRefused:
+      MessageBox("Header not accepted", kTcpErrorCaption, MB_OK);
+      AbandonConnect("Header not accepted");
+      return;
+    case NeuroServerHandshake::NoAnswer:
+      AbandonConnect("NeuroServer did not answer");
+      return;
+  }
+}
+
+void TNeuroServerForm::DisConnectBtnClick(TObject*) {
+  if (!TcpClient2.IsActive()) return;
+  TcpClient2.Disconnect();
+  NeuroServerSending = 0;
+}
+
+void TNeuroServerForm::CommitHost() {
+  const std::string text = FieldText(RemoteHostMemo);
+  if (text.empty()) return;
+  if (text.size() > kLongestFieldText) {
+    MessageBox("Host and port texts hold at most 127 characters", "Network Setup Error", MB_OK);
+    return;
+  }
+  TcpClient2.RemoteHost = text;
+  Store(Settings.NeuroServerHost, text);
+  RemoteHostMemo->Font->Color = clBlack;
+}
+
+void TNeuroServerForm::CommitPort() {
+  const std::string text = FieldText(RemotePortMemo);
+  if (text.empty()) return;
+  if (text.size() > kLongestFieldText) {
+    MessageBox("Host and port texts hold at most 127 characters", "Network Setup Error", MB_OK);
+    return;
+  }
+  // A text that names no port leaves the connection unable to connect.
+  TcpClient2.RemotePort = PortNumberOf(text);
+  Store(Settings.NeuroServerPort, text);
+  RemotePortMemo->Font->Color = clBlack;
+}
+
+void TNeuroServerForm::RemoteHostMemoKeyPress(TObject*, char& Key) {
+  if (Key == '\r') {
+    Key = 0;
+    return;
+  }
+  RemoteHostMemo->Font->Color = clRed;
+}
+
+void TNeuroServerForm::RemoteHostMemoKeyUp(TObject*, uint16_t& Key, TShiftState) {
+  if (Key == VK_RETURN) CommitHost();
+}
+
+void TNeuroServerForm::RemoteHostMemoExit(TObject*) {
+  CommitHost();
+  RemoteHostMemo->Font->Color = clBlack;
+}
+
+void TNeuroServerForm::RemotePortMemoKeyPress(TObject*, char& Key) {
+  if (Key == '\r') {
+    Key = 0;
+    return;
+  }
+  RemotePortMemo->Font->Color = clRed;
+  if (!IsPortKey(Key)) Key = 0;
+}
+
+void TNeuroServerForm::RemotePortMemoKeyUp(TObject*, uint16_t& Key, TShiftState) {
+  if (Key == VK_RETURN) CommitPort();
+}
+
+void TNeuroServerForm::RemotePortMemoExit(TObject*) {
+  CommitPort();
+  RemotePortMemo->Font->Color = clBlack;
+}
+
+void TNeuroServerForm::TcpClient2Connect(TObject*) { AddStatusLine("Connected to remote host"); }
+
+void TNeuroServerForm::TcpClient2Disconnect(TObject*) {
+  AddStatusLine("Disconnected from NeuroServer");
+}
+
+void TNeuroServerForm::TcpClient2Error(TObject*, int SocketError) {
+  AddStatusLine("Error number:" + std::to_string(SocketError));
+  if (SocketError == platform::net::kErrorConnectionReset && TcpClient2.IsActive())
+    TcpClient2.Disconnect();
+}
+
+void TNeuroServerForm::TcpClient2Receive(TObject*, const char* Buf, int DataLen) {
+  if (NeuroServerSending != 0 || DataLen <= 0) return;
+  // What a server sends is shown as plain text of bounded length.
+  std::string shown;
+  for (int i = 0; i < DataLen && shown.size() < kLongestShownReply; ++i) {
+    const unsigned char c = static_cast<unsigned char>(Buf[i]);
+    if (c >= 0x20 && c != 0x7f) shown.push_back(static_cast<char>(c));
+  }
+  if (!shown.empty()) AddStatusLine(shown);
 }

@@ -1,0 +1,19 @@
+// The sockets the run's network stages use, installed by the main window and
+// the NeuroServer window (null while none is installed: the stages then
+// send nothing).
+#pragma once
+
+#include "platform/net/socket_ports.h"
+
+class RunHost;
+
+struct NetworkEndpoints {
+  // The UDP port NMUDP1.
+  platform::net::DatagramSender* Udp = nullptr;
+  // The NeuroServer connection TcpClient2.
+  platform::net::ByteStream* NeuroServer = nullptr;
+  // The main window, for the status lines of the links' windows.
+  RunHost* MainWindow = nullptr;
+};
+
+extern NetworkEndpoints NetworkLinks;

@@ -1,0 +1,226 @@
+// The UDP send stage, the TCP server's block, the receivers that collect a
+// block for the network sources, and the LED watchdog, with recording
+// sockets in place of the network.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/NetworkPackets.h"
+#include "engine/RunLoop.h"
+#include "engine/SourceBuffers.h"
+#include "platform/net/recording_ports.h"
+#include "run_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class PacketStages : public RunTest {
+ protected:
+  PacketStages() {
+    // Eight distinct input channels on the UDP and TCP Out blocks.
+    for (int c = 0; c < 8; ++c) {
+      for (int k = 0; k < 256; ++k) inputs[c][k] = 100.0f * (c + 1) + k;
+      TerminalTable[ToInt(TerminalId::UDPOutput_In1) + c].InBuffer = inputs[c];
+      TerminalTable[ToInt(TerminalId::TCPOutput_In1) + c].InBuffer = inputs[c];
+    }
+    RunState.EngineRunning = 1;
+    host.Place(BlockId::UDPInput);
+  }
+
+  // Decodes what the sender sent.
+  static EegPacket Decode(const Bytes& b, const char* tag = kUdpPacketTag) {
+    EegPacket p;
+    EXPECT_TRUE(DecodeEegPacket(b.data(), b.size(), tag, p));
+    return p;
+  }
+
+  // The four packets of one block with channel c holding base + 10c + k.
+  static std::vector<Bytes> Block(float base, std::int32_t blockSize = 16, float rate = 256,
+                                  std::int32_t index = 1) {
+    std::vector<Bytes> packets;
+    for (int n = 0; n < 4; ++n) {
+      EegPacket p;
+      std::memcpy(p.Tag, kUdpPacketTag, sizeof kUdpPacketTag);
+      p.BlockSize = blockSize;
+      p.SampleRate = rate;
+      p.SampleRateIndex = index;
+      p.StereoInput = 1;
+      p.Modulation = 2;
+      p.SubPacket = n;
+      for (int k = 0; k < 64; ++k) {
+        p.ChannelA[k] = base + 10.0f * (2 * n) + k;
+        p.ChannelB[k] = base + 10.0f * (2 * n + 1) + k;
+      }
+      Bytes b(kEegPacketLength);
+      EncodeEegPacket(p, b.data());
+      packets.push_back(b);
+    }
+    return packets;
+  }
+
+  void Receive(const Bytes& b) { ReceiveUdpDatagram(host, b.data(), b.size()); }
+
+  static float Out(int channel, int k) {
+    return TerminalTable[ToInt(TerminalId::UDPInput_Out1) + channel].OutBuffer[k];
+  }
+
+  float inputs[8][256] = {};
+  platform::net::RecordingDatagramSender port;
+};
+
+TEST_F(PacketStages, UdpBlockIsFourPacketsNineMillisecondsApartCountedFromStop) {
+  StopBtnClick(host);  // the counter restarts
+  RunState.EngineRunning = 1;
+  host.LedHistory.clear();
+  for (int block = 0; block < 3; ++block) SendUdpBlock(host, port);
+
+  ASSERT_EQ(port.datagrams.size(), 12u);
+  for (int block = 0; block < 3; ++block) {
+    for (int n = 0; n < 4; ++n) {
+      SCOPED_TRACE(testing::Message() << "block " << block << " packet " << n);
+      const EegPacket p = Decode(port.datagrams[4 * block + n]);
+      EXPECT_EQ(p.Counter, 4 * block + n);
+      EXPECT_EQ(p.SubPacket, n);
+      EXPECT_EQ(p.BlockSize, 16);
+      EXPECT_EQ(p.SampleRate, 256.0f);
+      for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(p.ChannelA[k], inputs[2 * n][k]);
+        EXPECT_EQ(p.ChannelB[k], inputs[2 * n + 1][k]);
+      }
+    }
+  }
+  // Three pauses per block, each with the timer resolution raised to 1 ms.
+  const auto sleeps = clock.sleeps();
+  ASSERT_EQ(sleeps.size(), 9u);
+  for (const auto& s : sleeps) {
+    EXPECT_EQ(s.duration, std::chrono::milliseconds(9));
+    EXPECT_EQ(s.timerPeriod, 1u);
+  }
+  EXPECT_EQ(host.LedHistory, (std::vector<bool>{true, true, true}));
+
+  StopBtnClick(host);
+  SendUdpBlock(host, port);
+  EXPECT_EQ(Decode(port.datagrams[12]).Counter, 0);
+}
+
+TEST_F(PacketStages, TcpBlockGoesToTheClientFifteenMillisecondsApartAndKeepsCounting) {
+  platform::net::RecordingByteStream client;
+  SendTcpBlock(host, client);
+  StopBtnClick(host);
+  SendTcpBlock(host, client);
+  ASSERT_EQ(client.writes.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    const EegPacket p = Decode(client.writes[i], kTcpPacketTag);
+    EXPECT_EQ(p.Counter, i);
+    EXPECT_EQ(p.SubPacket, i % 4);
+    EXPECT_EQ(p.ChannelB[3], inputs[2 * (i % 4) + 1][3]);
+  }
+  for (const auto& s : clock.sleeps()) EXPECT_EQ(s.duration, std::chrono::milliseconds(15));
+}
+
+TEST_F(PacketStages, BlocksLongerThanAPacketSlotAreNotSentAndTheRunSaysSoOnce) {
+  Settings.BlockSize = 128;
+  Settings.SampleRate = 2048;
+  Settings.SampleRateIndex = 4;
+  platform::net::RecordingByteStream client;
+  SendUdpBlock(host, port);
+  SendUdpBlock(host, port);
+  SendTcpBlock(host, client);
+  EXPECT_TRUE(port.datagrams.empty());
+  EXPECT_TRUE(client.writes.empty());
+  EXPECT_EQ(host.StatusLines, (std::vector<std::string>{kOversizeBlockNotice}));
+  // A new run says it again.
+  ResetPacketLinksForRun();
+  SendUdpBlock(host, port);
+  EXPECT_EQ(host.StatusLines.size(), 2u);
+}
+
+TEST_F(PacketStages, ReceiverHandsACompleteBlockToTheUdpSourceAndAdoptsItsRate) {
+  Settings.BlockSize = 16;
+  Settings.SampleRate = 256;
+  for (const Bytes& b : Block(1000, 32, 512, 2)) {
+    EXPECT_EQ(RunState.UdpBlockReady, 0);
+    Receive(b);
+  }
+  EXPECT_EQ(RunState.UdpBlockReady, 1);
+  EXPECT_EQ(Settings.BlockSize, 32);
+  EXPECT_EQ(Settings.SampleRate, 512.0f);
+  EXPECT_EQ(Settings.SampleRateIndex, 2);
+  EXPECT_EQ(Settings.StereoInput, 1);
+  EXPECT_EQ(Settings.Modulation, 2);
+  for (int c = 0; c < 8; ++c) {
+    EXPECT_EQ(Out(c, 0), 1000.0f + 10 * c);
+    EXPECT_EQ(Out(c, 31), 1000.0f + 10 * c + 31);
+  }
+  EXPECT_TRUE(host.Led);
+  EXPECT_EQ(PacketCollecting, 0);
+}
+
+TEST_F(PacketStages, DroppedPacketsChangeNothingAndALostFirstPacketRepeatsTheLastBlock) {
+  for (const Bytes& b : Block(1000)) Receive(b);
+  RunState.UdpBlockReady = 0;
+  host.LedHistory.clear();
+
+  // Packets the receiver must drop whole: short, foreign tag, unknown rate.
+  std::vector<Bytes> bad = Block(5000);
+  bad[0].resize(559);
+  std::memcpy(bad[1].data(), "XYZ", 3);
+  const std::int32_t rate300 = 300;
+  std::memcpy(&bad[2][20], &rate300, 4);
+  const std::int32_t rate17 = 17;
+  std::memcpy(&bad[3][20], &rate17, 4);
+  for (const Bytes& b : bad) Receive(b);
+  EXPECT_EQ(RunState.UdpBlockReady, 0);
+  EXPECT_TRUE(host.LedHistory.empty());
+  EXPECT_EQ(Settings.BlockSize, 16);
+
+  // SubPacket 0 lost: 1..3 collect nothing, 3 still completes the block with
+  // the channels of the block before.
+  const std::vector<Bytes> next = Block(7000);
+  for (int n = 1; n < 4; ++n) Receive(next[n]);
+  EXPECT_EQ(RunState.UdpBlockReady, 1);
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(Out(c, 5), 1000.0f + 10 * c + 5);
+}
+
+TEST_F(PacketStages, UdpReceiverWaitsForARunAndTheUdpInputBlock) {
+  RunState.EngineRunning = 0;
+  for (const Bytes& b : Block(1000)) Receive(b);
+  EXPECT_EQ(RunState.UdpBlockReady, 0);
+  RunState.EngineRunning = 1;
+  host.OnCanvas.fill(false);
+  for (const Bytes& b : Block(1000)) Receive(b);
+  EXPECT_EQ(RunState.UdpBlockReady, 0);
+}
+
+TEST_F(PacketStages, TcpStreamDecodesAcrossSplitDeliveriesOnlyWhileConnected) {
+  std::vector<Bytes> packets = Block(2000);
+  Bytes stream;
+  for (Bytes& b : packets) {
+    std::memcpy(b.data(), kTcpPacketTag, sizeof kTcpPacketTag);
+    stream.insert(stream.end(), b.begin(), b.end());
+  }
+  ReceiveTcpBytes(host, stream.data(), stream.size());
+  EXPECT_EQ(RunState.TcpBlockReady, 0);  // not connected
+
+  PacketLinks.TcpClientConnected = 1;
+  // One packet split over two deliveries, the rest in one.
+  ReceiveTcpBytes(host, stream.data(), 300);
+  ReceiveTcpBytes(host, stream.data() + 300, stream.size() - 300);
+  EXPECT_EQ(RunState.TcpBlockReady, 1);
+  for (int c = 0; c < 8; ++c)
+    EXPECT_EQ(TerminalTable[ToInt(TerminalId::TCPInput_Out1) + c].OutBuffer[2],
+              2000.0f + 10 * c + 2);
+}
+
+TEST_F(PacketStages, LedGoesOutAfterFourBlocksWithoutAPacket) {
+  for (const Bytes& b : Block(1)) Receive(b);
+  host.LedHistory.clear();
+  for (int i = 0; i < 3; ++i) CountLedWatchdog(host, PacketLink::Udp);
+  EXPECT_TRUE(host.LedHistory.empty());
+  CountLedWatchdog(host, PacketLink::Udp);
+  EXPECT_EQ(host.LedHistory, (std::vector<bool>{false}));
+}
+
+}  // namespace
