@@ -38,6 +38,8 @@ TUdpPort::~TUdpPort() = default;
 
 bool TUdpPort::GetActive() const { return impl_->active; }
 
+int TUdpPort::BoundPort() const { return impl_->active ? impl_->socket.localPort() : 0; }
+
 void TUdpPort::SetActive(bool active) {
   Impl& d = *impl_;
   if (!active) {

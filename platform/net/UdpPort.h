@@ -32,6 +32,8 @@ class TUdpPort : public DatagramSender {
   // True binds (the port stays inactive when binding fails); false closes.
   void SetActive(bool active);
   Property<&TUdpPort::GetActive, &TUdpPort::SetActive> Active{this};
+  // The port bound while active (the system's choice for local port 0).
+  int BoundPort() const;
 
   bool SendDatagram(const std::uint8_t* data, std::size_t length) override;
 
