@@ -8,6 +8,7 @@
 #include "blocks/BlockCommands.h"
 #include "blocks/CanvasHandlers.h"
 #include "design/DesignForm.h"
+#include "engine/NetworkPackets.h"
 #include "engine/SourceBuffers.h"
 
 namespace {
@@ -29,8 +30,7 @@ class MainWindowBlockHost : public BlockCommandHost {
   void DisconnectTcpInput() override {
     if (VareliumForm != nullptr) VareliumForm->TcpClient1.Disconnect();
   }
-  // The TCP output packet is not there yet.
-  void PrepareTcpPacketHeader() override {}
+  void PrepareTcpPacketHeader() override { ::PrepareTcpPacketHeader(); }
 };
 
 MainWindowBlockHost& Host() {

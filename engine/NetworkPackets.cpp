@@ -126,6 +126,12 @@ void ResetPacketLinksForRun() {
   PacketLinks.OversizeNoticeGiven = false;
 }
 
+void PrepareTcpPacketHeader() {
+  FillHeader(PacketLinks.TcpPacketBuffer, kTcpPacketTag);
+  PacketLinks.TcpPacketCounter = 0;
+  PacketLinks.TcpPacketBuffer.Counter = 0;
+}
+
 void SendUdpBlock(RunHost& host, platform::net::DatagramSender& port) {
   if (!BlockFitsPacket(host)) return;
   EegPacket& packet = PacketLinks.UdpPacketBuffer;

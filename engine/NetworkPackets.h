@@ -50,6 +50,10 @@ inline constexpr char kOversizeBlockNotice[] =
 // once-per-run notice.
 void ResetPacketLinksForRun();
 
+// Inserting the TCP Out block: the TCP packet gets its tag and the current
+// header, and its count starts at 0.
+void PrepareTcpPacketHeader();
+
 // UDP send stage: the UDP Out block's eight inputs as four packets, 9 ms
 // apart, to `port`; the LED goes on while the engine runs.
 void SendUdpBlock(RunHost& host, platform::net::DatagramSender& port);

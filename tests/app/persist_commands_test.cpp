@@ -2,6 +2,7 @@
 // message box doubles, and the window refreshes of the relink.
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <cstring>
 
 #include "displays/BarsForm.h"
@@ -150,14 +151,24 @@ TEST_F(DesignCommandTest, NewRebuildsTheLastLayoutWithoutWiresAndClosesTheLinks)
   DesignForm->BodyOf(BlockId::LP1)->Left = 450;
   PlaceBlock(BlockId::Reward1, 500, 300);  // placed after the capture
   BarsForm1Window()->Visible = false;
+  // The three links open, on loopback.
+  VareliumForm->NMUDP1.LocalHost = "127.0.0.1";
+  VareliumForm->NMUDP1.LocalPort = 0;
   VareliumForm->NMUDP1.Active = true;
-  VareliumForm->TcpClient1.Connected = true;
+  QTcpServer peer;
+  peer.listen(QHostAddress::LocalHost);
+  VareliumForm->TcpClient1.RemoteHost = "127.0.0.1";
+  VareliumForm->TcpClient1.RemotePort = peer.serverPort();
+  ASSERT_TRUE(VareliumForm->TcpClient1.ConnectWithin(2000));
+  VareliumForm->TCP_Server.LocalPort = "0";
   VareliumForm->TCP_Server.Active = true;
+  ASSERT_TRUE(VareliumForm->NMUDP1.Active && VareliumForm->TCP_Server.Active);
+  VareliumForm->ClearStatusLines();
 
   VareliumForm->New1Click(nullptr);
 
   EXPECT_FALSE(VareliumForm->NMUDP1.Active);
-  EXPECT_FALSE(VareliumForm->TcpClient1.Connected);
+  EXPECT_FALSE(VareliumForm->TcpClient1.IsActive());
   EXPECT_FALSE(VareliumForm->TCP_Server.Active);
   EXPECT_EQ(ConnectedWires(), 0);
   EXPECT_EQ(CanvasImage(), RepaintedCanvas());

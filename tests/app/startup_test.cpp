@@ -238,7 +238,10 @@ TEST_F(StartupTest, ClosingTheMainWindowStopsTheRunSavesTheDesignAndEnds) {
   const std::string path = HostPath("C:\\Varelium\\Varelium.cfg");
   std::filesystem::remove(path);
   Settings.LP[2].Cutoff = 66.0f;
+  VareliumForm->NMUDP1.LocalHost = "127.0.0.1";
+  VareliumForm->NMUDP1.LocalPort = 0;
   VareliumForm->NMUDP1.Active = true;
+  ASSERT_TRUE(VareliumForm->NMUDP1.Active);
   RunState.EngineRunning = 1;  // as inside a run
   RunState.StopRequested = 0;
   StageLog.Clear();
