@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "design/DesignForm.h"
-#include "engine/RunFlags.h"
 #include "model/SettingsStore.h"
+#include "engine/RunFlags.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Menus.h"

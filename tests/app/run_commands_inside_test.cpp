@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "design/DesignForm.h"
-#include "engine/RunFlags.h"
-#include "engine/SourceBuffers.h"
 #include "model/BlockIds.h"
+#include "design/DesignForm.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
+#include "engine/RunFlags.h"
+#include "engine/SourceBuffers.h"
 #include "program_fixture.h"
 
 namespace {

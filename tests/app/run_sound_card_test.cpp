@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputUnpack.h"
-#include "engine/RunFlags.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
+#include "engine/InputUnpack.h"
+#include "engine/RunFlags.h"
 #include "platform/mm/wave_audio.h"
 #include "program_fixture.h"
 #include "tests/support/sound_check.h"
