@@ -17,8 +17,8 @@
 
 #include "app/InsertCommands.h"
 #include "app/NetworkPorts.h"
-#include "engine/RunHost.h"
 #include "model/BlockIds.h"
+#include "engine/RunHost.h"
 #include "platform/vcl/Forms.h"
 
 class TAbClock;
