@@ -9,6 +9,7 @@
 #include "engine/NetworkPackets.h"
 #include "engine/RunLoop.h"
 #include "engine/SourceBuffers.h"
+#include "model/SourceFilters.h"
 #include "platform/net/recording_ports.h"
 #include "run_fixture.h"
 
@@ -140,6 +141,9 @@ TEST_F(PacketStages, BlocksLongerThanAPacketSlotAreNotSentAndTheRunSaysSoOnce) {
 TEST_F(PacketStages, ReceiverHandsACompleteBlockToTheUdpSourceAndAdoptsItsRate) {
   Settings.BlockSize = 16;
   Settings.SampleRate = 256;
+  Settings.LPCutoff[1] = 20.0f;
+  DesignBlockFilters();
+  const float lpAt256 = Settings.LPCoefA[1][0];
   for (const Bytes& b : Block(1000, 32, 512, 2)) {
     EXPECT_EQ(RunState.UdpBlockReady, 0);
     Receive(b);
@@ -150,6 +154,7 @@ TEST_F(PacketStages, ReceiverHandsACompleteBlockToTheUdpSourceAndAdoptsItsRate) 
   EXPECT_EQ(Settings.SampleRateIndex, 2);
   EXPECT_EQ(Settings.StereoInput, 1);
   EXPECT_EQ(Settings.Modulation, 2);
+  EXPECT_NE(Settings.LPCoefA[1][0], lpAt256);  // the filters follow the new rate
   for (int c = 0; c < 8; ++c) {
     EXPECT_EQ(Out(c, 0), 1000.0f + 10 * c);
     EXPECT_EQ(Out(c, 31), 1000.0f + 10 * c + 31);
