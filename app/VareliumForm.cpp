@@ -9,6 +9,7 @@
 #include "dsp/FastAtan2.h"
 #include "dsp/IirDesign.h"
 #include "engine/NetworkLinks.h"
+#include "engine/MidiOutput.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
@@ -158,8 +159,10 @@ void TVareliumForm::FormShow(TObject* Sender) {
   startupStepsDone_ = true;
 
   BuildStartupWindows();
-  // A MIDI device that cannot be opened is no reason not to start.
-  OpenMidiOut(MidiOutHandle, Settings.MIDIOutDevice);
+  // A MIDI device that cannot be opened is no reason not to start; the
+  // status list says why there will be no MIDI.
+  if (OpenMidiOut(MidiOutHandle, Settings.MIDIOutDevice) == 0)
+    AddStatusLine(MidiOutOpenFailureText(Settings.MIDIOutDevice).c_str());
   for (int v = 0; v < 4; ++v)
     MidiProgramChange(MidiOutHandle, Settings.MIDIOutChannel[v], Settings.MIDIOutStartProgram);
   BuildFmCarrierKernels();

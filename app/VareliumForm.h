@@ -172,13 +172,6 @@ class TVareliumForm : public TForm, public RunHost {
   // Closes the playback and the record data file when they are open.
   void CloseDataFiles();
 
-  // --- MIDI output. The handle is the open device (null when none).
-  int OpenMidiOut(void*& handle, int device);
-  void MidiProgramChange(void*& handle, int channel, int program);
-  void MidiNoteOn(void*& handle, int channel, int note, int velocity);
-  void MidiNoteOff(void*& handle, int channel, int note, int velocity);
-  void* MidiOutHandle = nullptr;
-
   // --- RunHost: what the run loop uses of the main window.
   void AddStatusLine(const char* text) override;
   void SetTimeOutTimerEnabled(bool enabled) override;

@@ -28,6 +28,3 @@ void RunCompareBlock(const StepContext& step) { RecordStage("RunCompareBlock", s
 
 void RunFreqCntrBlock(int n) { RecordStage("RunFreqCntrBlock", n); }
 
-void SynthesizeWaveSound() { RecordStage("SynthesizeWaveSound"); }
-void PackWaveOutput() { RecordStage("PackWaveOutput"); }
-void PlayMidiVoices() { RecordStage("PlayMidiVoices"); }

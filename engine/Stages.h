@@ -1,8 +1,8 @@
 // The stages a turn of the run calls after the capture buffer is unpacked:
-// the source stages, the processing block steps, the frequency counters, the
-// sound feedback synthesis and packing, the network and NeuroServer outputs
-// and MIDI. Until each stage is built, its body in Stages.cpp is a stand-in
-// that records the call in StageLog and does nothing else.
+// the source stages, the processing block steps, the frequency counters and
+// the network and NeuroServer outputs. Until each stage is built, its body
+// in Stages.cpp is a stand-in that records the call in StageLog and does
+// nothing else.
 #pragma once
 
 #include <cstdint>
@@ -40,13 +40,6 @@ void RunCompareBlock(const StepContext& step);
 // Frequency counter step of FreqCntr1 (n = 1) or FreqCntr2 (n = 2).
 void RunFreqCntrBlock(int n);
 
-// Sound feedback: synthesis after the feeds, packing into the output buffer
-// chosen by BufferToggle after the network outputs.
-void SynthesizeWaveSound();
-void PackWaveOutput();
-
-// The run's MIDI step.
-void PlayMidiVoices();
 
 // State of the network and multiplexer stages that the run's start and stop
 // reset; owned by those stages.

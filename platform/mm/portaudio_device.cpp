@@ -1,41 +1,16 @@
 // The sound card through PortAudio's default devices, with 16-bit
 // interleaved frames in the format the program opened.
-#include <alsa/asoundlib.h>
 #include <portaudio.h>
 
-#include <mutex>
-
+#include "platform/mm/portaudio_session.h"
 #include "platform/mm/wave_backend.h"
 
 namespace platform::wave {
 namespace {
 
-// PortAudio is initialised at the first use and stays so until the process
-// ends: the exit handler closes the streams, and terminating the library as
-// well would only unload the host's sound plugins with their memory.
-std::mutex sessionMutex;
-bool sessionOpen = false;
-
-// ALSA reports every card it probes and misses on stderr; the failures that
-// matter reach the program through PortAudio's results.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
-bool ensureSession() {
-  std::lock_guard lock(sessionMutex);
-  if (sessionOpen) return true;
-  snd_lib_error_set_handler(quietAlsa);
-  const PaError error = Pa_Initialize();
-  if (error != paNoError) {
-    reportDeviceProblem(std::string("PortAudio: ") + Pa_GetErrorText(error));
-    return false;
-  }
-  sessionOpen = true;
-  return true;
-}
-
 MMRESULT streamParameters(Direction direction, const WaveFormat& format,
                           PaStreamParameters& params) {
-  if (!ensureSession()) return MMSYSERR_NODRIVER;
+  if (!startPortAudio()) return MMSYSERR_NODRIVER;
   const bool capture = direction == Direction::Capture;
   params = {};
   params.device = capture ? Pa_GetDefaultInputDevice() : Pa_GetDefaultOutputDevice();

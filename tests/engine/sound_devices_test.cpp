@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/SoundDevices.h"
+#include "engine/WaveSound.h"
 #include "run_fixture.h"
 
 namespace {
@@ -57,18 +58,25 @@ TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
 }
 
 // The first buffer a run plays is the one packed last (before any packing,
-// silence); after it each turn queues the other buffer once: B, A, B, and A
-// again at the start of the turn whose wait is stopped.
+// what buffer A holds); after it each turn queues the other buffer once, so
+// every turn's packing is played once and in turn, the last one at the start
+// of the turn whose wait is stopped.
 TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
   std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 1);
-  std::fill(std::begin(WaveOutBufferB), std::end(WaveOutBufferB), 2);
+  // The left channel repeats a block of ones; turn k packs it at volume k.
+  Settings.WaveOutTone[0] = 1;
+  std::fill(std::begin(WaveSynth.Blocks[0]), std::end(WaveSynth.Blocks[0]), 1);
   DeliverThenStopAfter(4);
+  host.OnPump = [deliver = host.OnPump](FakeRunHost& h) {
+    Settings.WaveOutVolume[0] = static_cast<float>(TurnsDone() + 1);
+    deliver(h);
+  };
   StartRun(host);
   const auto& played = device.played();
   ASSERT_EQ(played.size() % (2 * 2756), 0u);
   std::vector<std::int16_t> order;
   for (std::size_t i = 0; i < played.size(); i += 2 * 2756) order.push_back(played[i]);
-  EXPECT_EQ(order, (std::vector<std::int16_t>{0x0101, 0x0202, 0x0101, 0x0202, 0x0101}));
+  EXPECT_EQ(order, (std::vector<std::int16_t>{0x0101, 1, 2, 3, 4}));
   EXPECT_EQ(device.playbackFormat(), std::nullopt);
 }
 

@@ -15,8 +15,9 @@
 int main(int argc, char** argv) {
   // Discovery and direct runs may come without the CTest environment.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // No test reaches the sound card unless it asks for it.
+  // No test reaches the sound card or a MIDI device unless it asks for it.
   setenv("VARELIUM_AUDIO", "null", 0);
+  setenv("VARELIUM_MIDI", "null", 0);
   namespace fs = std::filesystem;
   const fs::path base = fs::temp_directory_path() / ("varelium-test-" + std::to_string(getpid()));
   fs::create_directories(base / "runtime");

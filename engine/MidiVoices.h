@@ -1,0 +1,21 @@
+// The run's MIDI step: the MIDI Out block's two inputs play four voices
+// (1A and 2A from In1, 1B and 2B from In2), each on its own channel, with a
+// velocity (amplitude mode) or a note (frequency mode) that follows the
+// input's first sample. While the block is not active the step silences the
+// four voices once and closes the output.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/SinkInputs.h"
+
+inline constexpr int kMidiVoices = 4;
+
+// Per voice: the last amplitude value (amplitude mode) or the last note
+// sent (frequency mode). Lives for the whole program.
+extern std::int32_t MidiVoicePrevious[kMidiVoices];
+
+// The step on the MIDI Out block's inputs, once per turn.
+void PlayMidiVoices();
+// The same on given inputs.
+void PlayMidiVoices(const SinkInputSnapshot& inputs);

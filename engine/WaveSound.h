@@ -1,0 +1,41 @@
+// Sound feedback of the Wave Sound block: two steps of each turn turn the
+// block's two inputs into 16-bit stereo sound at 44100 frames per second.
+// The synthesis step fills one block of 2756 samples per voice (inputs 1A
+// and 1B on the left channel, 2A and 2B on the right): an amplitude- or
+// frequency-modulated tone, noise or silence, as the channel's settings
+// choose. The packing step mixes each channel's two voices, applies the
+// channel volume and writes the frames into the playback buffer of the turn.
+//
+// Both steps act on the settings alone, whether or not the block is on the
+// canvas. Their state lives for the whole program: runs do not reset it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/SinkInputs.h"
+
+inline constexpr int kWaveSoundFrames = 2756;
+inline constexpr int kWaveSoundVoices = 4;  // 1A, 1B, 2A, 2B
+
+struct WaveSynthState {
+  // Inputs 1A and 2A read In1, 1B and 2B read In2.
+  SinkInputSnapshot Snapshot;
+  // Per voice: the sample index that drives the tone's phase.
+  std::int32_t ToneSampleCounter[kWaveSoundVoices] = {};
+  // Per voice: the frequency offset reached at the end of the last block.
+  float ToneLastOffset[kWaveSoundVoices] = {};
+  // Per voice: this turn's samples before mixing.
+  std::int32_t Blocks[kWaveSoundVoices][kWaveSoundFrames] = {};
+};
+
+extern WaveSynthState WaveSynth;
+
+// The synthesis step on the Wave Sound block's inputs.
+void SynthesizeWaveSound();
+// The same on two given input blocks (In1, In2).
+void SynthesizeWaveSound(const float* in1, const float* in2);
+
+// The packing step: writes 2756 frames (left, then right, 16-bit
+// little-endian, clipped to -32768..32767) into WaveOutBufferA when
+// BufferToggle is 0, else into WaveOutBufferB.
+void PackWaveOutput();
