@@ -8,13 +8,11 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/allocation_count.h"
 #include "engine/EvaluationLevels.h"
 #include "engine/RunFlags.h"
 #include "engine/RunHost.h"
@@ -29,21 +27,6 @@
 
 namespace {
 
-std::atomic<bool> Counting{false};
-std::atomic<long> Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (Counting.load(std::memory_order_relaxed)) Allocations.fetch_add(1);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 // A main window whose every answer is "shown" and whose time-out timer, when
 // armed for a wait, makes the scripted card complete that buffer first.
 class BenchHost : public RunHost {
@@ -53,11 +36,11 @@ class BenchHost : public RunHost {
   void AddStatusLine(const char*) override {}
   void SetTimeOutTimerEnabled(bool enabled) override {
     if (!enabled) return;
-    Counting = false;
+    bench::CountingAllocations = false;
     device_.completePlayback(2);
     device_.clearPlayed();
     device_.completeCapture(samples_);
-    Counting = true;
+    bench::CountingAllocations = true;
   }
   void SetTcpUdpLed(bool) override {}
   void ProcessMessages() override {}
@@ -128,12 +111,12 @@ void BM_RunTurn(benchmark::State& state) {
     state.SkipWithError("the turn did not run all its steps");
     return;
   }
-  Allocations = 0;
-  Counting = true;
+  bench::Allocations = 0;
+  bench::CountingAllocations = true;
   for (auto _ : state) RunTurn(host);
-  Counting = false;
+  bench::CountingAllocations = false;
   state.counters["allocations_per_turn"] = benchmark::Counter(
-      static_cast<double>(Allocations.load()) / static_cast<double>(state.iterations()));
+      static_cast<double>(bench::Allocations.load()) / static_cast<double>(state.iterations()));
 
   RunState.StopRequested = 1;
   RunState.EngineRunning = 0;

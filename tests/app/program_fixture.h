@@ -13,6 +13,7 @@
 
 #include "app/ProgramStart.h"
 #include "app/VareliumForm.h"
+#include "platform/mm/recording_midi_device.h"
 #include "platform/shell/fake_clock.h"
 #include "platform/shell/shell_execute.h"
 #include "platform/vcl/Clipboard.h"
@@ -27,6 +28,7 @@ struct ProgramDoubles {
   RecordingFileDialogs FileDialogs;
   platform::RecordingShellOpener ShellOpener;
   platform::FakeClock Clock;
+  platform::RecordingMidiDevice Midi;
 };
 
 class ProgramTest : public ::testing::Test {

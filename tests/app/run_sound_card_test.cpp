@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "model/BlockIds.h"
-#include "model/SettingsStore.h"
 #include "engine/InputUnpack.h"
 #include "engine/RunFlags.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
 #include "platform/mm/wave_audio.h"
 #include "program_fixture.h"
 #include "tests/support/sound_check.h"
@@ -90,36 +90,6 @@ class TonePlayer {
   HWAVEOUT out_ = nullptr;
   std::vector<std::unique_ptr<Buffer>> buffers_;
   bool playing_ = false;
-};
-
-// A null sink of this test process's own, made the process's default sink
-// and its monitor the default source, so sound tests running at the same
-// time do not hear each other. Without pactl the server's defaults stay.
-class PrivateSink {
- public:
-  PrivateSink() {
-    const std::string name = "varelium_test_" + std::to_string(getpid());
-    const std::string command = "pactl load-module module-null-sink sink_name=" + name +
-                                " rate=44100 channels=2 norewinds=1 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return;
-    char line[64] = {};
-    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
-    if (pclose(pipe) != 0 || !read) return;
-    module_ = std::atoi(line);
-    setenv("PULSE_SINK", name.c_str(), 1);
-    setenv("PULSE_SOURCE", (name + ".monitor").c_str(), 1);
-  }
-  ~PrivateSink() {
-    if (module_ < 0) return;
-    unsetenv("PULSE_SINK");
-    unsetenv("PULSE_SOURCE");
-    const std::string command = "pactl unload-module " + std::to_string(module_) + " 2>/dev/null";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not unload the test sink\n");
-  }
-
- private:
-  int module_ = -1;
 };
 
 struct CaptureCase {

@@ -177,36 +177,44 @@ TEST_F(StartupTest, FirstShowSetsTheDefaultsAndTheWindowsXPVariant) {
   EXPECT_NE(GateSmoothingCoeffs.A[0], 0.0f);
 }
 
-// The MIDI calls the stand-ins recorded, as "name channel value".
-std::vector<std::string> MidiCalls() {
-  std::vector<std::string> midi;
-  for (std::size_t i = 0; i < StageLog.Size(); ++i) {
-    const StageCall& call = StageLog[i];
-    const std::string name = call.Name;
-    if (name == "OpenMidiOut") midi.push_back(name + " " + std::to_string(call.Instance));
-    if (name == "MidiProgramChange")
-      midi.push_back(name + " " + std::to_string(call.Instance) + " " + std::to_string(call.Mode));
-  }
-  return midi;
+TEST_F(StartupTest, FirstShowOpensMidiAndSendsTheStartProgramOnTheFourChannelsInOrder) {
+  using Event = platform::RecordingMidiDevice::Event;
+  using Kind = platform::RecordingMidiDevice::Kind;
+  EXPECT_EQ(Doubles().Midi.events(), (std::vector<Event>{{Kind::Open, 0},
+                                                         {Kind::Message, 0x4AC0},
+                                                         {Kind::Message, 0x4AC1},
+                                                         {Kind::Message, 0x4AC2},
+                                                         {Kind::Message, 0x4AC3}}));
+  EXPECT_EQ(Doubles().Midi.openOutputs(), 1);
+  EXPECT_TRUE(StatusLines().empty());
 }
 
-TEST_F(StartupTest, FirstShowAsksForTheStartProgramOnTheFourMidiChannelsInOrder) {
-  const std::vector<std::string> expected = {"OpenMidiOut 0", "MidiProgramChange 1 74",
-                                             "MidiProgramChange 2 74", "MidiProgramChange 3 74",
-                                             "MidiProgramChange 4 74"};
-  EXPECT_EQ(MidiCalls(), expected);
+class StartupWithoutMidiTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    Doubles().Midi.failOpens(MMSYSERR_NODRIVER);
+    ProgramTest::SetUp();
+  }
+};
+
+TEST_F(StartupWithoutMidiTest, FailedOpenAddsOneStatusLineAndTheProgramStarts) {
+  EXPECT_EQ(StatusLines(), std::vector<std::string>{"MIDI output device 0 could not be opened: "
+                                                    "No MIDI output device is available."});
+  EXPECT_TRUE(Doubles().Midi.events().empty());
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+  EXPECT_EQ(Settings.WindowsVariant, 4);  // the later start-up steps ran
 }
 
 TEST_F(StartupTest, FirstShowStepsRunOnceAcrossHideAndShow) {
   Settings.LP[2].Cutoff = 100.0f;
   Settings.WindowsVariant = 5;
-  const std::vector<std::string> before = MidiCalls();
+  const auto before = Doubles().Midi.events();
 
   VareliumForm->Visible = false;
   VareliumForm->Visible = true;
 
   EXPECT_TRUE(VareliumForm->Visible);
-  EXPECT_EQ(MidiCalls(), before);
+  EXPECT_EQ(Doubles().Midi.events(), before);
   EXPECT_EQ(Settings.LP[2].Cutoff, 100.0f);
   EXPECT_EQ(Settings.WindowsVariant, 5);
 }

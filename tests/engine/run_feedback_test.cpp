@@ -15,6 +15,7 @@
 #include "model/BlockIds.h"
 #include "platform/mm/recording_midi_device.h"
 #include "run_fixture.h"
+#include "tests/support/wave_sound_settings.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ class RunFeedbackTest : public RunTest {
 };
 
 TEST_F(RunFeedbackTest, TheLeftToneOfOneTurnPlaysInTheNext) {
-  Settings.WaveOutTone[0] = 1;
-  Settings.WaveOutAmplMode[0] = 1;
-  Settings.WaveOutInputEnable[0] = 1;
-  Settings.WaveOutGain[0] = 1.0f;
-  Settings.WaveOutFreq[0] = 440;
-  Settings.WaveOutVolume[0] = 100;
-  Settings.WaveOutNone[1] = 1;
+  test_support::PlayLeftAmplitudeTone(440, 100);
   DeliverThenStopAfter(3);
   StartBtnClick(host);
   ASSERT_EQ(TurnsDone(), 3);

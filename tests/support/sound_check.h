@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
@@ -61,6 +62,21 @@ double ToneShare(const std::vector<Sample>& x, double hz) {
   return energy > 0 ? power / (energy * x.size() / 2) : 0;
 }
 
+// The frequency between `low` and `high` Hz (in steps of `step`) at which
+// the block has the most energy.
+template <typename Sample>
+double PeakFrequency(const std::vector<Sample>& x, double low, double high, double step = 0.05) {
+  double best = low, bestShare = -1;
+  for (double hz = low; hz <= high; hz += step) {
+    const double share = ToneShare(x, hz);
+    if (share > bestShare) {
+      bestShare = share;
+      best = hz;
+    }
+  }
+  return best;
+}
+
 template <typename Sample>
 int ZeroCrossings(const std::vector<Sample>& x) {
   int n = 0;
@@ -74,5 +90,35 @@ double Rms(const std::vector<Sample>& x) {
   for (Sample v : x) sum += double(v) * v;
   return x.empty() ? 0 : std::sqrt(sum / x.size());
 }
+
+// A null sink of this test process's own, made the process's default sink
+// and its monitor the default source, so sound tests running at the same
+// time do not hear each other. Without pactl the server's defaults stay.
+class PrivateSink {
+ public:
+  PrivateSink() {
+    const std::string name = "varelium_test_" + std::to_string(getpid());
+    const std::string command = "pactl load-module module-null-sink sink_name=" + name +
+                                " rate=44100 channels=2 norewinds=1 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return;
+    char line[64] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    if (pclose(pipe) != 0 || !read) return;
+    module_ = std::atoi(line);
+    setenv("PULSE_SINK", name.c_str(), 1);
+    setenv("PULSE_SOURCE", (name + ".monitor").c_str(), 1);
+  }
+  ~PrivateSink() {
+    if (module_ < 0) return;
+    unsetenv("PULSE_SINK");
+    unsetenv("PULSE_SOURCE");
+    const std::string command = "pactl unload-module " + std::to_string(module_) + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not unload the test sink\n");
+  }
+
+ private:
+  int module_ = -1;
+};
 
 }  // namespace soundcheck

@@ -1,0 +1,20 @@
+// Settings of the Wave Sound block that the sound feedback tests share.
+#pragma once
+
+#include "model/SettingsStore.h"
+
+namespace test_support {
+
+// The left channel plays input 1A as an amplitude tone of `hz` at gain 1
+// and `volume`; the right channel is silent.
+inline void PlayLeftAmplitudeTone(float hz, float volume) {
+  Settings.WaveOutTone[0] = 1;
+  Settings.WaveOutAmplMode[0] = 1;
+  Settings.WaveOutInputEnable[0] = 1;
+  Settings.WaveOutGain[0] = 1.0f;
+  Settings.WaveOutFreq[0] = hz;
+  Settings.WaveOutVolume[0] = volume;
+  Settings.WaveOutNone[1] = 1;
+}
+
+}  // namespace test_support
