@@ -86,13 +86,10 @@ void FrequencyTone(int v, float gain, float frequency, float input, std::int32_t
 }
 
 // Noise of about 8 x the input's first sample (truncated to an integer),
-// from the program's generator.
+// from the program's generator, so a seeded run repeats it.
 void Noise(float input, std::int32_t* out) {
-  const std::int64_t a = TruncToInt(input);
-  for (int j = 0; j < kWaveSoundFrames; ++j) {
-    const std::int64_t centred = (ProgramRand() - 16384) >> 1;
-    out[j] = SaturateToInt32((centred * a) >> 10);
-  }
+  const std::int32_t a = TruncToInt(input);
+  for (int j = 0; j < kWaveSoundFrames; ++j) out[j] = NoiseSample(ProgramRand(), a);
 }
 
 void Silence(std::int32_t* out) { std::memset(out, 0, sizeof(std::int32_t) * kWaveSoundFrames); }
@@ -147,6 +144,11 @@ std::int16_t MixedSample(int c, int j) {
 }
 
 }  // namespace
+
+std::int32_t NoiseSample(int r, std::int32_t a) {
+  const std::int64_t centred = (r - 16384) >> 1;
+  return SaturateToInt32((centred * a) >> 10);
+}
 
 void SynthesizeWaveSound(const float* in1, const float* in2) {
   // With both channels silent the inputs are not read.

@@ -35,6 +35,10 @@ void SynthesizeWaveSound();
 // The same on two given input blocks (In1, In2).
 void SynthesizeWaveSound(const float* in1, const float* in2);
 
+// One noise sample from a generator value r (0..32767) and an amplitude
+// input a: ((r - 16384) >> 1) x a >> 10, saturated to the int32 range.
+std::int32_t NoiseSample(int r, std::int32_t a);
+
 // The packing step: writes 2756 frames (left, then right, 16-bit
 // little-endian, clipped to -32768..32767) into WaveOutBufferA when
 // BufferToggle is 0, else into WaveOutBufferB.

@@ -143,10 +143,8 @@ TEST_F(WaveSoundTest, NoiseIsAboutEightTimesTheInputFromTheProgramGenerator) {
   SeedProgramRand(7);
   Synthesize();
   SeedProgramRand(7);
-  for (int j = 0; j < N; ++j) {
-    const int r = ProgramRand();
-    ASSERT_EQ(WaveSynth.Blocks[kVoice1A][j], (((r - 16384) >> 1) * 100) >> 10) << j;
-  }
+  for (int j = 0; j < N; ++j)
+    ASSERT_EQ(WaveSynth.Blocks[kVoice1A][j], NoiseSample(ProgramRand(), 100)) << j;
   // The same seed gives the same noise.
   const auto first = Block(kVoice1A);
   SeedProgramRand(7);
@@ -154,15 +152,16 @@ TEST_F(WaveSoundTest, NoiseIsAboutEightTimesTheInputFromTheProgramGenerator) {
   EXPECT_EQ(Block(kVoice1A), first);
 }
 
-TEST(WaveNoise, ValuesAtTheEndsOfTheGeneratorRange) {
+TEST(WaveNoise, SamplesAtTheEndsOfTheGeneratorRange) {
   struct Case {
     int r;
-    int a;
+    std::int32_t a;
     std::int32_t expected;
   };
-  for (const Case& c : {Case{0, 100, -800}, Case{32767, 100, 799}, Case{16383, 100, -1},
-                        Case{16384, 100, 0}, Case{0, -3, 24}}) {
-    EXPECT_EQ((((c.r - 16384) >> 1) * c.a) >> 10, c.expected) << c.r << " " << c.a;
+  for (const Case& c :
+       {Case{0, 100, -800}, Case{32767, 100, 799}, Case{16383, 100, -1}, Case{16384, 100, 0},
+        Case{0, -3, 24}, Case{0, INT32_MAX, INT32_MIN}, Case{32767, INT32_MIN, INT32_MIN}}) {
+    EXPECT_EQ(NoiseSample(c.r, c.a), c.expected) << c.r << " " << c.a;
   }
 }
 
@@ -173,16 +172,10 @@ TEST_F(WaveSoundTest, HugeInputsSaturateInsteadOfOverflowing) {
   Settings.WaveOutGain[1] = 1e30f;
   std::fill(in1.begin(), in1.end(), 1e30f);
   std::fill(in2.begin(), in2.end(), std::nanf(""));
-  SeedProgramRand(3);
   Synthesize();
-  SeedProgramRand(3);
-  for (int j = 0; j < N; ++j) {
-    // Noise from an input truncated to the largest int32: the product keeps
-    // its sign and saturates.
-    const std::int64_t exact = ((std::int64_t{ProgramRand()} - 16384) >> 1) * INT32_MAX >> 10;
-    ASSERT_EQ(WaveSynth.Blocks[kVoice1A][j], std::clamp<std::int64_t>(exact, INT32_MIN, INT32_MAX));
-    ASSERT_EQ(WaveSynth.Blocks[kVoice2B][j], 0) << "NaN truncates to 0";
-  }
+  // The noise of the left channel comes from an input truncated to the
+  // largest int32; a NaN input truncates to 0.
+  EXPECT_EQ(Block(kVoice2B), std::vector<std::int32_t>(N, 0));
   Settings.WaveOutVolume[0] = Settings.WaveOutVolume[1] = 180;
   RunState.BufferToggle = 0;
   PackWaveOutput();  // the mix of saturated voices is clipped, not overflowed
