@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,41 +60,25 @@ TEST(GmSynth, BuiltInDevicePlaysThroughTheSoundCard) {
   setenv("VARELIUM_MIDI", "synth", 1);
   const PrivateSink sink;
 
-  // Capture from the sink's monitor, four buffers queued.
-  const WaveFormat stereo = pcm(2);
-  HWAVEIN in = nullptr;
-  ASSERT_EQ(waveInOpen(&in, WAVE_MAPPER, &stereo, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
-  constexpr int kSlots = 4;
-  std::vector<std::unique_ptr<Buffer>> capture;
-  for (int i = 0; i < kSlots; ++i) {
-    capture.push_back(std::make_unique<Buffer>(kFrames * 4));
-    ASSERT_EQ(waveInPrepareHeader(in, &capture[i]->header, kHeaderSize), MMSYSERR_NOERROR);
-    ASSERT_EQ(waveInAddBuffer(in, &capture[i]->header, kHeaderSize), MMSYSERR_NOERROR);
-  }
-  ASSERT_EQ(waveInStart(in), MMSYSERR_NOERROR);
+  // Capture from the sink's monitor.
+  CaptureQueue capture(pcm(2), 4);
+  ASSERT_TRUE(capture.started());
 
   HMIDIOUT out = nullptr;
   ASSERT_EQ(midiOutOpen(&out, 0, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
   ASSERT_EQ(midiOutShortMsg(out, 0x00004AC0), MMSYSERR_NOERROR);
   ASSERT_EQ(midiOutShortMsg(out, 0x00644590), MMSYSERR_NOERROR);  // note 69, held
 
-  // 2.5 s of capture; the note is measured over the loudest second.
+  // 2.5 s of capture; the note is measured over a second of it.
   std::vector<int16_t> left;
   for (int turn = 0; turn < 40; ++turn) {
-    Buffer& b = *capture[turn % kSlots];
-    ASSERT_TRUE(waitDone(b, 2s)) << "capture buffer " << turn << " never came back";
-    ASSERT_EQ(waveInUnprepareHeader(in, &b.header, kHeaderSize), MMSYSERR_NOERROR);
-    const std::vector<int16_t> block = Left(b.samples());
+    const std::vector<int16_t> block = Left(capture.next(2s));
+    ASSERT_FALSE(block.empty()) << "capture buffer " << turn << " never came back";
     left.insert(left.end(), block.begin(), block.end());
-    b.arm(kFrames * 4);
-    ASSERT_EQ(waveInPrepareHeader(in, &b.header, kHeaderSize), MMSYSERR_NOERROR);
-    ASSERT_EQ(waveInAddBuffer(in, &b.header, kHeaderSize), MMSYSERR_NOERROR);
   }
   midiOutShortMsg(out, 0x00004590);
   EXPECT_EQ(midiOutClose(out), MMSYSERR_NOERROR);
-  waveInReset(in);
-  for (auto& b : capture) waveInUnprepareHeader(in, &b->header, kHeaderSize);
-  EXPECT_EQ(waveInClose(in), MMSYSERR_NOERROR);
+  EXPECT_EQ(capture.close(), MMSYSERR_NOERROR);
   setenv("VARELIUM_AUDIO", "null", 1);
 
   const auto firstSound =

@@ -21,7 +21,6 @@ using namespace wavetest;
 using namespace soundcheck;
 using namespace std::chrono_literals;
 
-
 TEST(SoundCard, CapturesTheToneItPlays) {
   if (!PulseServerReachable()) {
     GTEST_SKIP() << "no PulseAudio server is reachable; tools/start-pulse starts one";
@@ -30,20 +29,11 @@ TEST(SoundCard, CapturesTheToneItPlays) {
   const WaveFormat mono = pcm(1);
   const WaveFormat stereo = pcm(2);
   ASSERT_EQ(waveInOpen(nullptr, WAVE_MAPPER, &mono, 0, 0, WAVE_FORMAT_QUERY), MMSYSERR_NOERROR);
-  HWAVEIN in = nullptr;
-  ASSERT_EQ(waveInOpen(&in, WAVE_MAPPER, &mono, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+  CaptureQueue capture(mono, 4);
+  ASSERT_TRUE(capture.started());
   ASSERT_EQ(waveOutOpen(nullptr, WAVE_MAPPER, &stereo, 0, 0, WAVE_FORMAT_QUERY), MMSYSERR_NOERROR);
   HWAVEOUT out = nullptr;
   ASSERT_EQ(waveOutOpen(&out, WAVE_MAPPER, &stereo, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
-
-  constexpr int kCaptureSlots = 4;
-  std::vector<std::unique_ptr<Buffer>> capture;
-  for (int i = 0; i < kCaptureSlots; ++i) {
-    capture.push_back(std::make_unique<Buffer>(kFrames * 2));
-    ASSERT_EQ(waveInPrepareHeader(in, &capture[i]->header, kHeaderSize), MMSYSERR_NOERROR);
-    ASSERT_EQ(waveInAddBuffer(in, &capture[i]->header, kHeaderSize), MMSYSERR_NOERROR);
-  }
-  ASSERT_EQ(waveInStart(in), MMSYSERR_NOERROR);
 
   // 1.5 s of a 1 kHz tone in both channels, phase continuous across buffers.
   constexpr int kToneBuffers = 24;
@@ -64,13 +54,8 @@ TEST(SoundCard, CapturesTheToneItPlays) {
   // Capture 2 s, keeping four buffers queued.
   std::vector<std::vector<int16_t>> captured;
   for (int turn = 0; turn < 32; ++turn) {
-    Buffer& b = *capture[turn % kCaptureSlots];
-    ASSERT_TRUE(waitDone(b, 2s)) << "capture buffer " << turn << " never came back";
-    ASSERT_EQ(waveInUnprepareHeader(in, &b.header, kHeaderSize), MMSYSERR_NOERROR);
-    captured.push_back(b.samples());
-    b.arm(kFrames * 2);
-    ASSERT_EQ(waveInPrepareHeader(in, &b.header, kHeaderSize), MMSYSERR_NOERROR);
-    ASSERT_EQ(waveInAddBuffer(in, &b.header, kHeaderSize), MMSYSERR_NOERROR);
+    captured.push_back(capture.next(2s));
+    ASSERT_FALSE(captured.back().empty()) << "capture buffer " << turn << " never came back";
   }
   EXPECT_TRUE(waitDone(*tone.back(), 2s)) << "playback did not finish";
 
@@ -85,11 +70,9 @@ TEST(SoundCard, CapturesTheToneItPlays) {
   }
   EXPECT_GE(toneBuffers, 16) << "of " << captured.size() << " captured buffers";
 
-  ASSERT_EQ(waveInReset(in), MMSYSERR_NOERROR);
+  EXPECT_EQ(capture.close(), MMSYSERR_NOERROR);
   ASSERT_EQ(waveOutReset(out), MMSYSERR_NOERROR);
-  for (auto& b : capture) waveInUnprepareHeader(in, &b->header, kHeaderSize);
   for (auto& b : tone) waveOutUnprepareHeader(out, &b->header, kHeaderSize);
-  EXPECT_EQ(waveInClose(in), MMSYSERR_NOERROR);
   EXPECT_EQ(waveOutClose(out), MMSYSERR_NOERROR);
 }
 

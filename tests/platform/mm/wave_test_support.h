@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -67,6 +68,58 @@ inline bool waitDone(const Buffer& buffer, std::chrono::milliseconds timeout) {
   }
   return true;
 }
+
+// The default capture device with `slots` buffers of kFrames frames kept
+// queued, as the program keeps them: next() waits for the oldest buffer,
+// returns its samples and queues it again.
+class CaptureQueue {
+ public:
+  CaptureQueue(const WaveFormat& format, int slots) : bytes_(kFrames * format.nBlockAlign) {
+    if (waveInOpen(&in_, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) return;
+    for (int i = 0; i < slots; ++i) {
+      buffers_.push_back(std::make_unique<Buffer>(bytes_));
+      if (!queue(*buffers_.back())) return;
+    }
+    started_ = waveInStart(in_) == MMSYSERR_NOERROR;
+  }
+  ~CaptureQueue() { close(); }
+  CaptureQueue(const CaptureQueue&) = delete;
+  CaptureQueue& operator=(const CaptureQueue&) = delete;
+
+  bool started() const { return started_; }
+  // The samples of the next buffer; empty when it did not come back in time.
+  std::vector<int16_t> next(std::chrono::milliseconds timeout) {
+    Buffer& b = *buffers_[next_++ % buffers_.size()];
+    if (!waitDone(b, timeout) ||
+        waveInUnprepareHeader(in_, &b.header, kHeaderSize) != MMSYSERR_NOERROR) {
+      return {};
+    }
+    std::vector<int16_t> samples = b.samples();
+    b.arm(bytes_);
+    return queue(b) ? samples : std::vector<int16_t>{};
+  }
+  // Resets and closes the device; the result of the close.
+  MMRESULT close() {
+    if (in_ == nullptr) return MMSYSERR_NOERROR;
+    waveInReset(in_);
+    for (auto& b : buffers_) waveInUnprepareHeader(in_, &b->header, kHeaderSize);
+    const MMRESULT result = waveInClose(in_);
+    in_ = nullptr;
+    return result;
+  }
+
+ private:
+  bool queue(Buffer& b) {
+    return waveInPrepareHeader(in_, &b.header, kHeaderSize) == MMSYSERR_NOERROR &&
+           waveInAddBuffer(in_, &b.header, kHeaderSize) == MMSYSERR_NOERROR;
+  }
+
+  uint32_t bytes_;
+  HWAVEIN in_ = nullptr;
+  std::vector<std::unique_ptr<Buffer>> buffers_;
+  size_t next_ = 0;
+  bool started_ = false;
+};
 
 inline std::vector<int16_t> ramp(size_t count, int16_t start = 1) {
   std::vector<int16_t> s(count);
