@@ -16,50 +16,70 @@ constexpr int kWorkEntries = 23;  // entries 0..22 take part in the design
 
 }  // namespace
 
-IirPolePair CalcIirPolePair(int32_t pair, int32_t chebyshev, float ripple, float cutoff,
-                            float highPass, int32_t poles) {
+namespace {
+
+// The pole pair with every named intermediate passed through `round`: float32
+// rounding gives the stored design, the identity the exact one.
+template <class Round>
+PolePairTerms PolePairOf(Round round, int32_t pair, int32_t chebyshev, double ripple, double cutoff,
+                         bool highPass, int32_t poles) {
   const double p = poles;
   const double angle = kPi / (2.0 * p) + (pair - 1) * kPi / p;
-  double rp = Float32(-std::cos(angle));
-  double ip = Float32(std::sin(angle));
+  double rp = round(-std::cos(angle));
+  double ip = round(std::sin(angle));
 
   if (chebyshev == 1) {
     const double q = 100.0 / (100.0 - ripple);
-    const double eps = Float32(std::sqrt(q * q - 1.0));
-    const double v = Float32(std::log(1.0 / eps + std::sqrt(1.0 / (eps * eps) + 1.0)) / p);
-    double k = Float32(std::log(1.0 / eps + std::sqrt(1.0 / (eps * eps) - 1.0)) / p);
-    k = Float32((std::exp(k) + std::exp(-k)) / 2.0);
-    rp = Float32(rp * ((std::exp(v) - std::exp(-v)) / 2.0) / k);
-    ip = Float32(ip * ((std::exp(v) + std::exp(-v)) / 2.0) / k);
+    const double eps = round(std::sqrt(q * q - 1.0));
+    const double v = round(std::log(1.0 / eps + std::sqrt(1.0 / (eps * eps) + 1.0)) / p);
+    double k = round(std::log(1.0 / eps + std::sqrt(1.0 / (eps * eps) - 1.0)) / p);
+    k = round((std::exp(k) + std::exp(-k)) / 2.0);
+    rp = round(rp * ((std::exp(v) - std::exp(-v)) / 2.0) / k);
+    ip = round(ip * ((std::exp(v) + std::exp(-v)) / 2.0) / k);
   }
 
   // Bilinear transform of the analogue pole pair.
-  const double t = Float32(2.0 * std::tan(0.5));
-  const double m = Float32(rp * rp + ip * ip);
-  const double d = Float32(4.0 - 4.0 * rp * t + m * t * t);
-  const double x0 = Float32(t * t / d);
-  const double x1 = Float32(2.0 * t * t / d);
-  const double x2 = Float32(t * t / d);
-  const double y1 = Float32((8.0 - 2.0 * m * t * t) / d);
-  const double y2 = Float32((-4.0 - 4.0 * rp * t - m * t * t) / d);
+  const double t = round(2.0 * std::tan(0.5));
+  const double m = round(rp * rp + ip * ip);
+  const double d = round(4.0 - 4.0 * rp * t + m * t * t);
+  const double x0 = round(t * t / d);
+  const double x1 = round(2.0 * t * t / d);
+  const double x2 = round(t * t / d);
+  const double y1 = round((8.0 - 2.0 * m * t * t) / d);
+  const double y2 = round((-4.0 - 4.0 * rp * t - m * t * t) / d);
 
   // Low-pass to low-pass or low-pass to high-pass shift to the corner.
-  const double w = Float32(kTwoPi * cutoff);
-  const double k = highPass == 0.0f ? Float32(std::sin(0.5 - w / 2.0) / std::sin(w / 2.0 + 0.5))
-                                    : Float32(-std::cos(w / 2.0 + 0.5) / std::cos(w / 2.0 - 0.5));
+  const double w = round(kTwoPi * cutoff);
+  const double k = !highPass ? round(std::sin(0.5 - w / 2.0) / std::sin(w / 2.0 + 0.5))
+                             : round(-std::cos(w / 2.0 + 0.5) / std::cos(w / 2.0 - 0.5));
 
-  const double dk = Float32(1.0 + y1 * k - y2 * k * k);
-  IirPolePair out;
-  out.a0 = static_cast<float>((x0 - x1 * k + x2 * k * k) / dk);
-  out.a1 = static_cast<float>((-2.0 * x0 * k + x1 + x1 * k * k - 2.0 * x2 * k) / dk);
-  out.a2 = static_cast<float>((x0 * k * k - x1 * k + x2) / dk);
-  out.b1 = static_cast<float>((2.0 * k + y1 + y1 * k * k - 2.0 * y2 * k) / dk);
-  out.b2 = static_cast<float>((-k * k - y1 * k + y2) / dk);
-  if (highPass != 0.0f) {
+  const double dk = round(1.0 + y1 * k - y2 * k * k);
+  PolePairTerms out;
+  out.a0 = (x0 - x1 * k + x2 * k * k) / dk;
+  out.a1 = (-2.0 * x0 * k + x1 + x1 * k * k - 2.0 * x2 * k) / dk;
+  out.a2 = (x0 * k * k - x1 * k + x2) / dk;
+  out.b1 = (2.0 * k + y1 + y1 * k * k - 2.0 * y2 * k) / dk;
+  out.b2 = (-k * k - y1 * k + y2) / dk;
+  if (highPass) {
     out.a1 = -out.a1;
     out.b1 = -out.b1;
   }
   return out;
+}
+
+}  // namespace
+
+IirPolePair CalcIirPolePair(int32_t pair, int32_t chebyshev, float ripple, float cutoff,
+                            float highPass, int32_t poles) {
+  const PolePairTerms t =
+      PolePairOf(Float32, pair, chebyshev, ripple, cutoff, highPass != 0.0f, poles);
+  return {static_cast<float>(t.a0), static_cast<float>(t.a1), static_cast<float>(t.a2),
+          static_cast<float>(t.b1), static_cast<float>(t.b2)};
+}
+
+PolePairTerms ExactIirPolePair(int32_t pair, int32_t chebyshev, double ripple, double cutoff,
+                               bool highPass, int32_t poles) {
+  return PolePairOf([](double v) { return v; }, pair, chebyshev, ripple, cutoff, highPass, poles);
 }
 
 void DesignIirFilter(float* A, float* B, float ripple, float cutoff, int32_t poles,

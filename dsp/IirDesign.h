@@ -21,6 +21,14 @@ struct IirPolePair {
   float a0, a1, a2, b1, b2;
 };
 
+// The same pole pair computed in double throughout, with no rounding of
+// its intermediates (used where the float32 design cannot hold the poles).
+struct PolePairTerms {
+  double a0, a1, a2, b1, b2;
+};
+PolePairTerms ExactIirPolePair(int32_t pair, int32_t chebyshev, double ripple, double cutoff,
+                               bool highPass, int32_t poles);
+
 // Number of entries of a coefficient array (A or B) in the settings store.
 inline constexpr int kIirCoefficientCount = 25;
 

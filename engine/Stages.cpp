@@ -17,14 +17,3 @@ void DemodulateEightChanAMMix(const StepContext&) { RecordStage("DemodulateEight
 void GenerateTestSignals(const StepContext&) { RecordStage("GenerateTestSignals"); }
 void FilterEMGInput(const StepContext&) { RecordStage("FilterEMGInput"); }
 
-void RunLPBlock(const StepContext& step) { RecordStage("RunLPBlock", step.Instance); }
-void RunBPBlock(const StepContext& step) { RecordStage("RunBPBlock", step.Instance); }
-void RunRewardBlock(const StepContext& step) { RecordStage("RunRewardBlock", step.Instance); }
-void RunSuppressBlock(const StepContext& step) { RecordStage("RunSuppressBlock", step.Instance); }
-void RunAvgBlock(const StepContext& step) { RecordStage("RunAvgBlock", step.Instance); }
-void RunSummerBlock(const StepContext& step) { RecordStage("RunSummerBlock", step.Instance); }
-void RunSumBlock(const StepContext& step) { RecordStage("RunSumBlock", step.Instance); }
-void RunCompareBlock(const StepContext& step) { RecordStage("RunCompareBlock", step.Instance); }
-
-void RunFreqCntrBlock(int n) { RecordStage("RunFreqCntrBlock", n); }
-

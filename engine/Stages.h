@@ -1,8 +1,7 @@
 // The stages a turn of the run calls after the capture buffer is unpacked:
-// the source stages, the processing block steps, the frequency counters and
-// the network and NeuroServer outputs. Until each stage is built, its body
-// in Stages.cpp is a stand-in that records the call in StageLog and does
-// nothing else.
+// the source stages and the frequency counters' declarations. The source
+// stages that are not built yet are stand-ins in Stages.cpp that record the
+// call in StageLog and do nothing else.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +26,9 @@ void ReadTCPInputBlock(const StepContext& step);
 void ReadUDPInputBlock(const StepContext& step);
 void FilterEMGInput(const StepContext& step);
 
-// Processing block steps; Instance is the number within the family.
+// Processing block steps; Instance is the number within the family. Each
+// leaves its outputs as they are when the instance or the block size is
+// outside what its buffers hold.
 void RunLPBlock(const StepContext& step);
 void RunBPBlock(const StepContext& step);
 void RunRewardBlock(const StepContext& step);
@@ -37,7 +38,8 @@ void RunSummerBlock(const StepContext& step);
 void RunSumBlock(const StepContext& step);
 void RunCompareBlock(const StepContext& step);
 
-// Frequency counter step of FreqCntr1 (n = 1) or FreqCntr2 (n = 2).
+// Frequency counter step of FreqCntr1 (n = 1) or FreqCntr2 (n = 2), run by
+// the feeds while its block is on the canvas.
 void RunFreqCntrBlock(int n);
 
 

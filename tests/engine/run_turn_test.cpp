@@ -48,11 +48,8 @@ class RunTurnOrder : public RunTest {
   // Steps 7 to 16 of a turn as the stages and the main window see them.
   static Names Processed() {
     return {"GenerateTestSignals",
-            "RunLPBlock",
-            "RunBPBlock",
             "TTimeLineForm1::DrawScope",
             "TSpectrumForm1::DrawSpectrum",
-            "RunFreqCntrBlock",
             "SynthesizeWaveSound",
             "TCP_UDP_LED on",
             "SendUdpBlock",
@@ -191,9 +188,9 @@ void PrintTo(const FeedGuardCase& c, std::ostream* os) { *os << c.Name; }
 
 class RunFeedGuards : public RunTest, public ::testing::WithParamInterface<FeedGuardCase> {};
 
-// Scopes and frequency counters follow their blocks on the canvas, every
+// Scopes follow their blocks on the canvas, every
 // other feed its window; a hidden window is not fed even with its block
-// placed, and a counter computes with its window hidden.
+// placed.
 TEST_P(RunFeedGuards, FeedFollowsItsGuard) {
   const FeedGuardCase c = GetParam();
   Settings.FFT[2].Run = Settings.ChartRun = Settings.Waterfall[3].Run = Settings.EyeCursorRun = 1;
@@ -226,7 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
     Feeds, RunFeedGuards,
     ::testing::Values(
         FeedGuardCase{"Scope2", "TTimeLineForm2::DrawScope", BlockId::Scope2, true},
-        FeedGuardCase{"FreqCntr2", "RunFreqCntrBlock", BlockId::FreqCntr2, true},
         FeedGuardCase{"FFT2", "TSpectrumForm2::DrawSpectrum", BlockId::FFT2, false},
         FeedGuardCase{"Chart", "TGraphForm::DrawChart", BlockId::Chart, false},
         FeedGuardCase{"Bars3", "TBarsForm3::UpdateBars", BlockId::Bars3, false},

@@ -1,0 +1,89 @@
+// LP and BP steps. The settings windows store each filter as a float32
+// four-pole coefficient pair; that form cannot place the poles of a low
+// corner (below about 0.5 % of the rate), so the steps run the same design
+// as pole pairs in double, redesigned whenever the corner or the rate
+// changes.
+#include "engine/FilterSteps.h"
+
+#include <limits>
+
+#include "engine/ProcessingStep.h"
+#include "engine/Stages.h"
+#include "model/SettingsStore.h"
+
+LPBlockState LPSectionState[kLPBlockCount + 1];
+BPBlockState BPSectionState[kBPBlockCount + 1];
+
+namespace {
+
+constexpr double kBlockFilterRipple = 0.5;
+constexpr int kBlockFilterPoles = 4;
+
+// A design kept until its corner fraction changes.
+struct CachedDesign {
+  double Cutoff = std::numeric_limits<double>::quiet_NaN();
+  PolePairCascade Cascade;
+
+  const PolePairCascade& For(float cornerHz, float sampleRate, bool highPass) {
+    const double cutoff = CascadeCutoff(double(cornerHz) / double(sampleRate));
+    if (cutoff != Cutoff) {
+      Cascade =
+          DesignPolePairCascade(kBlockFilterRipple, cutoff, kBlockFilterPoles, highPass, true);
+      Cutoff = cutoff;
+    }
+    return Cascade;
+  }
+};
+
+CachedDesign LPDesign[kLPBlockCount + 1];
+CachedDesign BPLowPassDesign[kBPBlockCount + 1];
+CachedDesign BPHighPassDesign[kBPBlockCount + 1];
+
+// Scratch blocks; each step writes them before it reads them.
+float LPScratch[kMaxProcessingBlock];
+float BPScratch[kMaxProcessingBlock];
+float RejectScratch[kMaxProcessingBlock];
+
+}  // namespace
+
+PolePairCascade DesignBlockCascade(float cornerHz, float sampleRate, bool highPass) {
+  return DesignPolePairCascade(kBlockFilterRipple,
+                               CascadeCutoff(double(cornerHz) / double(sampleRate)),
+                               kBlockFilterPoles, highPass, true);
+}
+
+void RunLPBlock(const StepContext& step) {
+  const int n = step.Instance;
+  if (n < 1 || n > kLPBlockCount || !StepFits(step, 1, 1)) return;
+  const int count = step.BlockSize;
+  const PolePairCascade& lp = LPDesign[n].For(Settings.LPCutoff[n], Settings.SampleRate, false);
+  LPBlockState& state = LPSectionState[n];
+  RunPolePairCascade(step.Inputs[0], LPScratch, lp, state.Pass[0], count);
+  RunPolePairCascade(LPScratch, step.Outputs[0], lp, state.Pass[1], count);
+}
+
+void RunBPBlock(const StepContext& step) {
+  const int n = step.Instance;
+  if (n < 1 || n > kBPBlockCount || !StepFits(step, 1, 1)) return;
+  const int count = step.BlockSize;
+  const float rate = Settings.SampleRate;
+  const PolePairCascade& lp = BPLowPassDesign[n].For(Settings.BPLowPassCutoff[n], rate, false);
+  const PolePairCascade& hp = BPHighPassDesign[n].For(Settings.BPHighPassCutoff[n], rate, true);
+  BPBlockState& state = BPSectionState[n];
+  const float* in = step.Inputs[0];
+  float* out = step.Outputs[0];
+
+  RunPolePairCascade(in, BPScratch, lp, state.LowPass[0], count);
+  RunPolePairCascade(BPScratch, out, lp, state.LowPass[1], count);
+  if (Settings.BPReject[n] == 0) {
+    // Band-pass: the low-passed signal high-passed twice.
+    RunPolePairCascade(out, BPScratch, hp, state.HighPass[0], count);
+    RunPolePairCascade(BPScratch, out, hp, state.HighPass[1], count);
+    return;
+  }
+  // Band-reject: the high-pass branch starts again from the input, and the
+  // two branches are added.
+  RunPolePairCascade(in, BPScratch, hp, state.HighPass[0], count);
+  RunPolePairCascade(BPScratch, RejectScratch, hp, state.HighPass[1], count);
+  for (int i = 0; i < count; ++i) out[i] = out[i] + RejectScratch[i];
+}

@@ -1,0 +1,29 @@
+// The filter blocks LP1-4 and BP1-16: their memories, which belong to the
+// block instance and are never cleared (not by a start, a stop, a setting
+// change or a design load). The steps are declared in engine/Stages.h.
+#pragma once
+
+#include "dsp/PolePairCascade.h"
+
+inline constexpr int kLPBlockCount = 4;
+inline constexpr int kBPBlockCount = 16;
+
+// Two passes of the four-pole low-pass.
+struct LPBlockState {
+  CascadeState Pass[2];
+};
+
+// Two low-pass and two high-pass passes; a BP block keeps them whether it
+// runs as band-pass or band-reject.
+struct BPBlockState {
+  CascadeState LowPass[2];
+  CascadeState HighPass[2];
+};
+
+// Indexed by instance, 1-based (element 0 unused).
+extern LPBlockState LPSectionState[kLPBlockCount + 1];
+extern BPBlockState BPSectionState[kBPBlockCount + 1];
+
+// The four-pole block filter (0.5 % ripple Chebyshev, as the settings windows
+// design it) for a corner in Hz at a rate, as pole pairs in double.
+PolePairCascade DesignBlockCascade(float cornerHz, float sampleRate, bool highPass);

@@ -1,0 +1,64 @@
+#include "engine/FrequencyCounter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "dsp/Fft.h"
+#include "dsp/PeakFrequency.h"
+#include "engine/ProcessingDisplays.h"
+#include "engine/ProcessingStep.h"
+#include "engine/RunLoop.h"
+#include "engine/SignalTables.h"
+#include "engine/Stages.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
+
+FreqCntrState FreqCntr[kFreqCntrCount];
+
+namespace {
+
+// Working arrays shared by both counters, which run one after the other.
+float FreqCntrSpectrum[kFreqCntrHistoryLength];
+float FreqCntrRe[kFreqCntrHistoryLength];
+float FreqCntrIm[kFreqCntrHistoryLength];
+
+constexpr TerminalId kCounterInputs[kFreqCntrCount] = {TerminalId::FreqCntr1_In1,
+                                                       TerminalId::FreqCntr2_In1};
+
+// The spectrum is taken only at the five block sizes of the processing rates.
+bool IsRateBlockSize(int blockSize) {
+  for (int size : kBlockSizes)
+    if (size == blockSize) return true;
+  return false;
+}
+
+}  // namespace
+
+void RunFreqCntrBlock(int n) {
+  if (n < 1 || n > kFreqCntrCount) return;
+  const int B = RunBlockSize();
+  if (B < kMinProcessingBlock || B > kMaxProcessingBlock) return;
+  FreqCntrState& counter = FreqCntr[n - 1];
+  const int N = kFreqCntrHistoryBlocks * B;
+
+  std::memmove(counter.History, counter.History + B, (N - B) * sizeof(float));
+  const float* in = InputSamplesOf(ToInt(kCounterInputs[n - 1]));
+  for (int i = 0; i < B; ++i) counter.History[N - B + i] = FiniteSample(in[i]);
+
+  float estimate = counter.Value;
+  const float* window = HammingWindows.Of(N);
+  if (IsRateBlockSize(B) && window != nullptr) {
+    PowerSpectrum(counter.History, FreqCntrSpectrum, FreqCntrRe, FreqCntrIm, N, window, 0);
+    const float peak = CalcPeakFrequency(FreqCntrSpectrum, N, static_cast<float>(16 * B));
+    if (std::isfinite(peak)) estimate = peak;
+  }
+  constexpr long double kThird = 1.0L / 3.0L;
+  counter.Value = static_cast<float>((2.0L * counter.Value + estimate) * kThird);
+
+  if (ProcessingDisplays* displays = GetProcessingDisplays()) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", counter.Value);
+    displays->ShowFrequency(n, text);
+  }
+}

@@ -1,0 +1,19 @@
+// The frequency counters FreqCntr1 and FreqCntr2: the dominant frequency of
+// the last eight input blocks, smoothed. Their history and value persist
+// from run to run and are never cleared. The step is declared in
+// engine/Stages.h.
+#pragma once
+
+inline constexpr int kFreqCntrCount = 2;
+inline constexpr int kFreqCntrHistoryLength = 4097;
+inline constexpr int kFreqCntrHistoryBlocks = 8;
+
+struct FreqCntrState {
+  // Entries 0 .. 8 x BlockSize - 1: the last eight blocks, oldest first.
+  float History[kFreqCntrHistoryLength] = {};
+  // The smoothed frequency in Hz that is shown.
+  float Value = 10.0f;
+};
+
+// Counter n at element n - 1.
+extern FreqCntrState FreqCntr[kFreqCntrCount];

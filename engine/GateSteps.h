@@ -1,0 +1,19 @@
+// The reward and suppress gates: their detector memories, which belong to
+// the block instance and are never cleared. The steps are declared in
+// engine/Stages.h.
+#pragma once
+
+#include "engine/GateEnvelope.h"
+#include "engine/ProcessingDisplays.h"
+
+inline constexpr int kGateBlockCount = 8;
+
+// Indexed by instance, 1-based (element 0 unused).
+extern GateDetectorState RewardDetector[kGateBlockCount + 1];
+extern GateDetectorState SuppressDetector[kGateBlockCount + 1];
+extern GateDetectorState SuppressGateDetector[kGateBlockCount + 1];
+
+// A meter's reading of envelope value v: red above `below`, green strictly
+// between `above` and `below`, yellow otherwise; with no lower bound (the
+// gate input's meter) only red or green.
+MeterReading GateMeterReading(float v, float below, const float* above);
