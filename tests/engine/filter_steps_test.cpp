@@ -2,11 +2,11 @@
 // band-reject topologies, block seams and the memories they keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstring>
 #include <random>
-#include <algorithm>
 #include <vector>
 
 #include "dsp/IirDesign.h"
@@ -111,10 +111,10 @@ TEST(FilterCorners, AgreesWithTheStoredFloatSectionAtModerateCorners) {
                 s3, count);
   RunIirSection(scratch.data(), bp.data(), Settings.BPLowPassCoefA[1], Settings.BPLowPassCoefB[1],
                 s4, count);
-  RunIirSection(bp.data(), scratch.data(), Settings.BPHighPassCoefA[1],
-                Settings.BPHighPassCoefB[1], s5, count);
-  RunIirSection(scratch.data(), bp.data(), Settings.BPHighPassCoefA[1],
-                Settings.BPHighPassCoefB[1], s6, count);
+  RunIirSection(bp.data(), scratch.data(), Settings.BPHighPassCoefA[1], Settings.BPHighPassCoefB[1],
+                s5, count);
+  RunIirSection(scratch.data(), bp.data(), Settings.BPHighPassCoefA[1], Settings.BPHighPassCoefB[1],
+                s6, count);
 
   const std::vector<float> lpOut = RunBlocks(RunLPBlock, 1, in, 16);
   const std::vector<float> bpOut = RunBlocks(RunBPBlock, 1, in, 16);

@@ -50,7 +50,8 @@ class FreqCntrTest : public ::testing::Test {
 
 TEST_F(FreqCntrTest, SilenceFromTenFallsByAThirdEachTurn) {
   for (int t = 0; t < 6; ++t) Turn(0.0);
-  EXPECT_EQ(displays.Texts[1], (std::vector<std::string>{"6.7", "4.4", "3.0", "2.0", "1.3", "0.9"}));
+  EXPECT_EQ(displays.Texts[1],
+            (std::vector<std::string>{"6.7", "4.4", "3.0", "2.0", "1.3", "0.9"}));
   EXPECT_TRUE(displays.Texts[2].empty());
 }
 

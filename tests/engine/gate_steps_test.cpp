@@ -138,8 +138,7 @@ class GateTest : public ::testing::Test {
   }
   float SettledSuppress(int n, float in, const float* gate) {
     std::vector<float> x(kBlock, in), out(kBlock);
-    for (int b = 0; b < 40; ++b)
-      RunSuppressBlock(Step(n, {x.data(), gate}, {out.data()}, kBlock));
+    for (int b = 0; b < 40; ++b) RunSuppressBlock(Step(n, {x.data(), gate}, {out.data()}, kBlock));
     return out.back();
   }
 
@@ -172,11 +171,10 @@ TEST_F(GateTest, MeterColoursByStrictComparisons) {
     int Progress;
     const char* Text;
   };
-  for (const Case c : {Case{100.0f, MeterColor::Yellow, 100, "100"},
-                       Case{100.5f, MeterColor::Red, 100, "100"},
-                       Case{50.0f, MeterColor::Green, 50, "50"},
-                       Case{10.0f, MeterColor::Yellow, 10, "10"},
-                       Case{-3.7f, MeterColor::Yellow, -3, "-4"}}) {
+  for (const Case c :
+       {Case{100.0f, MeterColor::Yellow, 100, "100"}, Case{100.5f, MeterColor::Red, 100, "100"},
+        Case{50.0f, MeterColor::Green, 50, "50"}, Case{10.0f, MeterColor::Yellow, 10, "10"},
+        Case{-3.7f, MeterColor::Yellow, -3, "-4"}}) {
     const MeterReading r = GateMeterReading(c.V, 100.0f, &up);
     EXPECT_EQ(r.Color, c.Color) << c.V;
     EXPECT_EQ(r.Progress, c.Progress) << c.V;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/BlockTypeTable.h"
 #include "engine/EvaluationLevels.h"
+#include "model/BlockTypeTable.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/FeedTable.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
 #include "engine/SoundDevices.h"
