@@ -1,13 +1,16 @@
 // The cost of one turn of the run by itself: the capture buffer is complete
-// before the turn waits for it, so no time is spent waiting, and every later
-// stage is a stand-in that does nothing. The design is the busiest one
-// possible: a stereo source, every processing block on the canvas and run
-// at level 1, every display and cursor window fed. Allocations made by the
-// turn (outside the scripted sound card's own bookkeeping) are counted.
+// before the turn waits for it, so no time is spent waiting; the stages not
+// built yet are stand-ins that do nothing. The design is the busiest one
+// possible: a stereo source at 4096 samples/s, all 52 processing blocks on
+// the canvas with every input wired and run at level 1, every display and
+// cursor window fed. Allocations made by the turn (outside the scripted
+// sound card's own bookkeeping) are counted, and the time is reported beside
+// the turn's budget of 1/16 s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "engine/SoundDevices.h"
 #include "engine/Stages.h"
 #include "engine/StagesCallLog.h"
+#include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "platform/mm/scripted_wave_device.h"
@@ -65,16 +69,23 @@ void BusiestDesign() {
   Settings.WaveInBlockAlign = 4;
   Settings.WaveInBytesPerSecond = 176400;
   Settings.BlockSize = 256;
+  Settings.SampleRate = 4096.0f;
   Settings.FFT[1].Run = Settings.FFT[2].Run = Settings.FFT[3].Run = Settings.FFT[4].Run = 1;
   Settings.Waterfall[1].Run = Settings.Waterfall[2].Run = Settings.Waterfall[3].Run = 1;
   Settings.Waterfall[4].Run = Settings.ChartRun = Settings.EyeCursorRun = 1;
   TerminalTable[7].OutLevel = 1;
+  for (int i = 0; i < 256; ++i)
+    TerminalTable[7].OutBuffer[i] = 40.0f * std::sin(2.0f * 3.14159265f * 10.0f * i / 4096.0f);
   for (const RunOrderEntry& entry : BlockRunOrder) {
-    TerminalRecord& in = TerminalTable[ToInt(entry.FirstInput)];
-    in.Connected = 1;
-    in.OutLink = 7;
-    in.InBuffer = TerminalTable[7].OutBuffer;
+    for (const PinSlot& pin : BlockTypeOf(entry.Block).Pins) {
+      if (!pin.IsInput) continue;
+      TerminalRecord& in = TerminalTable[ToInt(pin.Terminal)];
+      in.Connected = 1;
+      in.OutLink = 7;
+      in.InBuffer = TerminalTable[7].OutBuffer;
+    }
   }
+  Settings.Compare[2].Mode = 1;
   TcpServerClientConnected = 1;
   NeuroServerSending = 1;
 }
@@ -99,7 +110,10 @@ void BM_RunTurn(benchmark::State& state) {
   RunState.EngineRunning = 1;
   RunState.StopRequested = 0;
 
-  // The first turn sizes the card's own queues; it must run every step.
+  // The first turn sizes the card's own queues; it must run every step,
+  // the last processing block (Compare2) included.
+  float* lastOutput = TerminalTable[ToInt(TerminalId::Compare2_Out1)].OutBuffer;
+  lastOutput[0] = -1.0f;
   StageLog.Enabled = true;
   RunTurn(host);
   StageLog.Enabled = false;
@@ -107,7 +121,7 @@ void BM_RunTurn(benchmark::State& state) {
   const auto ran = [&](const char* name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
-  if (!ran("RunCompareBlock") || !ran("TVoiceCursorForm::ProcessBlock") || !ran("PlayMidiVoices")) {
+  if (lastOutput[0] == -1.0f || !ran("TVoiceCursorForm::ProcessBlock") || !ran("PlayMidiVoices")) {
     state.SkipWithError("the turn did not run all its steps");
     return;
   }
@@ -117,6 +131,8 @@ void BM_RunTurn(benchmark::State& state) {
   bench::CountingAllocations = false;
   state.counters["allocations_per_turn"] = benchmark::Counter(
       static_cast<double>(bench::Allocations.load()) / static_cast<double>(state.iterations()));
+  // The budget of one turn: a block of 1/16 s.
+  state.counters["turn_budget_us"] = 62500.0;
 
   RunState.StopRequested = 1;
   RunState.EngineRunning = 0;
