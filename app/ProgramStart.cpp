@@ -1,5 +1,6 @@
 #include "app/ProgramStart.h"
 
+#include "app/ProcessingDisplaysOnWindows.h"
 #include "app/WindowRegistry.h"
 #include "platform/components/ComponentClasses.h"
 #include "platform/shell/clock.h"
@@ -28,6 +29,7 @@ void InitializeProgram() {
 void CreateProgramWindows() {
   CreateRegisteredWindows();
   InstallRegisteredFeeds();
+  InstallProcessingDisplays();
 }
 
 int RunProgram() {

@@ -2,12 +2,14 @@
 // The family is one class; each numbered window differs only in its number
 // (Index), which picks its resource, its place among the settings and its
 // feed.
-// The window exists from program start with its caption and size; its
-// controls and behaviour come with the work on the window itself.
+// The window has no behaviour of its own: the run writes the counter's
+// value into FrequencyMemo.
 #pragma once
 
 #include "displays/NumberedForm.h"
 #include "platform/vcl/Forms.h"
+
+class TMemo;
 
 class TFreqCntrForm : public TForm {
  public:
@@ -15,6 +17,7 @@ class TFreqCntrForm : public TForm {
   TFreqCntrForm(TComponent* Owner, int index);
 
   const int Index;
+  TMemo* FrequencyMemo = nullptr;
 };
 
 using TFreqCntrForm1 = TNumberedForm<TFreqCntrForm, 1>;

@@ -1,7 +1,14 @@
 #include "settings/RewardForm.h"
 
+#include "platform/components/Gauges.h"
+#include "platform/vcl/StdCtrls.h"
+
 TRewardForm* RewardForm = nullptr;
 
-TRewardForm::TRewardForm(TComponent* Owner) : TForm(Owner) { LoadFormResource("TRewardForm"); }
+TRewardForm::TRewardForm(TComponent* Owner) : TForm(Owner) {
+  BindComponent("SignalMemo", SignalMemo);
+  BindComponent("RewardGauge", RewardGauge);
+  LoadFormResource("TRewardForm");
+}
 
 void TRewardForm::RefreshSettings() { ++RefreshSettingsCalls; }

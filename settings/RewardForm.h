@@ -1,9 +1,13 @@
 // The reward gate settings window, shared by Reward1 to Reward8.
-// The window exists from program start with its caption and size; its
-// controls and behaviour come with the work on the window itself.
+// The window exists from program start with its caption and size and the
+// envelope meter that the run updates; its other controls and behaviour come
+// with the work on the window itself.
 #pragma once
 
 #include "platform/vcl/Forms.h"
+
+class TCGauge;
+class TMemo;
 
 class TRewardForm : public TForm {
  public:
@@ -13,6 +17,10 @@ class TRewardForm : public TForm {
   // controls exist it only counts its calls.
   void RefreshSettings();
   int RefreshSettingsCalls = 0;
+
+  // The envelope meter.
+  TMemo* SignalMemo = nullptr;
+  TCGauge* RewardGauge = nullptr;
 };
 
 extern TRewardForm* RewardForm;

@@ -1,0 +1,50 @@
+#include "app/ProcessingDisplaysOnWindows.h"
+
+#include "displays/FreqCntrForm.h"
+#include "engine/ProcessingDisplays.h"
+#include "platform/vcl/StdCtrls.h"
+#include "settings/GateMeterView.h"
+#include "settings/RewardForm.h"
+#include "settings/SuppressForm.h"
+
+namespace {
+
+class WindowDisplays final : public ProcessingDisplays {
+ public:
+  bool GateWindowVisible(GateWindow window) override {
+    TForm* form = window == GateWindow::Reward ? static_cast<TForm*>(RewardForm)
+                                               : static_cast<TForm*>(SuppressForm);
+    return form != nullptr && form->Visible;
+  }
+
+  void ShowGateMeter(GateMeter meter, const MeterReading& reading) override {
+    switch (meter) {
+      case GateMeter::Reward:
+        if (RewardForm)
+          ShowGateMeterReading(RewardForm->RewardGauge, RewardForm->SignalMemo, reading);
+        break;
+      case GateMeter::Suppress:
+        if (SuppressForm)
+          ShowGateMeterReading(SuppressForm->SuppressGauge, SuppressForm->SupprsSignalMemo,
+                               reading);
+        break;
+      case GateMeter::Gate:
+        if (SuppressForm)
+          ShowGateMeterReading(SuppressForm->GateGauge, SuppressForm->GateSignalMemo, reading);
+        break;
+    }
+  }
+
+  void ShowFrequency(int counter, const char* text) override {
+    TFreqCntrForm* form = counter == 1   ? static_cast<TFreqCntrForm*>(FreqCntrForm1)
+                          : counter == 2 ? static_cast<TFreqCntrForm*>(FreqCntrForm2)
+                                         : nullptr;
+    if (form != nullptr && form->FrequencyMemo != nullptr) form->FrequencyMemo->Text = text;
+  }
+};
+
+WindowDisplays Displays;
+
+}  // namespace
+
+void InstallProcessingDisplays() { SetProcessingDisplays(&Displays); }
