@@ -19,16 +19,24 @@ namespace {
 constexpr double kBlockFilterRipple = 0.5;
 constexpr int kBlockFilterPoles = 4;
 
+// A corner in Hz at a rate as the fraction the cascade is designed for.
+double BlockCutoff(float cornerHz, float sampleRate) {
+  return CascadeCutoff(double(cornerHz) / double(sampleRate));
+}
+
+PolePairCascade DesignAt(double cutoff, bool highPass) {
+  return DesignPolePairCascade(kBlockFilterRipple, cutoff, kBlockFilterPoles, highPass, true);
+}
+
 // A design kept until its corner fraction changes.
 struct CachedDesign {
   double Cutoff = std::numeric_limits<double>::quiet_NaN();
   PolePairCascade Cascade;
 
   const PolePairCascade& For(float cornerHz, float sampleRate, bool highPass) {
-    const double cutoff = CascadeCutoff(double(cornerHz) / double(sampleRate));
+    const double cutoff = BlockCutoff(cornerHz, sampleRate);
     if (cutoff != Cutoff) {
-      Cascade =
-          DesignPolePairCascade(kBlockFilterRipple, cutoff, kBlockFilterPoles, highPass, true);
+      Cascade = DesignAt(cutoff, highPass);
       Cutoff = cutoff;
     }
     return Cascade;
@@ -47,9 +55,7 @@ float RejectScratch[kMaxProcessingBlock];
 }  // namespace
 
 PolePairCascade DesignBlockCascade(float cornerHz, float sampleRate, bool highPass) {
-  return DesignPolePairCascade(kBlockFilterRipple,
-                               CascadeCutoff(double(cornerHz) / double(sampleRate)),
-                               kBlockFilterPoles, highPass, true);
+  return DesignAt(BlockCutoff(cornerHz, sampleRate), highPass);
 }
 
 void RunLPBlock(const StepContext& step) {
