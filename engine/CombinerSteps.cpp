@@ -9,7 +9,7 @@ void RunAvgBlock(const StepContext& step) {
   const int n = step.Instance;
   if (n < 1 || n > kAvgBlockCount || !StepFits(step, 1, 1)) return;
   // The envelope goes straight to the output, with no gain.
-  ComputeGateEnvelope(step.Inputs[0], AvgDetector[n], Settings.AvgBand[n], std::nullopt,
+  ComputeGateEnvelope(step.Inputs[0], AvgDetector[n], Settings.Avg[n].Band, std::nullopt,
                       step.Outputs[0], step.BlockSize);
 }
 
@@ -37,9 +37,9 @@ void RunSumBlock(const StepContext& step) {
 void RunCompareBlock(const StepContext& step) {
   const int n = step.Instance;
   if (n < 1 || n > kCompareBlockCount || !StepFits(step, 2, 1)) return;
-  const std::int32_t mode = Settings.CompareMode[n];
+  const std::int32_t mode = Settings.Compare[n].Mode;
   if (mode < 1 || mode > 3) return;  // any other mode leaves the output as it was
-  const float level = Settings.CompareLevel[n];
+  const float level = Settings.Compare[n].Level;
   const float* a = step.Inputs[0];
   const float* b = step.Inputs[1];
   float* out = step.Outputs[0];

@@ -62,7 +62,7 @@ void RunLPBlock(const StepContext& step) {
   const int n = step.Instance;
   if (n < 1 || n > kLPBlockCount || !StepFits(step, 1, 1)) return;
   const int count = step.BlockSize;
-  const PolePairCascade& lp = LPDesign[n].For(Settings.LPCutoff[n], Settings.SampleRate, false);
+  const PolePairCascade& lp = LPDesign[n].For(Settings.LP[n].Cutoff, Settings.SampleRate, false);
   LPBlockState& state = LPSectionState[n];
   RunPolePairCascade(step.Inputs[0], LPScratch, lp, state.Pass[0], count);
   RunPolePairCascade(LPScratch, step.Outputs[0], lp, state.Pass[1], count);
@@ -73,15 +73,15 @@ void RunBPBlock(const StepContext& step) {
   if (n < 1 || n > kBPBlockCount || !StepFits(step, 1, 1)) return;
   const int count = step.BlockSize;
   const float rate = Settings.SampleRate;
-  const PolePairCascade& lp = BPLowPassDesign[n].For(Settings.BPLowPassCutoff[n], rate, false);
-  const PolePairCascade& hp = BPHighPassDesign[n].For(Settings.BPHighPassCutoff[n], rate, true);
+  const PolePairCascade& lp = BPLowPassDesign[n].For(Settings.BP[n].LowPassCutoff, rate, false);
+  const PolePairCascade& hp = BPHighPassDesign[n].For(Settings.BP[n].HighPassCutoff, rate, true);
   BPBlockState& state = BPSectionState[n];
   const float* in = step.Inputs[0];
   float* out = step.Outputs[0];
 
   RunPolePairCascade(in, BPScratch, lp, state.LowPass[0], count);
   RunPolePairCascade(BPScratch, out, lp, state.LowPass[1], count);
-  if (Settings.BPReject[n] == 0) {
+  if (Settings.BP[n].Reject == 0) {
     // Band-pass: the low-passed signal high-passed twice.
     RunPolePairCascade(out, BPScratch, hp, state.HighPass[0], count);
     RunPolePairCascade(BPScratch, out, hp, state.HighPass[1], count);

@@ -50,13 +50,13 @@ void RunRewardBlock(const StepContext& step) {
   const int B = step.BlockSize;
   const float* in = step.Inputs[0];
   float* out = step.Outputs[0];
-  const float gain = Settings.RewardGain[n];
-  const float up = Settings.RewardUpThreshold[n];
-  const float dn = Settings.RewardDnThreshold[n];
-  const bool rms = Settings.RewardRms[n] == 1;
+  const float gain = Settings.Reward[n].Gain;
+  const float up = Settings.Reward[n].UpThreshold;
+  const float dn = Settings.Reward[n].DnThreshold;
+  const bool rms = Settings.Reward[n].Rms == 1;
 
   float* E = InputEnvelope;
-  ComputeGateEnvelope(in, RewardDetector[n], Settings.RewardBand[n], gain, E, B);
+  ComputeGateEnvelope(in, RewardDetector[n], Settings.Reward[n].Band, gain, E, B);
 
   if (ProcessingDisplays* d = MeterDisplays(GateWindow::Reward, n, Settings.RewardInstance))
     d->ShowGateMeter(GateMeter::Reward, GateMeterReading(E[kMeterSample], dn, &up));
@@ -72,20 +72,20 @@ void RunSuppressBlock(const StepContext& step) {
   const float* in = step.Inputs[0];
   const float* gate = step.Inputs[1];
   float* out = step.Outputs[0];
-  const float gain = Settings.SuppressGain[n];
-  const float up = Settings.SuppressUpThreshold[n];
-  const float dn = Settings.SuppressDnThreshold[n];
-  const float gateDn = Settings.SuppressGateDnThreshold[n];
-  const bool rms = Settings.SuppressRms[n] == 1;
+  const float gain = Settings.Suppress[n].Gain;
+  const float up = Settings.Suppress[n].UpThreshold;
+  const float dn = Settings.Suppress[n].DnThreshold;
+  const float gateDn = Settings.Suppress[n].GateDnThreshold;
+  const bool rms = Settings.Suppress[n].Rms == 1;
   // Suppress1 alone passes its input rectified.
   const bool rectify = n == 1;
 
   float* E = InputEnvelope;
   float* G = GateEnvelope;
-  ComputeGateEnvelope(in, SuppressDetector[n], Settings.SuppressBand[n], gain, E, B);
+  ComputeGateEnvelope(in, SuppressDetector[n], Settings.Suppress[n].Band, gain, E, B);
   ProcessingDisplays* d = MeterDisplays(GateWindow::Suppress, n, Settings.SuppressInstance);
   if (d) d->ShowGateMeter(GateMeter::Suppress, GateMeterReading(E[kMeterSample], dn, &up));
-  ComputeGateEnvelope(gate, SuppressGateDetector[n], Settings.SuppressGateBand[n], std::nullopt, G,
+  ComputeGateEnvelope(gate, SuppressGateDetector[n], Settings.Suppress[n].GateBand, std::nullopt, G,
                       B);
   if (d) d->ShowGateMeter(GateMeter::Gate, GateMeterReading(G[kMeterSample], gateDn, nullptr));
 

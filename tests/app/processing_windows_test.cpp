@@ -33,7 +33,7 @@ TEST_F(ProcessingWindows, GateMetersShowTheEnvelopeWhileTheWindowShowsTheGate) {
   std::vector<float> in(16, 50.0f), gate(16, 130.0f), out(16);
   Settings.RewardInstance = 2;
   Settings.SuppressInstance = 3;
-  Settings.SuppressGateDnThreshold[3] = 100.0f;
+  Settings.Suppress[3].GateDnThreshold = 100.0f;
   // Hidden windows keep their meters.
   for (int b = 0; b < 60; ++b) {
     RunRewardBlock(Step(2, in.data(), nullptr, out.data()));

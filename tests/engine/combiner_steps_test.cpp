@@ -29,7 +29,7 @@ TEST(Combiners, SumAddsAtHigherPrecisionAndSummerPassesALoneInput) {
 
 TEST(Combiners, CompareOutputsItsLevelWhileTheRelationHoldsAndOneOtherwise) {
   SetStartValuesTVareliumForm();
-  Settings.CompareLevel[2] = 42.0f;
+  Settings.Compare[2].Level = 42.0f;
   const std::vector<float> a = {1.0f, 2.0f, 3.0f, 2.0f + 1e-6f};
   const std::vector<float> b = {2.0f, 2.0f, 2.0f, 2.0f};
   std::vector<float> A(16), B(16);
@@ -44,7 +44,7 @@ TEST(Combiners, CompareOutputsItsLevelWhileTheRelationHoldsAndOneOtherwise) {
   for (const Case& c : {Case{1, {1.0f, 42.0f, 42.0f, 42.0f}}, Case{2, {42.0f, 42.0f, 1.0f, 1.0f}},
                         Case{3, {1.0f, 42.0f, 1.0f, 1.0f}}, Case{0, {-9.0f, -9.0f, -9.0f, -9.0f}},
                         Case{4, {-9.0f, -9.0f, -9.0f, -9.0f}}}) {
-    Settings.CompareMode[2] = c.Mode;
+    Settings.Compare[2].Mode = c.Mode;
     std::vector<float> out(16, -9.0f);
     RunCompareBlock(Step(2, {A.data(), B.data()}, {out.data()}, 16));
     EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 4), c.Out) << "mode " << c.Mode;

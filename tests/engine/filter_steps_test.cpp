@@ -69,7 +69,7 @@ TEST(FilterCorners, LowPassBlockAtLowCornersHasTwiceTheCornerAttenuation) {
     for (float corner : {1.0f, 4.0f}) {
       SCOPED_TRACE(::testing::Message() << corner << " Hz at " << rate);
       Settings.SampleRate = rate;
-      Settings.LPCutoff[2] = corner;
+      Settings.LP[2].Cutoff = corner;
       const int block = int(rate) / 16;
       const int total = (int(rate * 30.0f / corner) / block + 16) * block;
       const std::vector<float> in = Sine(corner, rate, total);
@@ -92,9 +92,9 @@ TEST(FilterCorners, OneHertzHighPassAt256BlocksDc) {
 TEST(FilterCorners, AgreesWithTheStoredFloatSectionAtModerateCorners) {
   SetStartValuesTVareliumForm();
   Settings.SampleRate = 256.0f;
-  Settings.BPHighPassCutoff[1] = 8.0f;
-  Settings.BPLowPassCutoff[1] = 12.0f;
-  Settings.LPCutoff[1] = 30.0f;
+  Settings.BP[1].HighPassCutoff = 8.0f;
+  Settings.BP[1].LowPassCutoff = 12.0f;
+  Settings.LP[1].Cutoff = 30.0f;
   DesignBlockFilters();
   std::mt19937 rng(5);
   std::uniform_real_distribution<float> noise(-100.0f, 100.0f);
@@ -105,16 +105,16 @@ TEST(FilterCorners, AgreesWithTheStoredFloatSectionAtModerateCorners) {
   std::vector<float> lp(in.size()), bp(in.size()), scratch(in.size());
   IirSectionState s1{}, s2{}, s3{}, s4{}, s5{}, s6{};
   const int count = int(in.size());
-  RunIirSection(in.data(), scratch.data(), Settings.LPCoefA[1], Settings.LPCoefB[1], s1, count);
-  RunIirSection(scratch.data(), lp.data(), Settings.LPCoefA[1], Settings.LPCoefB[1], s2, count);
-  RunIirSection(in.data(), scratch.data(), Settings.BPLowPassCoefA[1], Settings.BPLowPassCoefB[1],
+  RunIirSection(in.data(), scratch.data(), Settings.LP[1].CoefA, Settings.LP[1].CoefB, s1, count);
+  RunIirSection(scratch.data(), lp.data(), Settings.LP[1].CoefA, Settings.LP[1].CoefB, s2, count);
+  RunIirSection(in.data(), scratch.data(), Settings.BP[1].LowPassCoefA, Settings.BP[1].LowPassCoefB,
                 s3, count);
-  RunIirSection(scratch.data(), bp.data(), Settings.BPLowPassCoefA[1], Settings.BPLowPassCoefB[1],
+  RunIirSection(scratch.data(), bp.data(), Settings.BP[1].LowPassCoefA, Settings.BP[1].LowPassCoefB,
                 s4, count);
-  RunIirSection(bp.data(), scratch.data(), Settings.BPHighPassCoefA[1], Settings.BPHighPassCoefB[1],
-                s5, count);
-  RunIirSection(scratch.data(), bp.data(), Settings.BPHighPassCoefA[1], Settings.BPHighPassCoefB[1],
-                s6, count);
+  RunIirSection(bp.data(), scratch.data(), Settings.BP[1].HighPassCoefA,
+                Settings.BP[1].HighPassCoefB, s5, count);
+  RunIirSection(scratch.data(), bp.data(), Settings.BP[1].HighPassCoefA,
+                Settings.BP[1].HighPassCoefB, s6, count);
 
   const std::vector<float> lpOut = RunBlocks(RunLPBlock, 1, in, 16);
   const std::vector<float> bpOut = RunBlocks(RunBPBlock, 1, in, 16);
@@ -129,8 +129,8 @@ class BPTopology : public ::testing::Test {
   BPTopology() {
     SetStartValuesTVareliumForm();
     Settings.SampleRate = 1024.0f;
-    Settings.BPHighPassCutoff[5] = 8.0f;
-    Settings.BPLowPassCutoff[5] = 30.0f;
+    Settings.BP[5].HighPassCutoff = 8.0f;
+    Settings.BP[5].LowPassCutoff = 30.0f;
     lp = DesignBlockCascade(30.0f, 1024.0f, false);
     hp = DesignBlockCascade(8.0f, 1024.0f, true);
     std::mt19937 rng(11);
@@ -163,7 +163,7 @@ TEST_F(BPTopology, PassAndRejectFollowTheirTopologiesAcrossAModeSwitch) {
   std::vector<float> out(64);
   for (int block = 0; block < 40; ++block) {
     const bool reject = block >= 20;
-    Settings.BPReject[5] = reject ? 7 : 0;
+    Settings.BP[5].Reject = reject ? 7 : 0;
     RunBPBlock(Step(5, {in.data() + 64 * block}, {out.data()}, 64));
     const std::vector<float> want = Expected(64 * block, 64, reject);
     for (int i = 0; i < 64; ++i) ASSERT_EQ(out[i], want[i]) << "block " << block << " sample " << i;

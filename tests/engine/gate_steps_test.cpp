@@ -97,8 +97,8 @@ TEST(GateEnvelope, SmoothingIsTheDesignedPolePair) {
 TEST(Averager, GivesTheMagnitudeOfAConstantAndHalfOfItInModeOne) {
   SetStartValuesTVareliumForm();
   std::vector<float> x(kBlock, -12.0f), out(kBlock);
-  Settings.AvgBand[3] = 2.0f;
-  Settings.AvgBand[4] = 1.0f;
+  Settings.Avg[3].Band = 2.0f;
+  Settings.Avg[4].Band = 1.0f;
   for (int b = 0; b < 40; ++b) {
     RunAvgBlock(Step(3, {x.data()}, {out.data()}, kBlock));
   }
@@ -147,10 +147,10 @@ class GateTest : public ::testing::Test {
 
 // Mode 2, gain 2: the envelope is 2 |In|; the window is strictly (10, 100).
 TEST_F(GateTest, RewardPassesStrictlyInsideItsWindow) {
-  Settings.RewardUpThreshold[2] = 10.0f;
-  Settings.RewardDnThreshold[2] = 100.0f;
-  Settings.RewardGain[2] = 2.0f;
-  Settings.RewardBand[2] = 2.0f;
+  Settings.Reward[2].UpThreshold = 10.0f;
+  Settings.Reward[2].DnThreshold = 100.0f;
+  Settings.Reward[2].Gain = 2.0f;
+  Settings.Reward[2].Band = 2.0f;
   struct Case {
     float In;
     std::uint8_t Rms;
@@ -158,7 +158,7 @@ TEST_F(GateTest, RewardPassesStrictlyInsideItsWindow) {
   };
   for (const Case c : {Case{-5.0f, 0, 0.0f}, Case{50.0f, 0, 0.0f}, Case{-25.0f, 0, -50.0f},
                        Case{-25.0f, 1, 50.0f}, Case{5.0f, 1, 0.0f}}) {
-    Settings.RewardRms[2] = c.Rms;
+    Settings.Reward[2].Rms = c.Rms;
     EXPECT_EQ(SettledReward(2, c.In), c.Out) << c.In << " rms " << int(c.Rms);
   }
 }
@@ -190,9 +190,9 @@ TEST_F(GateTest, MeterColoursByStrictComparisons) {
 // The meter shows E[15] of the block, and only while the window is visible
 // and edits this instance.
 TEST_F(GateTest, MetersFollowTheWindowAndItsInstance) {
-  Settings.RewardBand[3] = 2.0f;
-  Settings.RewardUpThreshold[3] = 10.0f;
-  Settings.RewardDnThreshold[3] = 100.0f;
+  Settings.Reward[3].Band = 2.0f;
+  Settings.Reward[3].UpThreshold = 10.0f;
+  Settings.Reward[3].DnThreshold = 100.0f;
   // Settled on 50, so E[15] is 50 exactly.
   std::vector<float> steady(kBlock, 50.0f), out(kBlock);
   for (int b = 0; b < 40; ++b) RunRewardBlock(Step(3, {steady.data()}, {out.data()}, kBlock));
@@ -217,7 +217,7 @@ TEST_F(GateTest, MetersFollowTheWindowAndItsInstance) {
   // A suppress block shows its input and then its gate meter.
   displays.Meters.clear();
   Settings.SuppressInstance = 6;
-  Settings.SuppressGateDnThreshold[6] = 20.0f;
+  Settings.Suppress[6].GateDnThreshold = 20.0f;
   std::vector<float> gate(kBlock, 30.0f);
   for (int b = 0; b < 40; ++b)
     RunSuppressBlock(Step(6, {steady.data(), gate.data()}, {out.data()}, kBlock));
@@ -231,9 +231,9 @@ TEST_F(GateTest, MetersFollowTheWindowAndItsInstance) {
 // Window (10, 100), gate threshold 20, E = 50 from |In| = 50 in mode 2.
 TEST_F(GateTest, SuppressPullsDownByTheGateExcess) {
   for (int n : {1, 4}) {
-    Settings.SuppressUpThreshold[n] = 10.0f;
-    Settings.SuppressDnThreshold[n] = 100.0f;
-    Settings.SuppressGateDnThreshold[n] = 20.0f;
+    Settings.Suppress[n].UpThreshold = 10.0f;
+    Settings.Suppress[n].DnThreshold = 100.0f;
+    Settings.Suppress[n].GateDnThreshold = 20.0f;
     struct Case {
       float Gate;
       std::uint8_t Rms;
@@ -241,7 +241,7 @@ TEST_F(GateTest, SuppressPullsDownByTheGateExcess) {
     };
     for (const Case c : {Case{30.0f, 0, 40.0f}, Case{80.0f, 1, -10.0f}, Case{20.0f, 0, 50.0f},
                          Case{20.0f, 1, 50.0f}, Case{-30.0f, 1, 40.0f}}) {
-      Settings.SuppressRms[n] = c.Rms;
+      Settings.Suppress[n].Rms = c.Rms;
       std::vector<float> gate(kBlock, c.Gate);
       EXPECT_EQ(SettledSuppress(n, -50.0f, gate.data()), c.Out)
           << "Suppress" << n << " gate " << c.Gate;
@@ -253,10 +253,10 @@ TEST_F(GateTest, SuppressPullsDownByTheGateExcess) {
 // An unwired Gate reads the idle buffer's zeros.
 TEST_F(GateTest, SuppressPassesItsInputWhileTheGateIsQuiet) {
   for (int n : {1, 2, 8}) {
-    Settings.SuppressGain[n] = 1.0f;
-    Settings.SuppressRms[n] = 0;
+    Settings.Suppress[n].Gain = 1.0f;
+    Settings.Suppress[n].Rms = 0;
     EXPECT_EQ(SettledSuppress(n, -5.0f, IdleInputBuffer), n == 1 ? 5.0f : -5.0f) << n;
-    Settings.SuppressRms[n] = 1;
+    Settings.Suppress[n].Rms = 1;
     EXPECT_EQ(SettledSuppress(n, -5.0f, IdleInputBuffer), 5.0f) << n;
   }
 }

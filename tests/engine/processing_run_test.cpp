@@ -96,13 +96,13 @@ TEST_F(ProcessingRun, ChainOfFilterGateAndAveragerMatchesItsStepsTurnByTurn) {
   Wire(64, 95);   // BP1 -> Reward1
   Wire(96, 215);  // Reward1 -> Avg1
   for (BlockId b : {BlockId::LP1, BlockId::BP1, BlockId::Reward1, BlockId::Avg1}) host.Place(b);
-  Settings.LPCutoff[1] = 40.0f;
-  Settings.BPHighPassCutoff[1] = 6.0f;
-  Settings.BPLowPassCutoff[1] = 14.0f;
-  Settings.RewardBand[1] = 1.0f;
-  Settings.RewardUpThreshold[1] = 10.0f;
-  Settings.RewardDnThreshold[1] = 30.0f;
-  Settings.AvgBand[1] = 2.0f;
+  Settings.LP[1].Cutoff = 40.0f;
+  Settings.BP[1].HighPassCutoff = 6.0f;
+  Settings.BP[1].LowPassCutoff = 14.0f;
+  Settings.Reward[1].Band = 1.0f;
+  Settings.Reward[1].UpThreshold = 10.0f;
+  Settings.Reward[1].DnThreshold = 30.0f;
+  Settings.Avg[1].Band = 2.0f;
   const int turns = 24;
   const LPBlockState lpBefore = LPSectionState[1];
   const BPBlockState bpBefore = BPSectionState[1];
@@ -149,10 +149,10 @@ TEST_F(ProcessingRun, MultiInputBlocksReadTheirInputsWithTheLevelLatency) {
   Wire(64, 254);  // BP1 -> Compare1 B
   for (BlockId b : {BlockId::LP1, BlockId::BP1, BlockId::Summer1, BlockId::Sum1, BlockId::Compare1})
     host.Place(b);
-  Settings.BPHighPassCutoff[1] = 2.0f;
-  Settings.BPLowPassCutoff[1] = 20.0f;
-  Settings.CompareMode[1] = 1;
-  Settings.CompareLevel[1] = 25.0f;
+  Settings.BP[1].HighPassCutoff = 2.0f;
+  Settings.BP[1].LowPassCutoff = 20.0f;
+  Settings.Compare[1].Mode = 1;
+  Settings.Compare[1].Level = 25.0f;
   const int turns = 12;
   // BP1's block before the first turn, read by the first turn's level 1.
   Block bp(TerminalTable[64].OutBuffer, TerminalTable[64].OutBuffer + kBlock);
@@ -219,14 +219,14 @@ TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {
   for (int n = 1; n <= 4; ++n) {
     Wire(35, 53 + 2 * n);
     host.Place(BlockId(12 + n));
-    Settings.LPCutoff[n] = NAN;
+    Settings.LP[n].Cutoff = NAN;
   }
   for (int n = 1; n <= 16; ++n) {
     Wire(35, 61 + 2 * n);
     host.Place(BlockId(16 + n));
-    Settings.BPLowPassCutoff[n] = n % 2 ? NAN : INFINITY;
-    Settings.BPHighPassCutoff[n] = n % 2 ? -5.0f : NAN;
-    Settings.BPReject[n] = n % 3;
+    Settings.BP[n].LowPassCutoff = n % 2 ? NAN : INFINITY;
+    Settings.BP[n].HighPassCutoff = n % 2 ? -5.0f : NAN;
+    Settings.BP[n].Reject = n % 3;
   }
   for (int n = 1; n <= 8; ++n) {
     Wire(35, 93 + 2 * n);
@@ -236,12 +236,12 @@ TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {
     host.Place(BlockId(32 + n));
     host.Place(BlockId(40 + n));
     host.Place(BlockId(71 + n));
-    Settings.RewardBand[n] = n % 2 ? 7.0f : 2.0f;
-    Settings.RewardGain[n] = NAN;
-    Settings.SuppressBand[n] = n % 2 ? 2.0f : NAN;
-    Settings.SuppressGateBand[n] = 7.0f;
-    Settings.SuppressGain[n] = NAN;
-    Settings.AvgBand[n] = n % 2 ? 7.0f : -3e10f;
+    Settings.Reward[n].Band = n % 2 ? 7.0f : 2.0f;
+    Settings.Reward[n].Gain = NAN;
+    Settings.Suppress[n].Band = n % 2 ? 2.0f : NAN;
+    Settings.Suppress[n].GateBand = 7.0f;
+    Settings.Suppress[n].Gain = NAN;
+    Settings.Avg[n].Band = n % 2 ? 7.0f : -3e10f;
   }
   for (int n = 1; n <= 4; ++n) {
     Wire(35, 228 + 3 * n);
@@ -256,7 +256,7 @@ TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {
     Wire(35, 250 + 3 * n);
     Wire(36, 251 + 3 * n);
     host.Place(BlockId(85 + n));
-    Settings.CompareMode[n] = n == 1 ? 1 : 9;
+    Settings.Compare[n].Mode = n == 1 ? 1 : 9;
   }
   Settings.SampleRate = NAN;
   Settings.BlockSize = 1000;
