@@ -172,7 +172,7 @@ void TVareliumForm::BindNetworkComponents() {
 
 void TVareliumForm::StopRunAndDeactivateUdp() {
   // A running engine is stopped the ordinary way, so it never runs twice.
-  if (RunState.EngineRunning != 0) ::StopBtnClick(*this);
+  if (RunState.EngineRunning != 0) StopRun(*this);
   if (NMUDP1.Active) NMUDP1.Active = false;
   Sleep(100);
   if (!NMUDP1.Active) AddStatusLine("UDP is De-activated");

@@ -9,6 +9,7 @@
 #include "engine/ProcessingDisplays.h"
 #include "engine/ProcessingStep.h"
 #include "engine/RunLoop.h"
+#include "engine/StepInputs.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
 #include "model/BlockIds.h"

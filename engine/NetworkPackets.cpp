@@ -7,6 +7,7 @@
 #include "engine/RunFlags.h"
 #include "engine/RunHost.h"
 #include "engine/RunLoop.h"
+#include "engine/StepInputs.h"
 #include "engine/SourceBuffers.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"

@@ -4,6 +4,7 @@
 #include "engine/NetworkPackets.h"
 #include "engine/NeuroServerLink.h"
 #include "engine/RunLoop.h"
+#include "engine/StepInputs.h"
 #include "engine/Stages.h"
 #include "engine/StagesCallLog.h"
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/RunLoop.h"
+#include "engine/StepInputs.h"
 #include "model/BlockIds.h"
 #include "model/NumericConvert.h"
 #include "model/TerminalTable.h"

@@ -1,6 +1,7 @@
 #include "engine/SinkInputs.h"
 
 #include "engine/RunLoop.h"
+#include "engine/StepInputs.h"
 #include "model/BlockTypeTable.h"
 #include "model/TerminalTable.h"
 

@@ -22,7 +22,7 @@ class NetworkCommandTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     DesignForm->Visible = true;  // blocks are inserted on the shown canvas
-    VareliumForm->ClearStatusLines();
+    VareliumForm->ClrMsgBtnClick(nullptr);
   }
 
   // Answers the next dialog with `text` and runs the command.
@@ -92,7 +92,7 @@ TEST_F(NetworkCommandTest, SetupDialogsAskWithTheirTextsAndApplyTheAcceptedValue
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prompt);
-    VareliumForm->ClearStatusLines();
+    VareliumForm->ClrMsgBtnClick(nullptr);
     queries.calls.clear();
     Answer(c.command, c.answer);
     ASSERT_EQ(queries.calls.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(NetworkCommandTest, RefusedValuesChangeNothingAndSaySo) {
   f.InsertBlock(BlockId::UDPOutput, nullptr);
   f.UDPTransmitReceive1Click(nullptr);
   ASSERT_TRUE(f.NMUDP1.Active);
-  VareliumForm->ClearStatusLines();
+  VareliumForm->ClrMsgBtnClick(nullptr);
   Doubles().MessageBoxes.calls.clear();
   const std::int32_t tcpRemotePort = Settings.TCPRemotePort;
 
@@ -223,7 +223,7 @@ TEST_F(NetworkCommandTest, TcpClientThatCannotConnectSaysWhy) {
   }
   Answer(&TVareliumForm::TCP_HostClick, "127.0.0.1");
   Answer(&TVareliumForm::TCP_PortClick, std::to_string(freePort));
-  VareliumForm->ClearStatusLines();
+  VareliumForm->ClrMsgBtnClick(nullptr);
   f.ConnecttoHost1Click(nullptr);
   ASSERT_TRUE(PumpUntil([] { return !StatusLines().empty(); }));
   EXPECT_EQ(StatusLines()[0].rfind("Connection failed: ", 0), 0u);

@@ -163,7 +163,7 @@ TEST_F(DesignCommandTest, NewRebuildsTheLastLayoutWithoutWiresAndClosesTheLinks)
   VareliumForm->TCP_Server.LocalPort = "0";
   VareliumForm->TCP_Server.Active = true;
   ASSERT_TRUE(VareliumForm->NMUDP1.Active && VareliumForm->TCP_Server.Active);
-  VareliumForm->ClearStatusLines();
+  VareliumForm->ClrMsgBtnClick(nullptr);
 
   VareliumForm->New1Click(nullptr);
 

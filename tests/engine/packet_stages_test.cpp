@@ -72,7 +72,7 @@ class PacketStages : public RunTest {
 };
 
 TEST_F(PacketStages, UdpBlockIsFourPacketsNineMillisecondsApartCountedFromStop) {
-  StopBtnClick(host);  // the counter restarts
+  StopRun(host);  // the counter restarts
   RunState.EngineRunning = 1;
   host.LedHistory.clear();
   for (int block = 0; block < 3; ++block) SendUdpBlock(host, port);
@@ -101,7 +101,7 @@ TEST_F(PacketStages, UdpBlockIsFourPacketsNineMillisecondsApartCountedFromStop) 
   }
   EXPECT_EQ(host.LedHistory, (std::vector<bool>{true, true, true}));
 
-  StopBtnClick(host);
+  StopRun(host);
   SendUdpBlock(host, port);
   EXPECT_EQ(Decode(port.datagrams[12]).Counter, 0);
 }
@@ -109,7 +109,7 @@ TEST_F(PacketStages, UdpBlockIsFourPacketsNineMillisecondsApartCountedFromStop) 
 TEST_F(PacketStages, TcpBlockGoesToTheClientFifteenMillisecondsApartAndKeepsCounting) {
   platform::net::RecordingByteStream client;
   SendTcpBlock(host, client);
-  StopBtnClick(host);
+  StopRun(host);
   SendTcpBlock(host, client);
   ASSERT_EQ(client.writes.size(), 8u);
   for (int i = 0; i < 8; ++i) {
@@ -141,9 +141,9 @@ TEST_F(PacketStages, BlocksLongerThanAPacketSlotAreNotSentAndTheRunSaysSoOnce) {
 TEST_F(PacketStages, ReceiverHandsACompleteBlockToTheUdpSourceAndAdoptsItsRate) {
   Settings.BlockSize = 16;
   Settings.SampleRate = 256;
-  Settings.LPCutoff[1] = 20.0f;
+  Settings.LP[1].Cutoff = 20.0f;
   DesignBlockFilters();
-  const float lpAt256 = Settings.LPCoefA[1][0];
+  const float lpAt256 = Settings.LP[1].CoefA[0];
   for (const Bytes& b : Block(1000, 32, 512, 2)) {
     EXPECT_EQ(RunState.UdpBlockReady, 0);
     Receive(b);
@@ -154,7 +154,7 @@ TEST_F(PacketStages, ReceiverHandsACompleteBlockToTheUdpSourceAndAdoptsItsRate) 
   EXPECT_EQ(Settings.SampleRateIndex, 2);
   EXPECT_EQ(Settings.StereoInput, 1);
   EXPECT_EQ(Settings.Modulation, 2);
-  EXPECT_NE(Settings.LPCoefA[1][0], lpAt256);  // the filters follow the new rate
+  EXPECT_NE(Settings.LP[1].CoefA[0], lpAt256);  // the filters follow the new rate
   for (int c = 0; c < 8; ++c) {
     EXPECT_EQ(Out(c, 0), 1000.0f + 10 * c);
     EXPECT_EQ(Out(c, 31), 1000.0f + 10 * c + 31);

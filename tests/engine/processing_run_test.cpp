@@ -68,7 +68,7 @@ class ProcessingRun : public RunTest {
         seen.push_back(now);
       }
       if (done >= turns) {
-        StopBtnClick(h);
+        StopRun(h);
         return;
       }
       if (fed == done) {
@@ -80,7 +80,7 @@ class ProcessingRun : public RunTest {
       }
       device.completeCapture(Samples);
     };
-    StartBtnClick(host);
+    StartRun(host);
     return seen;
   }
 
@@ -267,7 +267,7 @@ TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
     if (TurnsDone() >= 6) {
-      StopBtnClick(h);
+      StopRun(h);
       return;
     }
     for (int k = 0; k < 257; ++k) {
@@ -276,7 +276,7 @@ TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {
     }
     device.completeCapture(Samples);
   };
-  StartBtnClick(host);
+  StartRun(host);
   ASSERT_EQ(TurnsDone(), 6);
   int written = 0;
   for (int t = 55; t <= 258; ++t) {

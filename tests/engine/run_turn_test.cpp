@@ -78,7 +78,7 @@ TEST_F(RunTurnOrder, TurnsRunTheirStepsInOrderOnAlternateBuffers) {
   for (int turn = 1; turn <= 2; ++turn) {
     Append(expected, {"TimeOutTimer on", "TimeOutTimer off"});
     Names processed = Processed();
-    processed[3] = "Block";  // the scope feed, replaced above
+    processed[1] = "Block";  // the scope feed, replaced above
     Append(expected, processed);
   }
   // STOP is pressed in the third wait.
