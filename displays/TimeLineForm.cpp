@@ -1,19 +1,391 @@
 #include "displays/TimeLineForm.h"
 
+#include <algorithm>
+#include <string>
+
+#include "displays/DisplayConvert.h"
+#include "displays/DisplayImageCommands.h"
+#include "displays/UpDownPosition.h"
 #include "model/SettingsStore.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/GraphicControls.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
 
 TTimeLineForm1* TimeLineForm1 = nullptr;
 TTimeLineForm2* TimeLineForm2 = nullptr;
+TRect Scope1SourceRect(0, 0, 0, 0);
+TRect Scope1DestRect(0, 0, 0, 0);
+TRect Scope2SourceRect(0, 0, 0, 0);
+TRect Scope2DestRect(0, 0, 0, 0);
 
-TTimeLineForm::TTimeLineForm(TComponent* Owner, int index) : TForm(Owner), Index(index) {
+namespace {
+
+// What tells the two scopes apart besides their settings.
+struct ScopeVariant {
+  TColor Colours[TTimeLineForm::kChannels];
+  int InitialPointsPerBlock;
+  bool IntegerGain;  // the gain position multiplies the truncated pixel value
+};
+
+constexpr ScopeVariant kScopeVariants[] = {
+    {{clRed, clAqua, clFuchsia, clWhite, clYellow, clLime, clTeal, clWhite}, 16, false},
+    {{clRed, clAqua, clFuchsia, clYellow, clWhite, clLime, clWhite, clWhite}, 256, true},
+};
+
+// Seconds per 64-pixel division by time-scale position (rows) and block
+// size 16, 32, 64, 128, 256 (columns).
+constexpr const char* kTimeScaleLabels[5][5] = {
+    {"0.25 sec/div", "0.125 sec/div", "0.0625 sec/div", "0.03125 sec/div", "0.0156 sec/div"},
+    {"0.5 sec/div", "0.25 sec/div", "0.125 sec/div", "0.0625 sec/div", "0.03125 sec/div"},
+    {"1.0 sec/div", "0.5 sec/div", "0.25 sec/div", "0.125 sec/div", "0.0625 sec/div"},
+    {"2.0 sec/div", "1.0 sec/div", "0.5 sec/div", "0.25 sec/div", "0.125 sec/div"},
+    {"4.0 sec/div", "2.0 sec/div", "1.0 sec/div", "0.5 sec/div", "0.25 sec/div"},
+};
+
+int BlockSizeColumn(int blockSize) {
+  switch (blockSize) {
+    case 16:
+      return 0;
+    case 32:
+      return 1;
+    case 64:
+      return 2;
+    case 128:
+      return 3;
+    case 256:
+      return 4;
+    default:
+      return -1;
+  }
+}
+
+// Pixels a trace point may lie beyond the trace area before it is clamped;
+// clamped points lie off the image either way.
+constexpr int kPointMargin = 64;
+
+}  // namespace
+
+TTimeLineForm::TTimeLineForm(TComponent* Owner, int index)
+    : TForm(Owner),
+      Index(index),
+      DisplayImage(std::make_unique<TBitmap>()),
+      TraceImage(std::make_unique<TBitmap>()) {
+  Bind("FormCreate", &TTimeLineForm::FormCreate);
+  Bind("FormDestroy", &TTimeLineForm::FormDestroy);
+  Bind("FormShow", &TTimeLineForm::FormShow);
+  Bind("FormResize", &TTimeLineForm::FormResize);
+  Bind("TimeStopBtnClick", &TTimeLineForm::TimeStopBtnClick);
+  Bind("TimeStartBtnClick", &TTimeLineForm::TimeStartBtnClick);
+  Bind("SpectrumBox3Paint", &TTimeLineForm::SpectrumBox3Paint);
+  Bind("TimeBasePanelResize", &TTimeLineForm::TimeBasePanelResize);
+  Bind("ChannelSelectClick", &TTimeLineForm::ChannelSelectClick);
+  Bind("ChanEnableCheckClick", &TTimeLineForm::ChanEnableCheckClick);
+  Bind("GainUpDnClick", &TTimeLineForm::GainUpDnClick);
+  Bind("OffsetUpDnClick", &TTimeLineForm::OffsetUpDnClick);
+  Bind("TimeScaleUpDnClick", &TTimeLineForm::TimeScaleUpDnClick);
+  Bind("CopytoClipboard1Click", &TTimeLineForm::CopytoClipboard1Click);
+  Bind("SavetoFile1Click", &TTimeLineForm::SavetoFile1Click);
+  Bind("CopyFormtoClipboard1Click", &TTimeLineForm::CopyFormtoClipboard1Click);
+  Bind("SaveFormtoClipboard1Click", &TTimeLineForm::SaveFormtoClipboard1Click);
+  Bind("Exit1Click", &TTimeLineForm::Exit1Click);
+  BindComponent("TimeBasePanel", TimeBasePanel);
+  BindComponent("SpectrumBox3", SpectrumBox3);
+  BindComponent("TimeControlPanel", TimeControlPanel);
+  BindComponent("TimeStartBtn", TimeStartBtn);
+  BindComponent("TimeStopBtn", TimeStopBtn);
+  BindComponent("GroupBox1", GroupBox1);
+  BindComponent("ChannelSelect", ChannelSelect);
+  BindComponent("ChannelSelectMemo", ChannelSelectMemo);
+  BindComponent("ChanEnableCheck", ChanEnableCheck);
+  BindComponent("GainUpDn", GainUpDn);
+  BindComponent("GainMemo", GainMemo);
+  BindComponent("OffsetUpDn", OffsetUpDn);
+  BindComponent("OffsetMemo", OffsetMemo);
+  BindComponent("TimeScaleUpDn", TimeScaleUpDn);
+  BindComponent("TimeScaleMemo", TimeScaleMemo);
+  BindComponent("TimeScalLabel", TimeScalLabel);
+  BindComponent("MainMenu1", MainMenu1);
+  BindComponent("CopytoClipboard1", CopytoClipboard1);
+  BindComponent("SavetoFile1", SavetoFile1);
+  BindComponent("CopyFormtoClipboard1", CopyFormtoClipboard1);
+  BindComponent("SaveFormtoClipboard1", SaveFormtoClipboard1);
+  BindComponent("Exit1", Exit1);
+  BindComponent("SaveTimelineDialog", SaveTimelineDialog);
   LoadFormResource(NumberedClassName("TTimeLineForm", index));
+
+  const ScopeVariant& variant = kScopeVariants[Index - 1];
+  PointsPerBlock = variant.InitialPointsPerBlock;
+  std::copy(std::begin(variant.Colours), std::end(variant.Colours), TraceColour);
   // The oscilloscope windows open at 748 x 468 whatever their resource says.
   Height = 468;
   Width = 748;
+  DisplayImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
+  TraceImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
+  TraceHeight = TimeBasePanel->Height;
+  RightEdge = TimeBasePanel->Width - 1;
+  VerticalScale = float(Height) / 300.0f;
+  OffsetUnit = TraceHeight / 40;
+  std::fill(std::begin(Baseline), std::end(Baseline), TraceHeight / 2);
   if (index == 1)
     SetStartValuesTTimeLineForm1();
   else
     SetStartValuesTTimeLineForm2();
 }
 
-void TTimeLineForm::RefreshSettings() { ++RefreshSettingsCalls; }
+TTimeLineForm::~TTimeLineForm() = default;
+
+ScopeSettings& TTimeLineForm::Scope() const { return Settings.Scope[Index]; }
+
+TRect& TTimeLineForm::SourceRect() const {
+  return Index == 1 ? Scope1SourceRect : Scope2SourceRect;
+}
+
+TRect& TTimeLineForm::DestRect() const { return Index == 1 ? Scope1DestRect : Scope2DestRect; }
+
+int TTimeLineForm::SelectedChannel() const {
+  const int n = Scope().Channel;
+  return n >= 1 && n <= kChannels ? n - 1 : -1;
+}
+
+// ---------------------------------------------------------------------------
+// The feed.
+// ---------------------------------------------------------------------------
+
+void TTimeLineForm::DrawScope(const float* const* in, int mode, int blockLength) {
+  // A new sample rate changes the block size under the time scale: apply
+  // the scale again so the points and the label follow it.
+  if (blockLength != TimeScaleBlockSize_) ApplyTimeScale(TimeScaleUpDn->Position, blockLength);
+
+  // The strip that receives the new points.
+  TCanvas* trace = TraceImage->Canvas;
+  trace->Brush->Color = clBlack;
+  trace->Pen->Color = clBlack;
+  trace->Pen->Width = 1;
+  trace->Rectangle(TraceImage->Width - PointsPerBlock, 0, TraceImage->Width, TraceHeight + 1);
+  trace->Brush->Color = clWhite;
+  trace->Pen->Color = clWhite;
+
+  // Handlers of any window may run here, resizing the images or changing the
+  // time scale: everything below reads the members afresh.
+  Application->ProcessMessages();
+
+  // Never more points than the block holds or the buffers take.
+  const int points = std::min({PointsPerBlock, blockLength, kMaxPoints});
+  if (points < 1) return;
+  SampleStep = std::max(1, blockLength / points);
+  ScopeSettings& scope = Scope();
+  const bool integerGain = kScopeVariants[Index - 1].IntegerGain;
+  const int limit = TraceHeight + kPointMargin;
+  for (int k = 0; k < kChannels; ++k) {
+    const float* samples = in[k];
+    for (int j = 1; j <= points; ++j) {
+      const long double x = samples[(j - 1) * SampleStep];
+      if (integerGain) {
+        const int pixel = ClampTruncate(static_cast<long double>(VerticalScale) * x, -limit, limit);
+        PointBuffer[k][j] =
+            ClampTruncate(static_cast<long double>(pixel) * scope.Gain[k], -limit, limit);
+      } else {
+        PointBuffer[k][j] = ClampTruncate(
+            static_cast<long double>(VerticalScale) * x * GainFactor[k], -limit, limit);
+      }
+    }
+  }
+
+  trace = TraceImage->Canvas;
+  for (int k = 0; k < kChannels; ++k) {
+    if (scope.Enable[k] != 1) continue;
+    trace->Brush->Color = TraceColour[k];
+    trace->Pen->Color = TraceColour[k];
+    PointBuffer[k][0] = LastPoint[k];
+    for (int c = points, i = 0; c >= 1; --c, ++i) {
+      trace->MoveTo(RightEdge - c, Baseline[k] - PointBuffer[k][i]);
+      trace->LineTo(RightEdge - c + 1, Baseline[k] - PointBuffer[k][i + 1]);
+    }
+    LastPoint[k] = PointBuffer[k][points];
+  }
+
+  // Show the traces, then scroll them left by the new points.
+  const int width = TraceImage->Width;
+  const int height = TraceImage->Height;
+  SourceRect() = TRect(0, 0, width, height);
+  DestRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
+  DisplayImage->Canvas->CopyRect(DestRect(), trace, SourceRect());
+  SourceRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
+  DestRect() = TRect(-points, 0, width - points, height);
+  trace->CopyRect(DestRect(), DisplayImage->Canvas, SourceRect());
+
+  DrawGrid();
+  SpectrumBox3->Canvas->Draw(0, 0, DisplayImage.get());
+}
+
+// The grid lies on the display image only, so it stays put while the traces
+// scroll under it.
+void TTimeLineForm::DrawGrid() {
+  TCanvas* display = DisplayImage->Canvas;
+  const int width = DisplayImage->Width;
+  const int height = DisplayImage->Height;
+  display->Brush->Color = clTeal;
+  display->Pen->Color = clTeal;
+  display->Pen->Width = 1;
+  for (int i = 0; i <= 10; ++i) {
+    display->MoveTo(1, i * GridRowSpacing);
+    display->LineTo(width, i * GridRowSpacing);
+  }
+  for (int j = 0; j <= GridColumnCount; ++j) {
+    display->MoveTo(j * GridColumnSpacing, height);
+    display->LineTo(j * GridColumnSpacing, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Controls.
+// ---------------------------------------------------------------------------
+
+void TTimeLineForm::TimeStartBtnClick(TObject* Sender) { Scope().Run = 1; }
+
+void TTimeLineForm::TimeStopBtnClick(TObject* Sender) { Scope().Run = 0; }
+
+void TTimeLineForm::ChannelSelectClick(TObject* Sender, TUDBtnType Button) {
+  const int n = ChannelSelect->Position;
+  if (n < 1 || n > kChannels) return;
+  ScopeSettings& scope = Scope();
+  ChannelSelectMemo->Text = std::to_string(n);
+  scope.Channel = n;
+  SetStoredPosition(GainUpDn, scope.Gain[n - 1]);
+  GainMemo->Text = std::to_string(scope.Gain[n - 1]);
+  SetStoredPosition(OffsetUpDn, scope.Offset[n - 1]);
+  OffsetMemo->Text = std::to_string(int(OffsetUpDn->Position));
+  ChanEnableCheck->Checked = scope.Enable[n - 1] == 1;
+}
+
+void TTimeLineForm::ChanEnableCheckClick(TObject* Sender) {
+  const int k = SelectedChannel();
+  if (k >= 0) Scope().Enable[k] = ChanEnableCheck->Checked ? 1 : 0;
+}
+
+void TTimeLineForm::GainUpDnClick(TObject* Sender, TUDBtnType Button) {
+  const int k = SelectedChannel();
+  if (k < 0) return;
+  const int p = GainUpDn->Position;
+  Scope().Gain[k] = p;
+  GainFactor[k] = DecibelFactor(p);
+  GainMemo->Text = std::to_string(p);
+}
+
+void TTimeLineForm::OffsetUpDnClick(TObject* Sender, TUDBtnType Button) {
+  const int k = SelectedChannel();
+  if (k < 0) return;
+  const int p = OffsetUpDn->Position;
+  Scope().Offset[k] = p;
+  Baseline[k] = TraceHeight - p * OffsetUnit;
+  OffsetMemo->Text = std::to_string(p);
+}
+
+void TTimeLineForm::TimeScaleUpDnClick(TObject* Sender, TUDBtnType Button) {
+  const int p = TimeScaleUpDn->Position;
+  Scope().TimeScale = p;
+  ApplyTimeScale(p, Settings.BlockSize);
+}
+
+void TTimeLineForm::ApplyTimeScale(int p, int blockSize) {
+  TimeScaleBlockSize_ = blockSize;
+  if (p < 1 || p > 5) return;
+  PointsPerBlock = blockSize / (1 << (p - 1));
+  TimeScaleMemo->Text = std::to_string(p);
+  const int column = BlockSizeColumn(blockSize);
+  if (column >= 0) TimeScalLabel->Caption = kTimeScaleLabels[p - 1][column];
+}
+
+// ---------------------------------------------------------------------------
+// Show, refresh, sizes and paint.
+// ---------------------------------------------------------------------------
+
+void TTimeLineForm::FormShow(TObject* Sender) { ApplySettings(); }
+
+void TTimeLineForm::RefreshSettings() {
+  ++RefreshSettingsCalls;
+  ApplySettings();
+}
+
+void TTimeLineForm::ApplySettings() {
+  PlaceTimeScaleLabel();
+  ScopeSettings& scope = Scope();
+  for (int n = 1; n <= kChannels; ++n) {
+    ChannelSelect->Position = n;
+    ChannelSelectClick(ChannelSelect, btNext);
+    scope.Channel = n;
+    GainUpDnClick(GainUpDn, btNext);
+    OffsetUpDnClick(OffsetUpDn, btNext);
+  }
+  ChannelSelect->Position = 1;
+  ChannelSelectClick(ChannelSelect, btNext);
+  scope.Channel = 1;
+  TimeScaleUpDn->Position = scope.TimeScale;
+  TimeScaleUpDnClick(TimeScaleUpDn, btNext);
+  SetGridValues();
+}
+
+void TTimeLineForm::PlaceTimeScaleLabel() {
+  TimeScalLabel->Left = Width - TimeScalLabel->Width - 15;
+}
+
+void TTimeLineForm::SetGridValues() {
+  GridColumnSpacing = 64;
+  GridRowSpacing = TraceHeight / 10;
+  GridColumnCount = TimeBasePanel->Width / 64;
+}
+
+void TTimeLineForm::FormResize(TObject* Sender) {
+  if (!TimeBasePanel) return;  // while the resource is still loading
+  DisplayImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
+  TraceImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
+  PlaceTimeScaleLabel();
+  TraceHeight = TimeBasePanel->Height;
+  RightEdge = TimeBasePanel->Width - 1;
+  SetGridValues();
+}
+
+void TTimeLineForm::FillBlack(TBitmap* image) {
+  TCanvas* canvas = image->Canvas;
+  canvas->Brush->Color = clBlack;
+  canvas->Pen->Color = clBlack;
+  canvas->Pen->Width = 1;
+  canvas->Rectangle(0, 0, image->Width, TraceHeight + 1);
+}
+
+void TTimeLineForm::TimeBasePanelResize(TObject* Sender) {
+  if (!TimeBasePanel) return;  // while the resource is still loading
+  TraceHeight = TimeBasePanel->Height;
+  RightEdge = TimeBasePanel->Width;
+  FillBlack(TraceImage.get());
+  FillBlack(DisplayImage.get());
+  VerticalScale = float(Height) / 300.0f;
+  OffsetUnit = TraceHeight / 40;
+  ScopeSettings& scope = Scope();
+  for (int k = 0; k < kChannels; ++k) Baseline[k] = TraceHeight - scope.Offset[k] * OffsetUnit;
+}
+
+void TTimeLineForm::SpectrumBox3Paint(TObject* Sender) {
+  VerticalScale = float(Height) * 1 / 300.0f;
+  SpectrumBox3->Canvas->Draw(0, 0, DisplayImage.get());
+}
+
+// ---------------------------------------------------------------------------
+// File menu.
+// ---------------------------------------------------------------------------
+
+void TTimeLineForm::CopytoClipboard1Click(TObject* Sender) { CopyDisplayImage(DisplayImage.get()); }
+
+void TTimeLineForm::SavetoFile1Click(TObject* Sender) {
+  SaveDisplayImage(DisplayImage.get(), SaveTimelineDialog);
+}
+
+void TTimeLineForm::CopyFormtoClipboard1Click(TObject* Sender) { CopyWindowImage(this); }
+
+void TTimeLineForm::SaveFormtoClipboard1Click(TObject* Sender) {
+  SaveWindowImage(this, SaveTimelineDialog);
+}
+
+// Exit hides the window as its close box does.
+void TTimeLineForm::Exit1Click(TObject* Sender) { Close(); }

@@ -1,25 +1,139 @@
-// Oscilloscope windows of the Scope1 and Scope2 blocks.
-// The family is one class; each numbered window differs only in its number
-// (Index), which picks its resource, its place among the settings and its
-// feed.
-// The window exists from program start with its caption and size; its
-// controls and behaviour come with the work on the window itself.
+// Oscilloscope windows of the Scope1 and Scope2 blocks: up to eight traces
+// that scroll left under a fixed grid, one block at a time. The family is one
+// class; each numbered window differs only in its number (Index), which
+// picks its resource, its settings, its trace colours, its first number of
+// points per block and its gain (decibels on Scope 1, a plain integer
+// multiplier on Scope 2).
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "displays/NumberedForm.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
+
+class TPanel;
+class TPaintBox;
+class TButton;
+class TGroupBox;
+class TMemo;
+class TCheckBox;
+class TLabel;
+class TMainMenu;
+class TMenuItem;
+class TSaveDialog;
+struct ScopeSettings;
+
+// The rectangles of the two scopes' copy and scroll steps.
+extern TRect Scope1SourceRect;
+extern TRect Scope1DestRect;
+extern TRect Scope2SourceRect;
+extern TRect Scope2DestRect;
 
 class TTimeLineForm : public TForm {
  public:
+  static constexpr int kChannels = 8;
+  static constexpr int kMaxPoints = 256;
+
   // Index: the window's number within the family, 1..2.
   TTimeLineForm(TComponent* Owner, int index);
+  ~TTimeLineForm() override;
 
   const int Index;
 
-  // Re-reads the settings store into the window's controls. Until the
-  // controls exist it only counts its calls.
+  // The per-block feed: in[0..7] hold at least blockLength samples each. The
+  // mode has no effect. Pumps messages once, so any handler may run inside.
+  void DrawScope(const float* const* in, int mode, int blockLength);
+  // Re-reads the settings store into the controls and derived members.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;
+  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
+
+  // Controls.
+  TPanel* TimeBasePanel = nullptr;
+  TPaintBox* SpectrumBox3 = nullptr;
+  TPanel* TimeControlPanel = nullptr;
+  TButton* TimeStartBtn = nullptr;
+  TButton* TimeStopBtn = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
+  TUpDown* ChannelSelect = nullptr;
+  TMemo* ChannelSelectMemo = nullptr;
+  TCheckBox* ChanEnableCheck = nullptr;
+  TUpDown* GainUpDn = nullptr;
+  TMemo* GainMemo = nullptr;
+  TUpDown* OffsetUpDn = nullptr;
+  TMemo* OffsetMemo = nullptr;
+  TUpDown* TimeScaleUpDn = nullptr;
+  TMemo* TimeScaleMemo = nullptr;
+  TLabel* TimeScalLabel = nullptr;
+  TMainMenu* MainMenu1 = nullptr;
+  TMenuItem* CopytoClipboard1 = nullptr;
+  TMenuItem* SavetoFile1 = nullptr;
+  TMenuItem* CopyFormtoClipboard1 = nullptr;
+  TMenuItem* SaveFormtoClipboard1 = nullptr;
+  TMenuItem* Exit1 = nullptr;
+  TSaveDialog* SaveTimelineDialog = nullptr;
+
+  // What is painted and copied, and where the traces are drawn and scrolled.
+  std::unique_ptr<TBitmap> DisplayImage;
+  std::unique_ptr<TBitmap> TraceImage;
+
+  int PointsPerBlock = 16;
+  int SampleStep = 1;
+  int TraceHeight = 0;
+  int RightEdge = 0;
+  int OffsetUnit = 0;
+  int Baseline[kChannels] = {};
+  float VerticalScale = 0;
+  double GainFactor[kChannels] = {};
+  int PointBuffer[kChannels][kMaxPoints + 2] = {};
+  int LastPoint[kChannels] = {};
+  TColor TraceColour[kChannels] = {};
+  int GridColumnSpacing = 64;
+  int GridRowSpacing = 0;
+  int GridColumnCount = 0;
+
+  // Handlers.
+  void FormCreate(TObject* Sender) {}
+  void FormDestroy(TObject* Sender) {}
+  void FormShow(TObject* Sender);
+  void FormResize(TObject* Sender);
+  void TimeStopBtnClick(TObject* Sender);
+  void TimeStartBtnClick(TObject* Sender);
+  void SpectrumBox3Paint(TObject* Sender);
+  void TimeBasePanelResize(TObject* Sender);
+  void ChannelSelectClick(TObject* Sender, TUDBtnType Button);
+  void ChanEnableCheckClick(TObject* Sender);
+  void GainUpDnClick(TObject* Sender, TUDBtnType Button);
+  void OffsetUpDnClick(TObject* Sender, TUDBtnType Button);
+  void TimeScaleUpDnClick(TObject* Sender, TUDBtnType Button);
+  void CopytoClipboard1Click(TObject* Sender);
+  void SavetoFile1Click(TObject* Sender);
+  void CopyFormtoClipboard1Click(TObject* Sender);
+  void SaveFormtoClipboard1Click(TObject* Sender);
+  void Exit1Click(TObject* Sender);
+
+ private:
+  // The steps that show and refresh share.
+  void ApplySettings();
+  // The scope's entries in the settings store.
+  ScopeSettings& Scope() const;
+  // The program-wide rectangles of its copy and scroll steps.
+  TRect& SourceRect() const;
+  TRect& DestRect() const;
+  // The selected channel as an index 0..7, or -1 when the stored channel
+  // lies outside 1..8.
+  int SelectedChannel() const;
+  // Points per block and the label for time-scale position p at a block size.
+  void ApplyTimeScale(int p, int blockSize);
+  void PlaceTimeScaleLabel();
+  void SetGridValues();
+  void FillBlack(TBitmap* image);
+  void DrawGrid();
+
+  // The block size PointsPerBlock was last computed for.
+  int TimeScaleBlockSize_ = 0;
 };
 
 using TTimeLineForm1 = TNumberedForm<TTimeLineForm, 1>;

@@ -9,24 +9,48 @@ object FreqCntrForm2: TFreqCntrForm2
   Color = clNavy
   Position = poDesktopCenter
   Visible = False
-  object FrequencyMemo: TMemo
-    Left = 20
-    Top = 40
-    Width = 160
-    Height = 40
-    Hint = 'Type in a Frequency Value'
-    BorderStyle = bsNone
-    Color = clBlack
-    Font.Color = clAqua
-    Font.Height = -27
-    Font.Name = 'Arial'
-    Font.Style = [fsBold]
-    ReadOnly = True
-    Alignment = taCenter
-    WantReturns = False
-    WordWrap = False
-    ShowHint = True
-    Lines.Strings = (
-      '0000')
+  object Panel1: TPanel
+    Left = 8
+    Top = 8
+    Width = 184
+    Height = 84
+    Color = clSilver
+    object Panel4: TPanel
+      Left = 8
+      Top = 8
+      Width = 168
+      Height = 68
+      Color = clBlack
+      object Label9: TLabel
+        Left = 8
+        Top = 4
+        Width = 152
+        Height = 13
+        Alignment = taCenter
+        Caption = 'Frequency (Hz)'
+        Font.Color = clWhite
+      end
+      object FrequencyMemo: TMemo
+        Left = 8
+        Top = 22
+        Width = 152
+        Height = 40
+        Alignment = taCenter
+        BorderStyle = bsNone
+        Color = clBlack
+        Font.Color = clAqua
+        Font.Height = -27
+        Font.Name = 'Arial'
+        Font.Style = [fsBold]
+        Hint = 'Type in a Frequency Value'
+        Lines.Strings = (
+          '0000')
+        ParentShowHint = False
+        WantReturns = False
+        ReadOnly = True
+        ShowHint = True
+        WordWrap = False
+      end
+    end
   end
 end

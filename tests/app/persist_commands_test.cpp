@@ -233,3 +233,18 @@ TEST_F(PersistTest, RelinkRefreshesTheWindowsOnceAndOnlyTheSourceWindowOfTheDesi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersistTest, RelinkPutsTheLoadedGainsOnTheBarMeters) {
+  RunStartupLoad();
+  const int steps[] = {0, 3, 10, -20};
+  for (int b = 0; b < 4; ++b) Settings.Bars[3].GainStep[b] = steps[b];
+  VareliumForm->RelinkDesign();
+  EXPECT_EQ(BarsForm3->GainFactor[0], 1.0f);
+  EXPECT_NEAR(BarsForm3->GainFactor[2], 3.1623f, 1e-4);
+  EXPECT_FLOAT_EQ(BarsForm3->GainFactor[3], 0.1f);
+  EXPECT_EQ(Settings.Bars[3].GainDb[1], 3.0);
+}
+
+}  // namespace

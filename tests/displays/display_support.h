@@ -1,0 +1,46 @@
+// Display windows for the display tests: the program's layouts and component
+// classes registered, the settings store at its start values, helpers to
+// feed constant or ramp blocks and to run code inside a feed's message pump.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "model/SettingsStore.h"
+#include "platform/components/ComponentClasses.h"
+#include "platform/vcl/FormResource.h"
+#include "platform/vcl/Forms.h"
+#include "resources/FormResources.h"
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterComponentsClasses();
+    RegisterFormResources();
+    SetStartValuesTVareliumForm();
+    Settings.BlockSize = 16;
+  }
+
+  // Eight input buffers of 256 samples, channel k filled by fill(k, i).
+  struct Block {
+    std::array<std::vector<float>, 8> samples;
+    std::array<const float*, 8> pointers;
+    explicit Block(const std::function<float(int, int)>& fill) {
+      for (int k = 0; k < 8; ++k) {
+        samples[k].resize(256);
+        for (int i = 0; i < 256; ++i) samples[k][i] = fill(k, i);
+        pointers[k] = samples[k].data();
+      }
+    }
+    const float* const* In() const { return pointers.data(); }
+  };
+
+  // Runs `action` the next time a feed pumps messages.
+  static void InsidePump(std::function<void()> action) {
+    QTimer::singleShot(0, [action = std::move(action)] { action(); });
+  }
+};
