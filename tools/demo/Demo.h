@@ -8,3 +8,7 @@ void ShowPlatformDemo();
 // The design canvas with a few blocks placed and wired by mouse, one wire
 // selected.
 void ShowCanvasDemo();
+
+// The oscilloscopes, the chart, a four-bar meter and a frequency counter
+// window fed every 1/16 second from a generated eight-channel signal.
+void ShowTimeDisplaysDemo();
