@@ -37,6 +37,12 @@ void ShowTimeDisplaysDemo() {
   RegisterFormResources();
   SetStartValuesTVareliumForm();
   Settings.BlockSize = kBlock;
+  // The windows set their own start values; the demo's settings follow.
+  Application->CreateForm(TimeLineForm1);
+  Application->CreateForm(TimeLineForm2);
+  Application->CreateForm(GraphForm);
+  Application->CreateForm(BarsForm3);
+  Application->CreateForm(FreqCntrForm1);
   for (int k = 0; k < 8; ++k) {
     Settings.Scope[1].Enable[k] = Settings.Scope[2].Enable[k] = 1;
     Settings.Scope[1].Offset[k] = Settings.Scope[2].Offset[k] = 4 + 4 * k;
@@ -47,11 +53,9 @@ void ShowTimeDisplaysDemo() {
   Settings.Scope[1].TimeScale = 1;
   Settings.ChartTimeScale = 1;
   Settings.ChartGainStep = 3;
-  Application->CreateForm(TimeLineForm1);
-  Application->CreateForm(TimeLineForm2);
-  Application->CreateForm(GraphForm);
-  Application->CreateForm(BarsForm3);
-  Application->CreateForm(FreqCntrForm1);
+  for (TForm* f : std::initializer_list<TForm*>{TimeLineForm1, TimeLineForm2, GraphForm, BarsForm3,
+                                                FreqCntrForm1})
+    f->Visible = true;
   TimeLineForm1->SetBounds(0, 0, 748, 468);
   TimeLineForm2->SetBounds(760, 0, 748, 468);
   GraphForm->SetBounds(0, 480, 800, 500);
@@ -59,9 +63,6 @@ void ShowTimeDisplaysDemo() {
   BarsForm3->Top = 480;
   FreqCntrForm1->Left = 1170;
   FreqCntrForm1->Top = 480;
-  for (TForm* f : std::initializer_list<TForm*>{TimeLineForm1, TimeLineForm2, GraphForm, BarsForm3,
-                                                FreqCntrForm1})
-    f->Visible = true;
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", 1.0);
   FreqCntrForm1->FrequencyMemo->Text = text;
