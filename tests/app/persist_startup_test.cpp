@@ -22,6 +22,25 @@ TEST_F(PersistTest, FirstStartWritesTheStartValuesAndKeepsEveryWindowAsItIs) {
   EXPECT_EQ(file.size(), 438793u);
   // The file holds the state as it was; only the carrier filters, which the
   // start-up designs afresh after the load, may differ now.
+  // The display windows' refresh stores their values as their controls show
+  // them: the oscilloscope offsets and the chart's time scale 1, where the
+  // start values leave 0 below the controls' ranges, put back to compare.
+  for (int n = 1; n <= 2; ++n) {
+    for (std::int32_t& offset : Settings.Scope[n].Offset) {
+      EXPECT_EQ(offset, 1);
+      offset = 0;
+    }
+  }
+  EXPECT_EQ(Settings.ChartTimeScale, 1);
+  Settings.ChartTimeScale = 0;
+  // The bar meters' refresh rewrites each gain in decibels from its step.
+  for (int n = 1; n <= 4; ++n) {
+    for (int b = 0; b < 4; ++b) {
+      EXPECT_EQ(Settings.Bars[n].GainDb[b],
+                (n <= 2 && b >= 2) ? 0.0 : Settings.Bars[n].GainStep[b]);
+      Settings.Bars[n].GainDb[b] = 0.0;
+    }
+  }
   std::vector<std::uint8_t> now = EncodeDesignImage();
   const std::size_t filters = *DesignFieldOffset("SourceFilterCoefs");
   std::copy_n(file.begin() + filters, sizeof Settings.SourceFilterCoefs, now.begin() + filters);
