@@ -2,7 +2,7 @@
 // coordinates of the design window).
 #pragma once
 
-#include "design/LineElement.h"
+#include "model/LineElement.h"
 #include "platform/vcl/Controls.h"
 
 // (Left + Width / 2, Top + Height / 2), each half taken toward zero: the

@@ -23,19 +23,14 @@ Enum Nth(Enum first, int k) {
 
 std::string Numbered(const char* stem, int k) { return stem + std::to_string(k); }
 
-PinSlot Input(std::string name, int terminal, std::string label, int row) {
-  return PinSlot{
-      std::move(name), static_cast<TerminalId>(terminal), true, std::move(label), row, 17, false};
+// Pins get their terminal numbers from the terminal list once every row is
+// built (see NumberPins).
+PinSlot Input(std::string name, std::string label, int row) {
+  return PinSlot{std::move(name), TerminalId::None, true, std::move(label), row, 17, false};
 }
 
-PinSlot Output(int n, int terminal, std::string label, int row, int labelX) {
-  return PinSlot{Numbered("Out", n),
-                 static_cast<TerminalId>(terminal),
-                 false,
-                 std::move(label),
-                 row,
-                 labelX,
-                 false};
+PinSlot Output(int n, std::string label, int row, int labelX) {
+  return PinSlot{Numbered("Out", n), TerminalId::None, false, std::move(label), row, labelX, false};
 }
 
 struct RowBuilder {
@@ -65,38 +60,37 @@ struct RowBuilder {
       const char* caption;
       int captionX;
       int outputs;
-      int firstTerminal;
       BlockWindow window;
       bool deleteHidesWindow;
       InsertMenuItem item;
     };
     // clang-format off
     const Source sources[] = {
-        {1, "SingleChanAM", "EEG AM Unit", 6, 1, 1, BlockWindow::SourceForm, true,
+        {1, "SingleChanAM", "EEG AM Unit", 6, 1, BlockWindow::SourceForm, true,
          {"Source", "", "Single Chan AM", "SingleChanAm1"}},
-        {2, "SingleChanFM", "EEG FM Unit", 6, 1, 2, BlockWindow::SourceForm, true,
+        {2, "SingleChanFM", "EEG FM Unit", 6, 1, BlockWindow::SourceForm, true,
          {"Source", "", "Single Chan FM", "SingleChanFM1"}},
-        {3, "DualChanAM", "EEG AM Unit", 6, 2, 3, BlockWindow::SourceForm, true,
+        {3, "DualChanAM", "EEG AM Unit", 6, 2, BlockWindow::SourceForm, true,
          {"Source", "", "Dual Chan AM", "DualChanAM1"}},
-        {4, "DualChanFM", "EEG FM Unit", 6, 2, 5, BlockWindow::SourceForm, true,
+        {4, "DualChanFM", "EEG FM Unit", 6, 2, BlockWindow::SourceForm, true,
          {"Source", "", "Dual Chan FM", "DualChanFM1"}},
-        {5, "FourChanAMStereo", "EEG AM Unit", 6, 4, 7, BlockWindow::SourceForm, true,
+        {5, "FourChanAMStereo", "EEG AM Unit", 6, 4, BlockWindow::SourceForm, true,
          {"Source", "", "Four Chan AM, Stereo", "FourChanAMStereo1"}},
-        {6, "FourChanFMStereo", "EEG FM Unit", 6, 4, 11, BlockWindow::SourceForm, true,
+        {6, "FourChanFMStereo", "EEG FM Unit", 6, 4, BlockWindow::SourceForm, true,
          {"Source", "", "Four Chan FM, Stereo", "FourChanFMStereo1"}},
-        {7, "FourChanAMMono", "EEG AM Unit", 6, 4, 15, BlockWindow::MuxSourceForm, true,
+        {7, "FourChanAMMono", "EEG AM Unit", 6, 4, BlockWindow::MuxSourceForm, true,
          {"Source", "", "Four Chan AM, Mono", "FourChanAMMono1"}},
-        {8, "EightChanAMStereo", "EEG AM Unit", 6, 8, 19, BlockWindow::MuxSourceForm, true,
+        {8, "EightChanAMStereo", "EEG AM Unit", 6, 8, BlockWindow::MuxSourceForm, true,
          {"Source", "", "Eight Chan AM, Stereo", "EightChanAMStereo1"}},
-        {9, "EightChanAMMix", "EEG Mx Unit", 11, 8, 27, BlockWindow::MuxSourceForm, true,
+        {9, "EightChanAMMix", "EEG Mx Unit", 11, 8, BlockWindow::MuxSourceForm, true,
          {"Source", "", "4 Chan AM + 4 Mix", "EightChanAMMix1"}},
-        {10, "TestGen", "Test Gen", 18, 4, 35, BlockWindow::TestGenForm, false,
+        {10, "TestGen", "Test Gen", 18, 4, BlockWindow::TestGenForm, false,
          {"Source", "", "Test Generator", "TestGen11"}},
-        {11, "TCPInput", "TCP Input", 15, 8, 39, BlockWindow::None, false,
+        {11, "TCPInput", "TCP Input", 15, 8, BlockWindow::None, false,
          {"Source", "Network", "TCP Source", "TCPSource1", false}},
-        {12, "UDPInput", "UDP Input", 15, 8, 47, BlockWindow::None, false,
+        {12, "UDPInput", "UDP Input", 15, 8, BlockWindow::None, false,
          {"Source", "Network", "UDP Source", "UDPSource1"}},
-        {92, "EMG", "EMG Unit", 6, 1, 1, BlockWindow::EMGSourceForm, true,
+        {92, "EMG", "EMG Unit", 6, 1, BlockWindow::EMGSourceForm, true,
          {"Source", "", "Single Chan EMG", "SingleChanEMG1"}},
     };
     // clang-format on
@@ -106,7 +100,7 @@ struct RowBuilder {
                              88, kNavyPen);
       for (int n = 1; n <= s.outputs; ++n) {
         const int y = s.outputs == 1 ? 40 : s.outputs == 8 ? WideRow(n) : NarrowRow(n);
-        row.Pins.push_back(Output(n, s.firstTerminal + n - 1, Numbered("Out", n), y, 41));
+        row.Pins.push_back(Output(n, Numbered("Out", n), y, 41));
       }
       row.SettingsWindow = s.window;
       row.DeleteHidesWindow = s.deleteHidesWindow;
@@ -130,7 +124,6 @@ struct RowBuilder {
     struct Family {
       int count;
       int idBase;
-      int inputBase;  // In1 = inputBase + 2k, Out1 = In1 + 1
       const char* name;
       const char* caption;
       BlockWindow window;
@@ -141,21 +134,20 @@ struct RowBuilder {
       bool componentIsCaption;  // the item is named as its caption, else caption + "1"
     };
     const Family families[] = {
-        {4, 12, 53, "LP", "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance, "Filter", "",
-         "LP", true},
-        {16, 16, 61, "BP", "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance, "Filter", "",
-         "BP", false},
-        {8, 32, 93, "Reward", "Reward ", BlockWindow::RewardForm, &Settings.RewardInstance, "Gate",
-         "", "Reward", false},
-        {8, 71, 213, "Avg", "Averager", BlockWindow::AvgForm, &Settings.AvgInstance, "Processing",
+        {4, 12, "LP", "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance, "Filter", "", "LP",
+         true},
+        {16, 16, "BP", "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance, "Filter", "", "BP",
+         false},
+        {8, 32, "Reward", "Reward ", BlockWindow::RewardForm, &Settings.RewardInstance, "Gate", "",
+         "Reward", false},
+        {8, 71, "Avg", "Averager", BlockWindow::AvgForm, &Settings.AvgInstance, "Processing",
          "Averager", "Avg", false},
     };
     for (const Family& f : families) {
       for (int k = 1; k <= f.count; ++k) {
         BlockType& row = Start(f.idBase + k, Numbered(f.name, k), BlockFamily::Processing,
                                Numbered(f.caption, k), 15, {89, 57}, 89, kNavyPen);
-        const int in = f.inputBase + 2 * k;
-        row.Pins = {Input("In1", in, "In", 32), Output(1, in + 1, "Out", 32, 49)};
+        row.Pins = {Input("In1", "In", 32), Output(1, "Out", 32, 49)};
         row.SettingsWindow = f.window;
         row.SettingsInstance = k;
         row.InstanceSelector = f.selector;
@@ -172,7 +164,6 @@ struct RowBuilder {
     struct Family {
       int count;
       int idBase;
-      int inputBase;  // first input = inputBase + 3k
       const char* name;
       const char* caption;
       const char* labels[2];
@@ -184,11 +175,11 @@ struct RowBuilder {
     };
     // clang-format off
     const Family families[] = {
-        {8, 40, 108, "Suppress", "Suppress ", {"In1", "Gate"}, "Gate", BlockWindow::SuppressForm,
+        {8, 40, "Suppress", "Suppress ", {"In1", "Gate"}, "Gate", BlockWindow::SuppressForm,
          &Settings.SuppressInstance, "Gate", ""},
-        {4, 79, 228, "Summer", "Summer", {"In1", "In2"}, "In2", BlockWindow::None,
+        {4, 79, "Summer", "Summer", {"In1", "In2"}, "In2", BlockWindow::None,
          nullptr, "Processing", "Summer (2 ch)"},
-        {2, 85, 250, "Compare", "Compare", {"A", "B"}, "In2", BlockWindow::CompareForm,
+        {2, 85, "Compare", "Compare", {"A", "B"}, "In2", BlockWindow::CompareForm,
          &Settings.CompareInstance, "Processing", "Comparitor"},
     };
     // clang-format on
@@ -197,10 +188,8 @@ struct RowBuilder {
       for (int k = 1; k <= f.count; ++k) {
         BlockType& row = Start(f.idBase + k, Numbered(f.name, k), BlockFamily::Processing,
                                Numbered(f.caption, k), 15, {89, 81}, 88, kBlackPen);
-        const int first = f.inputBase + 3 * k;
-        row.Pins = {Input("In1", first, f.labels[0], 32),
-                    Input(f.secondPin, first + 1, f.labels[1], 52),
-                    Output(1, first + 2, "Out", 32, 49)};
+        row.Pins = {Input("In1", f.labels[0], 32), Input(f.secondPin, f.labels[1], 52),
+                    Output(1, "Out", 32, 49)};
         row.SettingsWindow = f.window;
         row.SettingsInstance = f.window == BlockWindow::None ? 0 : k;
         row.InstanceSelector = f.selector;
@@ -217,11 +206,10 @@ struct RowBuilder {
     for (int k = 1; k <= 2; ++k) {
       BlockType& row = Start(83 + k, Numbered("Sum", k), BlockFamily::Processing,
                              Numbered("Sum", k), 22, {89, 129}, 88, kBlackPen);
-      const int first = 238 + 5 * k;
       for (int n = 1; n <= 4; ++n) {
-        row.Pins.push_back(Input(Numbered("In", n), first + n - 1, Numbered("In", n), WideRow(n)));
+        row.Pins.push_back(Input(Numbered("In", n), Numbered("In", n), WideRow(n)));
       }
-      row.Pins.push_back(Output(1, first + 4, "Out", 62, 49));
+      row.Pins.push_back(Output(1, "Out", 62, 49));
       row.MovedInputWireStartsAtDriver = true;
       row.InsertItem = {"Processing", "Summer (4 ch)", Numbered("Sum", k),
                         Numbered("Sum", k) + "1"};
@@ -236,7 +224,7 @@ struct RowBuilder {
     PixelSize body;
     int headerWidth;
     ColourValue pen;
-    std::vector<int> terminals;
+    int inputs;
     const char* fixedLabel;  // label of every pin; nullptr labels each pin after its name
     BlockWindow window;
     bool deleteHidesWindow;
@@ -247,12 +235,12 @@ struct RowBuilder {
   BlockType& AddSink(SinkRow s) {
     BlockType& row = Start(s.id, std::move(s.name), BlockFamily::Sink, std::move(s.caption),
                            s.captionX, s.body, s.headerWidth, s.pen);
-    const int m = static_cast<int>(s.terminals.size());
+    const int m = s.inputs;
     for (int n = 1; n <= m; ++n) {
       // Two-input sinks space their rows 20 apart, the others 25; one input sits at 40.
       const int y = m == 1 ? 40 : m == 2 ? NarrowRow(n) : WideRow(n);
       const std::string name = Numbered("In", n);
-      PinSlot pin = Input(name, s.terminals[n - 1], s.fixedLabel ? s.fixedLabel : name, y);
+      PinSlot pin = Input(name, s.fixedLabel ? s.fixedLabel : name, y);
       pin.BandErasedAfterScan = s.evenInputsEraseBandAfterScan && n % 2 == 0;
       row.Pins.push_back(std::move(pin));
     }
@@ -262,12 +250,6 @@ struct RowBuilder {
     return row;
   }
 
-  static std::vector<int> Run(int first, int count) {
-    std::vector<int> t;
-    for (int i = 0; i < count; ++i) t.push_back(first + i);
-    return t;
-  }
-
   // clang-format off
   void AddSinks() {
     const PixelSize two{89, 81}, four{89, 129}, eight{88, 225}, one{89, 73};
@@ -275,68 +257,68 @@ struct RowBuilder {
     const char* waterfallComponents[] = {"Waterfall11", "Waterfall2", "Waterfall31", "Waterfall41"};
     for (int k = 1; k <= 4; ++k) {
       AddSink({48 + k, Numbered("FFT", k), Numbered("FFT", k), 30, two, 88, kBlackPen,
-               Run(133 + 2 * k, 2), nullptr, Nth(BlockWindow::SpectrumForm1, k), true,
+               2, nullptr, Nth(BlockWindow::SpectrumForm1, k), true,
                {"Output Display", "", fftCaptions[k - 1], Numbered("FFTDisplay", k) + "1"}, true})
           .InsertSets = &Settings.FFT[k].Run;
       AddSink({54 + k, Numbered("Waterfall", k), Numbered("WaterFall ", k), 12, two, 88, kBlackPen,
-               Run(141 + 2 * k, 2), nullptr, Nth(BlockWindow::WaterfallForm1, k), true,
+               2, nullptr, Nth(BlockWindow::WaterfallForm1, k), true,
                {"Output Display", "", Numbered("Waterfall", k), waterfallComponents[k - 1]}, true})
           .InsertSets = &Settings.Waterfall[k].Run;
     }
     const char* scopeComponents[] = {"Oscilloscope1", "Oscilloscope21"};
     for (int k = 1; k <= 2; ++k) {
       AddSink({52 + k, Numbered("Scope", k), Numbered("Scope ", k), 22, eight, 88, kNavyPen,
-               Run(143 + 8 * k, 8), nullptr, Nth(BlockWindow::TimeLineForm1, k), false,
+               8, nullptr, Nth(BlockWindow::TimeLineForm1, k), false,
                {"Output Display", "", Numbered("Oscilloscope", k), scopeComponents[k - 1]}, true})
           .InsertSets = &Settings.Scope[k].Run;
       AddSink({58 + k, Numbered("Bars", k), Numbered("Bars", k), 30, two, 88, kBlackPen,
-               Run(189 + 2 * k, 2), nullptr, Nth(BlockWindow::BarsForm1, k), true,
+               2, nullptr, Nth(BlockWindow::BarsForm1, k), true,
                {"Output Display", "", Numbered("Bars", k), Numbered("Bars", k) + "1"}, true});
       AddSink({60 + k, Numbered("Bars", k + 2), Numbered("Bars", k + 2), 22, four, 88, kBlackPen,
-               Run(191 + 4 * k, 4), nullptr, Nth(BlockWindow::BarsForm3, k), true,
+               4, nullptr, Nth(BlockWindow::BarsForm3, k), true,
                {"Output Display", "", Numbered("Bars", k + 2), Numbered("Bars", k + 2) + "1"},
                true});
       AddSink({87 + k, Numbered("FreqCntr", k), Numbered("Freq Cntr", k), 16, one, 89, kNavyPen,
-               Run(258 + k, 1), "In", Nth(BlockWindow::FreqCntrForm1, k), false,
+               1, "In", Nth(BlockWindow::FreqCntrForm1, k), false,
                {"Processing", "Frequency Cntr", Numbered("FreqCntr", k),
                 Numbered("FreqCntr", k) + "1"},
                false});
     }
     BlockType& midi =
-        AddSink({63, "MIDIOut", "MidiOut", 22, two, 88, kBlackPen, {207, 208}, nullptr,
+        AddSink({63, "MIDIOut", "MidiOut", 22, two, 88, kBlackPen, 2, nullptr,
                  BlockWindow::MidiForm, true, {"Sound Output", "", "Midi Sound", "MidiSound1"},
                  false});
     midi.InsertSets = &Settings.MIDIOutActive;
     midi.DeleteClears = &Settings.MIDIOutActive;
-    AddSink({64, "WaveOut", "WaveOut", 19, two, 88, kBlackPen, {209, 210}, nullptr,
+    AddSink({64, "WaveOut", "WaveOut", 19, two, 88, kBlackPen, 2, nullptr,
              BlockWindow::SoundForm, true, {"Sound Output", "", "Wave Sound", "WaveSound1"},
              false});
-    AddSink({65, "EyeCursor", "Eye Cursor", 14, two, 88, kBlackPen, {203, 204}, nullptr,
+    AddSink({65, "EyeCursor", "Eye Cursor", 14, two, 88, kBlackPen, 2, nullptr,
              BlockWindow::EyeCursorForm, true, {"Cursor Control", "", "Eye Cursor", "EyeCursor1"},
              false})
         .InsertSets = &Settings.EyeCursorRun;
-    AddSink({66, "EEGCursor", "EEG Cursor", 12, four, 88, kBlackPen, {205, 206, 213, 214}, nullptr,
+    AddSink({66, "EEGCursor", "EEG Cursor", 12, four, 88, kBlackPen, 4, nullptr,
              BlockWindow::EEGCursorForm, true, {"Cursor Control", "", "EEG Cursor", "EEGCursor1"},
              false});
-    AddSink({67, "UDPOutput", "UDP Out", 18, eight, 88, kNavyPen, Run(183, 8), nullptr,
+    AddSink({67, "UDPOutput", "UDP Out", 18, eight, 88, kNavyPen, 8, nullptr,
              BlockWindow::None, false, {"Network", "", "UDP Output", "UDP1"}, false});
-    AddSink({68, "TCPOutput", "TCP Out", 18, eight, 88, kNavyPen, Run(175, 8), nullptr,
+    AddSink({68, "TCPOutput", "TCP Out", 18, eight, 88, kNavyPen, 8, nullptr,
              BlockWindow::None, false, {"Network", "", "TCP Output", "TCP1", false}, false})
         .InsertWritesTcpHeader = true;
-    AddSink({69, "Temp", "Temperature", 4, one, 88, kBlackPen, {212}, nullptr,
+    AddSink({69, "Temp", "Temperature", 4, one, 88, kBlackPen, 1, nullptr,
              BlockWindow::None, false, {"Other", "", "Temperature", "Temperature1"}, false});
-    AddSink({70, "GSR", "GSR", 30, one, 88, kBlackPen, {211}, nullptr,
+    AddSink({70, "GSR", "GSR", 30, one, 88, kBlackPen, 1, nullptr,
              BlockWindow::None, false, {"Other", "", "GSR", "GSR1"}, false});
     BlockType& chart =
-        AddSink({71, "Chart", "Chart", 28, eight, 88, kNavyPen, Run(167, 8), nullptr,
+        AddSink({71, "Chart", "Chart", 28, eight, 88, kNavyPen, 8, nullptr,
                  BlockWindow::GraphForm, true, {"Output Display", "", "Chart", "Chart"}, true});
     chart.InsertSets = &Settings.ChartRun;
     chart.DeleteClears = &Settings.ChartRun;
-    AddSink({90, "NeuroServer", "NeuroServer", 6, eight, 88, kNavyPen, Run(261, 8), nullptr,
+    AddSink({90, "NeuroServer", "NeuroServer", 6, eight, 88, kNavyPen, 8, nullptr,
              BlockWindow::NeuroServerForm, false, {"Network", "", "NeuroServer", "NeuroServer1"},
              false})
         .LayoutIndex = 124;
-    AddSink({91, "VoiceCursor", "Voice Cursor", 6, two, 88, kBlackPen, {269, 270}, nullptr,
+    AddSink({91, "VoiceCursor", "Voice Cursor", 6, two, 88, kBlackPen, 2, nullptr,
              BlockWindow::VoiceCursorForm, true,
              {"Cursor Control", "", "Voice Cursor", "VoiceCursor1"}, false})
         .LayoutIndex = 126;
@@ -356,8 +338,12 @@ struct Catalogue {
     builder.AddSumBlocks();
     builder.AddSinks();
     rows = std::move(builder.rows);
-    for (const BlockType& row : rows) {
-      for (const PinSlot& pin : row.Pins) {
+    for (BlockType& row : rows) {
+      for (PinSlot& pin : row.Pins) {
+        // Every pin the builder lays out is in the terminal list; a pin that
+        // is not is a fault in this file, caught by the first use of the table.
+        pin.Terminal = TerminalOf(row.Id, pin.Name);
+        if (pin.Terminal == TerminalId::None) std::abort();
         const BlockType*& owner = byTerminal[ToInt(pin.Terminal)];
         if (owner == nullptr) owner = &row;
       }

@@ -95,13 +95,13 @@ struct RecordWriter {
     std::memset(p, 0, n);
     p += n;
   }
-  void Rect(const TRect& r) {
+  void Rect(const TermRect& r) {
     Int(r.Left);
     Int(r.Top);
     Int(r.Right);
     Int(r.Bottom);
   }
-  void Point(const TPoint& pt) {
+  void Point(const TermPoint& pt) {
     Int(pt.x);
     Int(pt.y);
   }
@@ -115,13 +115,13 @@ struct RecordReader {
   }
   void Byte(std::uint8_t& v) { v = *p++; }
   void Pad(std::size_t n) { p += n; }
-  void Rect(TRect& r) {
+  void Rect(TermRect& r) {
     Int(r.Left);
     Int(r.Top);
     Int(r.Right);
     Int(r.Bottom);
   }
-  void Point(TPoint& pt) {
+  void Point(TermPoint& pt) {
     Int(pt.x);
     Int(pt.y);
   }

@@ -65,12 +65,12 @@ void CheckTerminalTable(Resetter& reset) {
 constexpr std::int32_t kPlaceLow = -32768, kPlaceHigh = 32767;
 constexpr std::int32_t kSizeLow = 0, kSizeHigh = 32767;
 
-void CheckPlace(Resetter& reset, TPoint& p) {
+void CheckPlace(Resetter& reset, TermPoint& p) {
   reset.Clamp(p.x, kPlaceLow, kPlaceHigh);
   reset.Clamp(p.y, kPlaceLow, kPlaceHigh);
 }
 
-void CheckBox(Resetter& reset, TRect& r) {
+void CheckBox(Resetter& reset, TermRect& r) {
   for (std::int32_t* v : {&r.Left, &r.Top, &r.Right, &r.Bottom})
     reset.Clamp(*v, kPlaceLow, kPlaceHigh);
 }

@@ -3,9 +3,12 @@
 // drawing objects; and the flags of the design canvas.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
-#include "design/LineElement.h"
+#include "model/BlockIds.h"
+#include "model/LineElement.h"
 
 class TShape;
 
@@ -38,15 +41,15 @@ struct TerminalRecord {
   std::int32_t InLink = 0;
   std::int32_t InLevel = 0;
   const float* InBuffer = nullptr;
-  TRect InBounds;  // hit box: Left <= x < Right, Top <= y < Bottom
+  TermRect InBounds;  // hit box: Left <= x < Right, Top <= y < Bottom
   TShape* OutShape = nullptr;
   std::int32_t OutNumber = 0;
   std::int32_t OutLink = 0;
-  TRect OutBounds;
+  TermRect OutBounds;
   std::int32_t OutLevel = 0;
   float* OutBuffer = nullptr;
-  TPoint WireStart;
-  TPoint WireEnd;
+  TermPoint WireStart;
+  TermPoint WireEnd;
   TLineElement* Line = nullptr;
 };
 
@@ -72,22 +75,37 @@ extern CanvasFlags CanvasState;
 // True for a record number inside the table.
 constexpr bool IsTerminalIndex(std::int64_t n) { return n >= 0 && n < kTerminalCount; }
 
+namespace terminal_kinds {
+// For each record number, whether the terminal list names an output or an
+// input pin there.
+constexpr std::array<bool, kTerminalCount> PinMap(bool outputs) {
+  std::array<bool, kTerminalCount> map{};
+  for (const TerminalPin& p : kTerminalPins) {
+    if (IsOutputPinName(p.Pin) == outputs) map[p.Number] = true;
+  }
+  return map;
+}
+inline constexpr std::array<bool, kTerminalCount> kOutputs = PinMap(true);
+inline constexpr std::array<bool, kTerminalCount> kInputs = PinMap(false);
+constexpr int Count(const std::array<bool, kTerminalCount>& map) {
+  int n = 0;
+  for (bool b : map) n += b ? 1 : 0;
+  return n;
+}
+static_assert(Count(kOutputs) == kOutputTerminalCount, "the terminal list names 106 outputs");
+}  // namespace terminal_kinds
+
 // True for the 106 output terminals: 1..54 (sources), 56..110 even (LP, BP,
 // Reward), 113..134 step 3 (Suppress), 216..230 even (Avg), 233..242 step 3
 // (Summer), 247 and 252 (Sum), 255 and 258 (Compare).
 constexpr bool IsOutputTerminal(std::int64_t n) {
-  if (n >= 1 && n <= 54) return true;
-  if (n >= 56 && n <= 110) return n % 2 == 0;
-  if (n >= 113 && n <= 134) return (n - 113) % 3 == 0;
-  if (n >= 216 && n <= 230) return n % 2 == 0;
-  if (n >= 233 && n <= 242) return (n - 233) % 3 == 0;
-  return n == 247 || n == 252 || n == 255 || n == 258;
+  return IsTerminalIndex(n) && terminal_kinds::kOutputs[static_cast<std::size_t>(n)];
 }
 
 // True for the pin numbers that are inputs: every number 55..270 that is not
 // an output.
 constexpr bool IsInputTerminal(std::int64_t n) {
-  return n >= 55 && n <= 270 && !IsOutputTerminal(n);
+  return IsTerminalIndex(n) && terminal_kinds::kInputs[static_cast<std::size_t>(n)];
 }
 
 // The buffers owned by the output terminals for the life of the program:

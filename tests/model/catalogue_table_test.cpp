@@ -8,6 +8,7 @@
 
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 
 namespace {
 
@@ -98,6 +99,14 @@ TEST(CatalogueTable, EveryTerminalNamesOnePinExceptTheSharedSourceOutput) {
       EXPECT_EQ(blocks.size(), 1u) << "terminal " << terminal;
     }
   }
+  // Every named terminal is a pin of its block's row.
+  for (const TerminalPin& p : kTerminalPins) {
+    const auto& pins = BlockTypeOf(p.Block).Pins;
+    EXPECT_TRUE(std::any_of(
+        pins.begin(), pins.end(),
+        [&](const PinSlot& pin) { return pin.Name == p.Pin && ToInt(pin.Terminal) == p.Number; }))
+        << p.Pin << " " << p.Number;
+  }
   EXPECT_EQ(BlockOfTerminal(TerminalId::SingleChanAM_Out1)->Id, BlockId::SingleChanAM);
   EXPECT_EQ(BlockOfTerminal(TerminalId::Suppress1_Gate)->Id, BlockId::Suppress1);
   EXPECT_EQ(BlockOfTerminal(static_cast<TerminalId>(0)), nullptr);
@@ -126,6 +135,12 @@ TEST(CatalogueTable, OutputTerminalsAreTheSourceAndProcessingOutputs) {
   }
   EXPECT_EQ(outputs, expected);
   EXPECT_EQ(sourceOutputs, 54);
+  // The terminal table's kind tests agree with the pins.
+  for (int n = 0; n < kTerminalRecordCount; ++n) {
+    const BlockType* owner = BlockOfTerminal(static_cast<TerminalId>(n));
+    EXPECT_EQ(IsOutputTerminal(n), outputs.count(n) == 1) << n;
+    EXPECT_EQ(IsInputTerminal(n), owner != nullptr && outputs.count(n) == 0) << n;
+  }
 }
 
 TEST(CatalogueTable, FamiliesDecideWhichPinsABlockHas) {

@@ -156,7 +156,7 @@ TEST_F(DesignFileFormatTest, AWireIsStoredOnItsInputRecord) {
   EXPECT_EQ(ReadImage(image), 0);
   EXPECT_EQ(TerminalTable[63].Connected, 1);
   EXPECT_EQ(TerminalTable[63].OutLink, 56);
-  EXPECT_EQ(TerminalTable[63].WireEnd, (TPoint{307, 207}));
+  EXPECT_EQ(TerminalTable[63].WireEnd, (TermPoint{307, 207}));
   EXPECT_EQ(TerminalTable[56].InLink, 63);
   EXPECT_EQ(TerminalTable[63].InBuffer, IdleInputBuffer);
   EXPECT_EQ(TerminalTable[56].OutBuffer, OutputBufferPool::BufferFor(56));

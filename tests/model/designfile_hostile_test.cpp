@@ -121,8 +121,8 @@ std::vector<HostileCase> Cases() {
        true,
        [] {
          EXPECT_EQ(TerminalTable[63].Connected, 1);  // the wire stays, drawn within reach
-         EXPECT_EQ(TerminalTable[63].WireStart, TPoint(-32768, -32768));
-         EXPECT_EQ(TerminalTable[63].WireEnd, TPoint(32767, 32767));
+         EXPECT_EQ(TerminalTable[63].WireStart, (TermPoint{-32768, -32768}));
+         EXPECT_EQ(TerminalTable[63].WireEnd, (TermPoint{32767, 32767}));
          EXPECT_EQ(TerminalTable[70].WireEnd.x, 32767);
          EXPECT_EQ(TerminalTable[70].WireStart.y, -32768);
        }},

@@ -27,8 +27,8 @@ inline std::string DesignRangeViolation() {
           std::pair{"OutNumber", r.OutNumber}, std::pair{"OutLink", r.OutLink}}) {
       if (link < 0 || link >= kTerminalCount) return out(at(name), link);
     }
-    const TRect& in = r.InBounds;
-    const TRect& o = r.OutBounds;
+    const TermRect& in = r.InBounds;
+    const TermRect& o = r.OutBounds;
     for (auto [name, v] :
          {std::pair{"InBounds", in.Left}, std::pair{"InBounds", in.Top},
           std::pair{"InBounds", in.Right}, std::pair{"InBounds", in.Bottom},

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "dsp/BandPassKernel.h"
+#include "dsp/IirDesign.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
 #include "model/SourceFilters.h"
-#include "dsp/BandPassKernel.h"
-#include "dsp/IirDesign.h"
 #include "tests/model/filters_support.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/SourceFilters.h"
 #include "dsp/IirDesign.h"
 #include "dsp/IirSection.h"
+#include "model/SourceFilters.h"
 
 namespace filters_test {
 

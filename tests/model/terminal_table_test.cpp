@@ -27,8 +27,8 @@ TEST(TerminalTableTest, CanvasConstructionGivesEveryRecordItsStartState) {
     EXPECT_EQ(r.InBuffer, IdleInputBuffer);
     EXPECT_EQ(r.InShape, nullptr);
     EXPECT_EQ(r.OutShape, nullptr);
-    EXPECT_EQ(r.InBounds, TRect{});
-    EXPECT_EQ(r.WireEnd, TPoint{});
+    EXPECT_EQ(r.InBounds, TermRect{});
+    EXPECT_EQ(r.WireEnd, TermPoint{});
     EXPECT_EQ(r.Line, &LineElements[n]);
     if (IsOutputTerminal(n)) {
       ++outputs;
@@ -87,7 +87,7 @@ TEST(TerminalTableTest, UnwiredInputsReadSilenceAndCanvasFlagsStartClear) {
   EXPECT_EQ(CanvasState.MouseDragging, 0);
   EXPECT_EQ(CanvasState.BlockMoving, 0);
   EXPECT_EQ(CanvasState.DropConnected, 0);
-  EXPECT_EQ(LineElements[42].StartPoint, TPoint{});
+  EXPECT_EQ(LineElements[42].StartPoint, TermPoint{});
 }
 
 }  // namespace
