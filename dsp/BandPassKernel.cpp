@@ -10,8 +10,9 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kFourPi = 12.566370614359172;
 constexpr double kSixPi = 18.84955592153876;
 
-// Samples handed to the transform, 1-based.
-float KernelFftInput[kFftModuleMaxPoints + 1];
+// Samples handed to the transform, 1-based: the 2N points of the largest
+// kernel.
+float KernelFftInput[2 * kBandPassMaxOrder + 1];
 
 // Blackman-Harris windowed sinc low-pass at f, normalised to unit gain at
 // zero frequency, into lp[0..N].
@@ -60,9 +61,6 @@ void DesignBandPassKernel(int32_t N, float* taps, float fLow, float fHigh, float
   for (int32_t i = 0; i <= N; ++i) taps[i] = -(low[i] + high[i]);
   taps[c] += 1.0f;
 
-  ForwardFFTToGlobals(taps, KernelFftInput, 2 * N);
-  for (int32_t k = 1; k <= N; ++k) {
-    kernelRe[k] = FftModuleRe[k];
-    kernelIm[k] = FftModuleIm[k];
-  }
+  // The transform of 2N points writes kernelRe[1..N] and kernelIm[1..N].
+  ForwardFFT(taps, KernelFftInput, kernelRe, kernelIm, 2 * N);
 }

@@ -1,10 +1,23 @@
 #include "dsp/FastAtan2.h"
 
+#include <array>
 #include <cmath>
 
-float AtanTable[kAtanTableSize];
-
 namespace {
+
+using AtanTableArray = std::array<float, kAtanTableSize>;
+
+// Built once, on first use, and never written after.
+const AtanTableArray& AtanTable() {
+  static const AtanTableArray table = [] {
+    AtanTableArray t{};
+    for (int i = 0; i < kAtanTableSize; ++i) {
+      t[i] = static_cast<float>(std::atan(static_cast<double>(i) / 65535.0));
+    }
+    return t;
+  }();
+  return table;
+}
 
 constexpr float kHalfPi = 1.5707963705062866f;
 constexpr float kPi = 3.1415927410125732f;
@@ -12,19 +25,16 @@ constexpr float kPi = 3.1415927410125732f;
 // Table entry for the ratio num/den (0 <= num <= den, den > 0); the index
 // stays inside the table also for infinite arguments.
 float AtanOfRatio(float num, float den) {
+  const AtanTableArray& table = AtanTable();
   const double k = 65535.0 * num / den + 0.5;
-  if (k >= kAtanTableSize - 1) return AtanTable[kAtanTableSize - 1];
-  if (!(k > 0.0)) return AtanTable[0];
-  return AtanTable[static_cast<int>(k)];
+  if (k >= kAtanTableSize - 1) return table[kAtanTableSize - 1];
+  if (!(k > 0.0)) return table[0];
+  return table[static_cast<int>(k)];
 }
 
 }  // namespace
 
-void BuildAtanTable() {
-  for (int i = 0; i < kAtanTableSize; ++i) {
-    AtanTable[i] = static_cast<float>(std::atan(static_cast<double>(i) / 65535.0));
-  }
-}
+void BuildAtanTable() { AtanTable(); }
 
 float FastAtan2(float x, float y) {
   if (std::isnan(x) || std::isnan(y)) return 0.0f;

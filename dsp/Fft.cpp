@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-float FftModuleRe[kFftModuleMaxPoints / 2 + 1];
-float FftModuleIm[kFftModuleMaxPoints / 2 + 1];
-
 namespace {
 
 constexpr int32_t kMinPoints = 4;
@@ -275,10 +272,4 @@ void ForwardFFT(const float* src, float* work, float* re, float* im, int32_t n,
   if (Log2Points(n) == 0) return;
   for (int32_t i = 1; i <= n; ++i) work[i] = src[i - 1];
   RealFFT(work, re, im, n);
-}
-
-void ForwardFFTToGlobals(const float* src, float* work, int32_t n, const float* /*window*/) {
-  if (Log2Points(n) == 0 || n > kFftModuleMaxPoints) return;
-  for (int32_t i = 1; i <= n; ++i) work[i] = src[i - 1];
-  RealFFT(work, FftModuleRe, FftModuleIm, n);
 }

@@ -8,14 +8,6 @@
 
 #include <cstdint>
 
-// Largest transform whose spectrum fits the module's own arrays.
-inline constexpr int kFftModuleMaxPoints = 8192;
-
-// The module's own spectrum arrays (1-based, entries 1..n/2), written by
-// ForwardFFTToGlobals.
-extern float FftModuleRe[kFftModuleMaxPoints / 2 + 1];
-extern float FftModuleIm[kFftModuleMaxPoints / 2 + 1];
-
 // Forward transform of x[1..n] into re[1..n/2], im[1..n/2]. n is a power of
 // two from 4 to 65536; any other n leaves re and im untouched.
 void RealFFT(const float* x, float* re, float* im, int32_t n);
@@ -33,7 +25,3 @@ void PowerSpectrum(const float* input, float* out, float* re, float* im, int32_t
 // and a start index may be passed; this entry ignores them.
 void ForwardFFT(const float* src, float* work, float* re, float* im, int32_t n,
                 const float* window = nullptr, int32_t start = 0);
-
-// work[1..n] := src[0..n-1], transformed into FftModuleRe and FftModuleIm.
-// n is at most kFftModuleMaxPoints; a window, if passed, is ignored.
-void ForwardFFTToGlobals(const float* src, float* work, int32_t n, const float* window = nullptr);

@@ -13,9 +13,8 @@ class FastAtan2Test : public ::testing::Test {
 };
 
 TEST_F(FastAtan2Test, KnownPoints) {
-  EXPECT_EQ(AtanTable[0], 0.0f);
-  EXPECT_EQ(AtanTable[65535], static_cast<float>(std::atan(1.0)));
-  EXPECT_EQ(FastAtan2(1.0f, 1.0f), AtanTable[65535]);
+  // The table's last entry, atan(1) computed in double and stored as float.
+  EXPECT_EQ(FastAtan2(1.0f, 1.0f), static_cast<float>(std::atan(1.0)));
   EXPECT_FLOAT_EQ(FastAtan2(1.0f, 1.0f), 0.78539819f);
   EXPECT_EQ(FastAtan2(-1.0f, 0.0f), 3.1415927410125732f);
   EXPECT_EQ(FastAtan2(0.0f, -1.0f), -1.5707963705062866f);

@@ -144,12 +144,6 @@ TEST(ForwardFFT, CopiesFromIndexZeroAndTransforms) {
     EXPECT_EQ(re[k], direct.re[k]);
     EXPECT_EQ(im[k], direct.im[k]);
   }
-
-  ForwardFFTToGlobals(src.data(), work.data(), n);
-  for (int k = 1; k <= n / 2; ++k) {
-    EXPECT_EQ(FftModuleRe[k], direct.re[k]);
-    EXPECT_EQ(FftModuleIm[k], direct.im[k]);
-  }
 }
 
 TEST(RealFFT, LengthThatIsNotAPowerOfTwoWritesNothing) {
