@@ -48,15 +48,19 @@ bool SendText(platform::net::ByteStream& link, std::string_view text) {
   return link.SendBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-// One answer of the handshake, read within the time-out: true when that read
-// holds "200 OK" (earlier answers do not count); `answered` false on silence.
-bool AnswerIsOk(platform::net::ByteStream& link, std::size_t upTo, bool& answered) {
+// Reads one answer of the handshake within the time-out: Accepted when that
+// read holds "200 OK" (earlier answers do not count), `refused` when it holds
+// something else, NoAnswer on silence.
+NeuroServerHandshake AwaitOk(platform::net::ByteStream& link, std::size_t upTo,
+                             NeuroServerHandshake refused) {
   char* reply = NeuroServer.Reply;
   const std::size_t n =
       link.ReceiveBytes(reinterpret_cast<std::uint8_t*>(reply), upTo, kNeuroServerReplyTimeoutMs);
   reply[n] = '\0';
-  answered = n > 0;
-  return std::string_view(reply, n).find(kOk) != std::string_view::npos;
+  if (n == 0) return NeuroServerHandshake::NoAnswer;
+  return std::string_view(reply, n).find(kOk) != std::string_view::npos
+             ? NeuroServerHandshake::Accepted
+             : refused;
 }
 
 std::int32_t NextLine(std::int32_t counter) {
@@ -121,20 +125,19 @@ std::string_view FormatNeuroServerLine(const std::int32_t (&values)[8]) {
 
 NeuroServerHandshake RegisterWithNeuroServer(platform::net::ByteStream& link,
                                              std::int32_t modulation, float sampleRate) {
-  bool answered = false;
   SendText(link, "eeg\n");
-  if (!AnswerIsOk(link, kEegReplyBytes, answered))
-    return answered ? NeuroServerHandshake::EegRefused : NeuroServerHandshake::NoAnswer;
+  const NeuroServerHandshake eeg = AwaitOk(link, kEegReplyBytes, NeuroServerHandshake::EegRefused);
+  if (eeg != NeuroServerHandshake::Accepted) return eeg;
 
   const std::string_view header = BuildEdfHeader(modulation, sampleRate);
   SendText(link, "setheader ");
   Sleep(kHeaderPauseMs);
   SendText(link, header);
   SendText(link, "\n");
-  if (!AnswerIsOk(link, kHeaderReplyBytes, answered))
-    return answered ? NeuroServerHandshake::HeaderRefused : NeuroServerHandshake::NoAnswer;
-  NeuroServerSending = 1;
-  return NeuroServerHandshake::Accepted;
+  const NeuroServerHandshake answer =
+      AwaitOk(link, kHeaderReplyBytes, NeuroServerHandshake::HeaderRefused);
+  if (answer == NeuroServerHandshake::Accepted) NeuroServerSending = 1;
+  return answer;
 }
 
 void SendNeuroServerLines(platform::net::ByteStream& link, int blockSize) {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/mm/error_text.h"
 #include "platform/mm/midi_device.h"
 #include "platform/mm/midi_out.h"
 #include "platform/mm/sound_font.h"
@@ -183,11 +184,7 @@ MMRESULT midiOutShortMsg(HMIDIOUT handle, uint32_t message) {
 MMRESULT midiOutClose(HMIDIOUT handle) { return platform::midi::closeDevice(handle); }
 
 MMRESULT midiOutGetErrorText(MMRESULT error, char* text, uint32_t textSize) {
-  if (text == nullptr || textSize == 0) return MMSYSERR_INVALPARAM;
-  static constexpr struct {
-    MMRESULT code;
-    const char* text;
-  } kTexts[] = {
+  static constexpr MmErrorText kTexts[] = {
       {MMSYSERR_NOERROR, "The command completed successfully."},
       {MMSYSERR_ERROR, "The MIDI device failed."},
       {MMSYSERR_BADDEVICEID, "No MIDI output device has this number."},
@@ -198,9 +195,5 @@ MMRESULT midiOutGetErrorText(MMRESULT error, char* text, uint32_t textSize) {
       {MMSYSERR_INVALPARAM, "A parameter is not valid."},
       {MIDIERR_NODEVICE, "The MIDI output device is no longer there."},
   };
-  const auto* found = std::find_if(std::begin(kTexts), std::end(kTexts),
-                                   [&](const auto& entry) { return entry.code == error; });
-  const char* message = found != std::end(kTexts) ? found->text : "Unknown MIDI device error.";
-  std::snprintf(text, textSize, "%s", message);
-  return found != std::end(kTexts) ? MMSYSERR_NOERROR : MMSYSERR_BADERRNUM;
+  return CopyMmErrorText(kTexts, "Unknown MIDI device error.", error, text, textSize);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/mm/error_text.h"
 #include "platform/mm/wave_device.h"
 
 namespace platform::wave {
@@ -203,11 +204,7 @@ MMRESULT closeDevice(const void* handle, Direction direction) {
 }
 
 MMRESULT errorText(MMRESULT error, char* text, uint32_t textSize) {
-  if (text == nullptr || textSize == 0) return MMSYSERR_INVALPARAM;
-  static constexpr struct {
-    MMRESULT code;
-    const char* text;
-  } kTexts[] = {
+  static constexpr MmErrorText kTexts[] = {
       {MMSYSERR_NOERROR, "The command completed successfully."},
       {MMSYSERR_ERROR, "The sound device failed."},
       {MMSYSERR_BADDEVICEID, "No sound device has this identifier."},
@@ -220,11 +217,7 @@ MMRESULT errorText(MMRESULT error, char* text, uint32_t textSize) {
       {WAVERR_STILLPLAYING, "The buffer is still queued on the sound device."},
       {WAVERR_UNPREPARED, "The buffer header has not been prepared."},
   };
-  const auto* found = std::find_if(std::begin(kTexts), std::end(kTexts),
-                                   [&](const auto& entry) { return entry.code == error; });
-  const char* message = found != std::end(kTexts) ? found->text : "Unknown sound device error.";
-  std::snprintf(text, textSize, "%s", message);
-  return found != std::end(kTexts) ? MMSYSERR_NOERROR : MMSYSERR_BADERRNUM;
+  return CopyMmErrorText(kTexts, "Unknown sound device error.", error, text, textSize);
 }
 
 }  // namespace
