@@ -8,12 +8,13 @@
 #include "design/DesignForm.h"
 #include "dsp/FastAtan2.h"
 #include "dsp/IirDesign.h"
-#include "engine/NetworkLinks.h"
 #include "engine/MidiOutput.h"
+#include "engine/NetworkLinks.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
 #include "engine/SoundDevices.h"
+#include "engine/SyncLed.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbCounters.h"
 #include "platform/components/AbSwitches.h"
@@ -34,9 +35,11 @@ TVareliumForm::TVareliumForm(TComponent* Owner) : TForm(Owner) {
   SetStartValuesTVareliumForm();
   SetNetworkComponentStartValues();
   BindNetworkComponents();
+  InstallSyncLedView(this);
 }
 
 TVareliumForm::~TVareliumForm() {
+  InstallSyncLedView(nullptr);
   // The destruction handler runs here, while the window's members still
   // exist, and not again from the base class.
   if (OnDestroy) {
@@ -242,6 +245,10 @@ void TVareliumForm::AddStatusLine(const char* text) { MsgList->Items->Add(text);
 void TVareliumForm::SetTimeOutTimerEnabled(bool enabled) { TimeOutTimer->Enabled = enabled; }
 
 void TVareliumForm::SetTcpUdpLed(bool on) { TCP_UDP_LED->SetChecked(on); }
+
+void TVareliumForm::SetSyncLed(bool on) {
+  if (AbSyncLED != nullptr) AbSyncLED->SetChecked(on);
+}
 
 void TVareliumForm::ProcessMessages() { Application->ProcessMessages(); }
 

@@ -17,8 +17,9 @@
 
 #include "app/InsertCommands.h"
 #include "app/NetworkPorts.h"
-#include "model/BlockIds.h"
 #include "engine/RunHost.h"
+#include "engine/SyncLed.h"
+#include "model/BlockIds.h"
 #include "platform/vcl/Forms.h"
 
 class TAbClock;
@@ -33,7 +34,7 @@ class TOpenDialog;
 class TSaveDialog;
 class TTimer;
 
-class TVareliumForm : public TForm, public RunHost {
+class TVareliumForm : public TForm, public RunHost, public SyncLedView {
  public:
   explicit TVareliumForm(TComponent* Owner);
   ~TVareliumForm() override;
@@ -181,6 +182,9 @@ class TVareliumForm : public TForm, public RunHost {
   bool BlockOnCanvas(BlockId block) override;
   bool BlockWindowVisible(BlockId block) override;
   bool UdpPortActive() override;
+
+  // --- SyncLedView: the multiplexed sources' frame lock on AbSyncLED.
+  void SetSyncLed(bool on) override;
 
  private:
   void BindHandlers();

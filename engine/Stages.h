@@ -1,7 +1,5 @@
 // The stages a turn of the run calls after the capture buffer is unpacked:
-// the source stages and the frequency counters' declarations. The source
-// stages that are not built yet are stand-ins in Stages.cpp that record the
-// call in StageLog and do nothing else.
+// the source stages, the processing block steps and the frequency counters.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +9,11 @@
 #include "engine/StepContract.h"
 
 // Source stages, one per SourceType. Instance is the SourceType; Outputs
-// are the source block's output buffers in pin order.
+// are the source block's output buffers in pin order (a missing one falls
+// back to the unit's channel buffer). AmStages.cpp, FmStages.cpp,
+// MuxStages.cpp and EmgAndTestStages.cpp hold the sound-card and generator
+// stages; each writes BlockSize samples per channel from the unpacked
+// capture. NetworkStages.cpp holds the network ones.
 void DemodulateSingleChanAM(const StepContext& step);
 void DemodulateSingleChanFM(const StepContext& step);
 void DemodulateDualChanAM(const StepContext& step);
@@ -42,9 +44,8 @@ void RunCompareBlock(const StepContext& step);
 // the feeds while its block is on the canvas.
 void RunFreqCntrBlock(int n);
 
-
-// State of the network and multiplexer stages that the run's start and stop
-// reset; owned by those stages.
+// The multiplexer's frame, slot and sample counters, which start again at
+// START; its lock (MuxDemultiplexer.h) does not.
 struct MuxDemuxState {
   std::int32_t SampleIndex = 0;
   std::int32_t SlotIndex = 0;

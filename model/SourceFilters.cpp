@@ -73,7 +73,53 @@ void DesignFmCarrier(int n, const FmCarrierKernelArrays& arrays) {
   DesignBandPassKernel(kFmKernelOrder, arrays.Taps, fLow, fHigh, arrays.KernelRe, arrays.KernelIm);
 }
 
+// One band edge of a unit's fixed design, in Hz of the 44100 samples/s
+// capture, with its feed-forward and feedback sets.
+struct UnitBand {
+  std::int32_t highPass;
+  float cornerHz;
+  int a;
+  int b;
+};
+
+struct UnitBandDesign {
+  BlockId unit;
+  int count;
+  UnitBand bands[6];
+};
+
+// clang-format off
+constexpr UnitBandDesign kUnitBands[] = {
+    {BlockId::FourChanAMMono, 4,
+     {{0, 9700, 0, 1}, {1, 6700, 2, 3}, {0, 750, 4, 5}, {1, 120, 6, 7}}},
+    {BlockId::EightChanAMStereo, 6,
+     {{0, 18500, 0, 1}, {1, 14300, 2, 3}, {0, 16700, 4, 5}, {1, 15800, 6, 7},
+      {0, 18500, 16, 17}, {1, 14300, 18, 19}}},
+    {BlockId::EightChanAMMix, 6,
+     {{0, 18500, 0, 1}, {1, 14300, 2, 3}, {0, 18500, 4, 5}, {1, 14300, 6, 7},
+      {0, 18500, 16, 17}, {1, 14300, 18, 19}}},
+    {BlockId::EMG, 2, {{0, 600, 0, 1}, {1, 160, 2, 3}}},
+};
+// clang-format on
+
+const UnitBandDesign* UnitBandsOf(std::int32_t sourceType) {
+  for (const UnitBandDesign& d : kUnitBands) {
+    if (static_cast<std::int32_t>(d.unit) == sourceType) return &d;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+void DesignUnitBands(std::int32_t sourceType) {
+  const UnitBandDesign* design = UnitBandsOf(sourceType);
+  if (design == nullptr) return;
+  for (int i = 0; i < design->count; ++i) {
+    const UnitBand& band = design->bands[i];
+    DesignSection(Settings.SourceFilterCoefs[band.a], Settings.SourceFilterCoefs[band.b],
+                  band.cornerHz / 44100.0f, band.highPass);
+  }
+}
 
 void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers) {
   // The EMG unit keeps the input filters its Insert command designed; the
@@ -88,6 +134,8 @@ void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers
     else
       DesignFmCarrier(n, fmCarriers[n]);
   }
+  // The multiplexed units decode with their own bands, not carrier bands.
+  if (Settings.Modulation == kAmModulation) DesignUnitBands(Settings.SourceType);
 }
 
 void DesignBlockFilters() {

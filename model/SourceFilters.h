@@ -6,6 +6,7 @@
 // design lie inside the unit circle.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 // Order of every FM carrier band-pass kernel.
@@ -24,11 +25,21 @@ struct FmCarrierKernelArrays {
 // carriers by Modulation: with AM (1) the four-pole 0.5 % Chebyshev low-pass
 // at carrier + CarrierBandwidth and high-pass at carrier - CarrierBandwidth
 // of the 44100 samples/s capture into that carrier's four SourceFilterCoefs
-// sets (sets 16-19 are left alone); with FM the order-1024 kernel from
+// sets (sets 16-19 are left alone), after which a multiplexed unit gets its
+// own bands again (DesignUnitBands), so a saved and reloaded design decodes
+// as the inserted one did; with FM the order-1024 kernel from
 // carrier - 2200 to carrier + 2200 Hz at 65536 samples/s into fmCarriers.
 // The EMG source (SourceType 92) is left alone entirely: its Insert command
 // designs its own input filters into sets 0-3.
 void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers);
+
+// The fixed bands a unit brings instead of carrier bands, by SourceType:
+// FourChanAMMono its data carrier and frame-mark bands into sets 0-7,
+// EightChanAMStereo and EightChanAMMix their two data carriers into sets 0-7
+// and the mark band into sets 16-19, the EMG unit its input band into sets
+// 0-3. Four poles, 0.5 % ripple, Chebyshev, each corner / 44100 as float32.
+// Any other type designs nothing.
+void DesignUnitBands(std::int32_t sourceType);
 
 // Redesigns LP1-4 and BP1-16 (the BP low-pass at the upper band edge, the
 // high-pass at the lower) from their stored corners at the current

@@ -1,7 +1,7 @@
 // The cost of one turn of the run by itself: the capture buffer is complete
-// before the turn waits for it, so no time is spent waiting; the stages not
-// built yet are stand-ins that do nothing. The design is the busiest one
-// possible: a stereo source at 4096 samples/s, all 52 processing blocks on
+// before the turn waits for it, so no time is spent waiting. The design is
+// the busiest one possible: a four-carrier stereo AM source at 4096
+// samples/s, all 52 processing blocks on
 // the canvas with every input wired and run at level 1, every display and
 // cursor window fed. Allocations made by the turn (outside the scripted
 // sound card's own bookkeeping) are counted, and the time is reported beside

@@ -4,11 +4,11 @@
 #include <initializer_list>
 
 #include "blocks/BlockCommandHost.h"
-#include "dsp/IirDesign.h"
 #include "engine/SourceBuffers.h"
 #include "model/BlockTypeTable.h"
 #include "model/CaptureFormat.h"
 #include "model/SettingsStore.h"
+#include "model/SourceFilters.h"
 #include "model/TerminalTable.h"
 
 namespace {
@@ -23,10 +23,7 @@ enum class Capture : std::uint8_t {
 enum class FilterStep : std::uint8_t {
   ConfigureSourceFilters,
   DesignBlockFilters,
-  CarrierM7,
-  CarrierM8,
-  CarrierM9,
-  EmgInput,
+  UnitBands,  // the fixed bands of a multiplexed or EMG unit
 };
 
 struct Resampler {
@@ -73,16 +70,16 @@ const SourceRow kSourceRows[] = {
     {BlockId::FourChanFMStereo, 2, Capture::Stereo, kRate256, kFmResampler,
      {DesignBlockFilters, ConfigureSourceFilters}},
     {BlockId::FourChanAMMono, 1, Capture::Mono, kRate256, kFmResampler,
-     {DesignBlockFilters, CarrierM7}},
+     {DesignBlockFilters, UnitBands}},
     {BlockId::EightChanAMStereo, 1, Capture::Stereo, kRate256, kFmResampler,
-     {DesignBlockFilters, CarrierM8}},
+     {DesignBlockFilters, UnitBands}},
     {BlockId::EightChanAMMix, 1, Capture::Stereo, kRate256, {2756, 4095},
-     {DesignBlockFilters, CarrierM9}},
+     {DesignBlockFilters, UnitBands}},
     {BlockId::TestGen, 1, Capture::MonoOnly, {}, {}, {}},
     {BlockId::TCPInput, 0, Capture::Keep, {}, {}, {}},
     {BlockId::UDPInput, 0, Capture::Keep, {}, {}, {}, true},
     {BlockId::EMG, 1, Capture::Stereo, {1024.0f, 3, 64}, kAmResampler,
-     {DesignBlockFilters, EmgInput, ConfigureSourceFilters}},
+     {DesignBlockFilters, UnitBands, ConfigureSourceFilters}},
 };
 // clang-format on
 
@@ -100,32 +97,7 @@ void WriteCaptureFormat(bool stereo) {
   Settings.WaveInChannelSelect = stereo ? 1 : 0;
 }
 
-// A 4-pole Chebyshev carrier filter of 0.5 % ripple at a corner in Hz of the
-// 44100 samples/s capture, into the coefficient sets a (feed-forward) and b.
-void DesignCarrierFilter(bool highPass, float cornerHz, int a, int b) {
-  const float cutoff = cornerHz / 44100.0f;
-  IirDesignParams.RipplePercent = 0.5f;
-  IirDesignParams.Cutoff = cutoff;
-  IirDesignParams.Chebyshev = 1;
-  IirDesignParams.Poles = 4;
-  IirDesignParams.HighPass = highPass ? 1 : 0;
-  DesignIirFilter(Settings.SourceFilterCoefs[a], Settings.SourceFilterCoefs[b], 0.5f, cutoff, 4,
-                  highPass ? 1 : 0, 1);
-}
-
-struct CarrierDesign {
-  bool highPass;
-  float cornerHz;
-  int a;
-  int b;
-};
-
-void DesignCarriers(std::initializer_list<CarrierDesign> designs) {
-  for (const CarrierDesign& d : designs) DesignCarrierFilter(d.highPass, d.cornerHz, d.a, d.b);
-}
-
-void RunFilterStep(FilterStep step, BlockCommandHost& host) {
-  constexpr bool kLow = false, kHigh = true;
+void RunFilterStep(FilterStep step, BlockId source, BlockCommandHost& host) {
   switch (step) {
     case ConfigureSourceFilters:
       host.ConfigureSourceFilters();
@@ -133,28 +105,8 @@ void RunFilterStep(FilterStep step, BlockCommandHost& host) {
     case DesignBlockFilters:
       host.DesignBlockFilters();
       break;
-    case CarrierM7:
-      DesignCarriers(
-          {{kLow, 9700, 0, 1}, {kHigh, 6700, 2, 3}, {kLow, 750, 4, 5}, {kHigh, 120, 6, 7}});
-      break;
-    case CarrierM8:
-      DesignCarriers({{kLow, 18500, 0, 1},
-                      {kHigh, 14300, 2, 3},
-                      {kLow, 16700, 4, 5},
-                      {kHigh, 15800, 6, 7},
-                      {kLow, 18500, 16, 17},
-                      {kHigh, 14300, 18, 19}});
-      break;
-    case CarrierM9:
-      DesignCarriers({{kLow, 18500, 0, 1},
-                      {kHigh, 14300, 2, 3},
-                      {kLow, 18500, 4, 5},
-                      {kHigh, 14300, 6, 7},
-                      {kLow, 18500, 16, 17},
-                      {kHigh, 14300, 18, 19}});
-      break;
-    case EmgInput:
-      DesignCarriers({{kLow, 600, 0, 1}, {kHigh, 160, 2, 3}});
+    case UnitBands:
+      DesignUnitBands(ToInt(source));
       break;
   }
 }
@@ -193,7 +145,7 @@ void ApplySourceInsertion(BlockId source, BlockCommandHost& host) {
     Settings.ResampleInCount = row->resampler.in;
   }
 
-  for (FilterStep step : row->filters) RunFilterStep(step, host);
+  for (FilterStep step : row->filters) RunFilterStep(step, source, host);
 
   WireSourceOutputs(ToInt(source));
   if (row->disconnectTcpInput) host.DisconnectTcpInput();

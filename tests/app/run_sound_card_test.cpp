@@ -23,6 +23,7 @@
 #include "platform/mm/wave_audio.h"
 #include "program_fixture.h"
 #include "tests/support/sound_check.h"
+#include "tests/support/sound_player.h"
 
 namespace {
 
@@ -39,57 +40,18 @@ bool HoldsTone(const std::vector<float>& x, double hz) {
          crossings <= halfPeriods + 4;
 }
 
-// Plays `seconds` of two tones, `first` Hz in the first sample of each
-// stereo frame and `second` Hz in the other, phase-continuous, on the
-// default playback device.
-class TonePlayer {
+// Plays two tones, `first` Hz in the first sample of each stereo frame and
+// `second` Hz in the other, phase-continuous, on the default playback device.
+class TonePlayer : public FramePlayer {
  public:
-  TonePlayer(double first, double second, int buffers) {
-    WaveFormat f{};
-    f.wFormatTag = WAVE_FORMAT_PCM;
-    f.nChannels = 2;
-    f.nSamplesPerSec = 44100;
-    f.nBlockAlign = 4;
-    f.nAvgBytesPerSec = 44100 * 4;
-    f.wBitsPerSample = 16;
-    if (waveOutOpen(&out_, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) return;
-    for (int b = 0; b < buffers; ++b) {
-      auto buffer = std::make_unique<Buffer>();
-      for (int i = 0; i < kFrames; ++i) {
-        const double t = double(b * kFrames + i) / 44100;
-        buffer->samples[2 * i] = Sample(first, t);
-        buffer->samples[2 * i + 1] = Sample(second, t);
-      }
-      buffer->header.lpData = reinterpret_cast<char*>(buffer->samples.data());
-      buffer->header.dwBufferLength = kFrames * 4;
-      if (waveOutPrepareHeader(out_, &buffer->header, sizeof(WaveHeader)) != MMSYSERR_NOERROR ||
-          waveOutWrite(out_, &buffer->header, sizeof(WaveHeader)) != MMSYSERR_NOERROR) {
-        return;
-      }
-      buffers_.push_back(std::move(buffer));
-    }
-    playing_ = true;
-  }
-  ~TonePlayer() {
-    if (out_ == nullptr) return;
-    waveOutReset(out_);
-    for (auto& b : buffers_) waveOutUnprepareHeader(out_, &b->header, sizeof(WaveHeader));
-    waveOutClose(out_);
-  }
-  bool Playing() const { return playing_; }
-
- private:
-  struct Buffer {
-    std::vector<std::int16_t> samples = std::vector<std::int16_t>(2 * kFrames);
-    WaveHeader header{};
-  };
-  static std::int16_t Sample(double hz, double t) {
-    return static_cast<std::int16_t>(12000 * std::sin(2 * std::numbers::pi * hz * t));
-  }
-
-  HWAVEOUT out_ = nullptr;
-  std::vector<std::unique_ptr<Buffer>> buffers_;
-  bool playing_ = false;
+  TonePlayer(double first, double second, int buffers)
+      : FramePlayer(
+            [first, second](long n, int channel) {
+              const double hz = channel == 0 ? first : second;
+              return static_cast<std::int16_t>(12000 *
+                                               std::sin(2 * std::numbers::pi * hz * n / 44100));
+            },
+            buffers) {}
 };
 
 struct CaptureCase {

@@ -27,7 +27,9 @@ constexpr int kBlock = 64;  // 1024 samples/s
 class ProcessingRun : public RunTest {
  protected:
   ProcessingRun() {
-    Settings.SourceType = ToInt(BlockId::TestGen);
+    // The test writes the TestGen outputs itself before each turn, so no
+    // source stage runs over them.
+    Settings.SourceType = 0;
     Settings.BlockSize = kBlock;
     Settings.SampleRate = 16.0f * kBlock;
     for (int t = 35; t <= 38; ++t) TerminalTable[t].OutLevel = 1;

@@ -2,6 +2,9 @@
 // what the sound card is asked for, and the release of the devices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,8 +50,7 @@ class RunTurnOrder : public RunTest {
 
   // Steps 7 to 16 of a turn as the stages and the main window see them.
   static Names Processed() {
-    return {"GenerateTestSignals",
-            "TTimeLineForm1::DrawScope",
+    return {"TTimeLineForm1::DrawScope",
             "TSpectrumForm1::DrawSpectrum",
             "SynthesizeWaveSound",
             "TCP_UDP_LED on",
@@ -78,7 +80,7 @@ TEST_F(RunTurnOrder, TurnsRunTheirStepsInOrderOnAlternateBuffers) {
   for (int turn = 1; turn <= 2; ++turn) {
     Append(expected, {"TimeOutTimer on", "TimeOutTimer off"});
     Names processed = Processed();
-    processed[1] = "Block";  // the scope feed, replaced above
+    processed[0] = "Block";  // the scope feed, replaced above
     Append(expected, processed);
   }
   // STOP is pressed in the third wait.
@@ -88,10 +90,11 @@ TEST_F(RunTurnOrder, TurnsRunTheirStepsInOrderOnAlternateBuffers) {
   std::vector<int> blocks;
   std::vector<int> toggles;
   for (std::size_t i = 0; i < StageLog.Size(); ++i) {
-    const std::string name = StageLog[i].Name;
-    if (name == "Block") blocks.push_back(StageLog[i].Instance);
-    // The source stage sees BufferToggle already flipped: 1 after A, 0 after B.
-    if (name == "GenerateTestSignals") toggles.push_back(StageLog[i].BufferToggle);
+    if (std::string(StageLog[i].Name) != "Block") continue;
+    blocks.push_back(StageLog[i].Instance);
+    // The steps after the wait see BufferToggle already flipped: 1 after A,
+    // 0 after B.
+    toggles.push_back(StageLog[i].BufferToggle);
   }
   EXPECT_EQ(blocks, (std::vector<int>{1, 2}));
   EXPECT_EQ(toggles, (std::vector<int>{1, 0}));
@@ -244,26 +247,41 @@ TEST_F(RunTest, FeedWithItsRunSwitchOffIsNotFed) {
   EXPECT_EQ(Count("TSpectrumForm3::DrawSpectrum"), 0);
 }
 
-// Each SourceType runs its own stage; 0 and unknown values run none.
+// Each SourceType runs its own stage between the capture wait and the
+// processing: the sound-card and generator stages write the first output of
+// their block (marked as unwritten before the turn), the network stages run
+// after their wait, and 0 or an unknown type run none.
 TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
-  const std::vector<std::pair<int, std::string>> cases = {{1, "DemodulateSingleChanAM"},
-                                                          {2, "DemodulateSingleChanFM"},
-                                                          {3, "DemodulateDualChanAM"},
-                                                          {4, "DemodulateDualChanFM"},
-                                                          {5, "DemodulateFourChanAMStereo"},
-                                                          {6, "DemodulateFourChanFMStereo"},
-                                                          {7, "DemodulateFourChanAMMono"},
-                                                          {8, "DemodulateEightChanAMStereo"},
-                                                          {9, "DemodulateEightChanAMMix"},
-                                                          {10, "GenerateTestSignals"},
-                                                          {11, "ReadTCPInputBlock"},
-                                                          {12, "ReadUDPInputBlock"},
-                                                          {92, "FilterEMGInput"},
-                                                          {0, ""},
-                                                          {13, ""}};
-  for (const auto& [type, stage] : cases) {
-    SCOPED_TRACE(type);
-    Settings.SourceType = type;
+  struct Case {
+    BlockId source;
+    std::string networkStage;
+  };
+  const Case cases[] = {{BlockId::SingleChanAM, ""},
+                        {BlockId::SingleChanFM, ""},
+                        {BlockId::DualChanAM, ""},
+                        {BlockId::DualChanFM, ""},
+                        {BlockId::FourChanAMStereo, ""},
+                        {BlockId::FourChanFMStereo, ""},
+                        {BlockId::FourChanAMMono, ""},
+                        {BlockId::EightChanAMStereo, ""},
+                        {BlockId::EightChanAMMix, ""},
+                        {BlockId::TestGen, ""},
+                        {BlockId::TCPInput, "ReadTCPInputBlock"},
+                        {BlockId::UDPInput, "ReadUDPInputBlock"},
+                        {BlockId::EMG, ""}};
+  const float unwritten = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToInt(c.source));
+    Settings.SourceType = ToInt(c.source);
+    Settings.TestGenEnable[0] = 1;
+    float* out = nullptr;
+    for (const PinSlot& pin : BlockTypeOf(c.source).Pins) {
+      if (pin.IsInput) continue;
+      out = TerminalTable[ToInt(pin.Terminal)].OutBuffer;
+      break;
+    }
+    ASSERT_NE(out, nullptr);
+    std::fill(out, out + 16, unwritten);
     StageLog.Clear();
     DeliverThenStopAfter(1);
     StopRun(host);  // network ready flags set, so the network waits pass
@@ -274,7 +292,27 @@ TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
     const auto waited = std::find(names.begin(), names.end(), "TimeOutTimer off");
     ASSERT_NE(waited, names.end());
     ASSERT_NE(waited + 1, names.end());
-    EXPECT_EQ(*(waited + 1), stage.empty() ? "SynthesizeWaveSound" : stage);
+    if (c.networkStage.empty()) {
+      for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(out[i])) << i;
+      EXPECT_EQ(*(waited + 1), "SynthesizeWaveSound");
+    } else {
+      EXPECT_EQ(*(waited + 1), c.networkStage);
+    }
+  }
+  // No source, or an unknown type: the turn goes from the wait to the sound
+  // synthesis.
+  for (int type : {0, 13}) {
+    SCOPED_TRACE(type);
+    Settings.SourceType = type;
+    StageLog.Clear();
+    DeliverThenStopAfter(1);
+    StopRun(host);
+    StartRun(host);
+    const Names names = StageLog.Names();
+    const auto waited = std::find(names.begin(), names.end(), "TimeOutTimer off");
+    ASSERT_NE(waited, names.end());
+    ASSERT_NE(waited + 1, names.end());
+    EXPECT_EQ(*(waited + 1), "SynthesizeWaveSound");
   }
 }
 

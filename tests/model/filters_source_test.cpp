@@ -86,27 +86,50 @@ TEST_F(SourceFiltersTest, EachSourceTypeGetsItsCarrierDefaultsAndAllFourCarriers
     EXPECT_EQ(Settings.CarrierFreq[2], 7000.0f);
     EXPECT_EQ(Settings.CarrierFreq[3], 9000.0f);
     EXPECT_EQ(Derived.CarrierBandwidth, c.bandwidth);
-    for (int n = 0; n < 4; ++n) ExpectCarrierDesigned(n);
-    // The extra pair of the eight-channel units is theirs alone.
-    for (int set = 16; set < 20; ++set)
-      for (float v : Settings.SourceFilterCoefs[set]) ASSERT_EQ(v, 0.25f);
+    // The multiplexed units get the bands their Insert command designs
+    // (sets 0-7, and 16-19 for the eight-channel ones); the other sets hold
+    // carrier bands.
+    const bool multiplexed = c.source == BlockId::FourChanAMMono ||
+                             c.source == BlockId::EightChanAMStereo ||
+                             c.source == BlockId::EightChanAMMix;
+    float configured[20][25];
+    std::memcpy(configured, Settings.SourceFilterCoefs, sizeof configured);
+    for (int n = multiplexed ? 2 : 0; n < 4; ++n) ExpectCarrierDesigned(n);
+    if (multiplexed) {
+      SetUp();
+      DesignUnitBands(static_cast<std::int32_t>(c.source));
+      for (int set : {0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19})
+        for (int i = 0; i < 25; ++i)
+          ASSERT_EQ(configured[set][i], Settings.SourceFilterCoefs[set][i]) << set << " " << i;
+    }
+    if (c.source != BlockId::EightChanAMStereo && c.source != BlockId::EightChanAMMix) {
+      // The extra pair of the eight-channel units is theirs alone.
+      for (int set = 16; set < 20; ++set)
+        for (float v : configured[set]) ASSERT_EQ(v, 0.25f);
+    }
   }
 }
 
-TEST_F(SourceFiltersTest, EightChannelStereoUnitCutsItsCarrierBetween14384And18384Hz) {
+// The eight-channel stereo unit takes its carrier defaults, and then its own
+// bands replace the carrier bands of carriers 1 and 2, as its Insert command
+// designs them.
+TEST_F(SourceFiltersTest, EightChannelStereoUnitKeepsItsOwnBands) {
   Settings.SourceType = static_cast<std::int32_t>(BlockId::EightChanAMStereo);
   Configure();
 
-  const float lowPass = 18384.0f / 44100.0f, highPass = 14384.0f / 44100.0f;
+  EXPECT_EQ(Settings.CarrierFreq[0], 16384.0f);
+  EXPECT_EQ(Derived.CarrierBandwidth, 2000.0f);
   const auto& sets = Settings.SourceFilterCoefs;
-  for (int n : {0, 1}) {
-    ExpectDesign(sets[4 * n], sets[4 * n + 1], lowPass, 0);
-    ExpectDesign(sets[4 * n + 2], sets[4 * n + 3], highPass, 1);
-  }
-  // The last design made is carrier 4's high-pass, and the shared record
-  // says so.
+  ExpectDesign(sets[0], sets[1], 18500.0f / 44100.0f, 0);
+  ExpectDesign(sets[2], sets[3], 14300.0f / 44100.0f, 1);
+  ExpectDesign(sets[4], sets[5], 16700.0f / 44100.0f, 0);
+  ExpectDesign(sets[6], sets[7], 15800.0f / 44100.0f, 1);
+  ExpectDesign(sets[16], sets[17], 18500.0f / 44100.0f, 0);
+  ExpectDesign(sets[18], sets[19], 14300.0f / 44100.0f, 1);
+  // The last design made is the mark band's high-pass, and the shared
+  // record says so.
   EXPECT_EQ(IirDesignParams.RipplePercent, 0.5f);
-  EXPECT_EQ(IirDesignParams.Cutoff, CaptureFraction(9000 - 2000));
+  EXPECT_EQ(IirDesignParams.Cutoff, 14300.0f / 44100.0f);
   EXPECT_EQ(IirDesignParams.Chebyshev, 1);
   EXPECT_EQ(IirDesignParams.Poles, 4);
   EXPECT_EQ(IirDesignParams.HighPass, 1);

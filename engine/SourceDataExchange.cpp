@@ -1,0 +1,3 @@
+#include "engine/SourceDataExchange.h"
+
+void ExchangeSourceBlockWithDataFile(float* const*, int, int) {}

@@ -1,0 +1,18 @@
+// The main window's frame-sync LED, which the multiplexed sources switch on
+// when they find a frame mark and off when a group of frames is complete.
+// The engine knows no window: the main window installs a view, and the
+// engine keeps the state it last set, which a window shown later can read.
+#pragma once
+
+class SyncLedView {
+ public:
+  virtual ~SyncLedView() = default;
+  virtual void SetSyncLed(bool on) = 0;
+};
+
+// Installs the view the LED changes go to; nullptr detaches it.
+void InstallSyncLedView(SyncLedView* view);
+
+// Switches the LED (AbSyncLED) and remembers the state.
+void SwitchSyncLed(bool on);
+bool SyncLedOn();
