@@ -44,14 +44,14 @@ bool HoldsTone(const std::vector<float>& x, double hz) {
 // `second` Hz in the other, phase-continuous, on the default playback device.
 class TonePlayer : public FramePlayer {
  public:
-  TonePlayer(double first, double second, int buffers)
+  TonePlayer(double first, double second, int blocks)
       : FramePlayer(
             [first, second](long n, int channel) {
               const double hz = channel == 0 ? first : second;
               return static_cast<std::int16_t>(12000 *
                                                std::sin(2 * std::numbers::pi * hz * n / 44100));
             },
-            buffers) {}
+            blocks) {}
 };
 
 struct CaptureCase {

@@ -70,7 +70,7 @@ class ReferenceChain {
       for (std::size_t k = 0; k < v.size(); k += row.keep) out.push_back(v[k]);
     }
     for (float& s : out) {
-      mean_ = (199.0f * mean_ + s) * 0.005f;
+      mean_ = static_cast<float>((199.0f * mean_ + s) * 0.005);
       s = s - mean_;
     }
     return out;
