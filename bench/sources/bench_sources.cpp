@@ -77,3 +77,4 @@ void BM_EightChanAMStereoStage(benchmark::State& state) {
 BENCHMARK(BM_EightChanAMStereoStage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();
