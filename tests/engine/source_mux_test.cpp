@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/MuxSources.h"
@@ -109,6 +110,24 @@ TEST_F(DemultiplexerTest, DecodesGroupsForEveryOffsetAndPosition) {
       for (int f = 0; f < 16; ++f)
         ASSERT_FLOAT_EQ(out[ch][f], 100.0f * f + 2 * ch) << ch << " " << f;
       for (int f = 16; f < 32; ++f) ASSERT_EQ(out[ch][f], 0.0f);
+    }
+  }
+}
+
+// A MuxSyncOffset beyond 0..64 (a damaged design file can hold any value)
+// is held to that range, so collection never starts outside the window.
+TEST_F(DemultiplexerTest, SyncOffsetOutsideItsRangeIsHeldToIt) {
+  const std::pair<int, int> cases[] = {{1000, 64}, {-5, 0}};
+  for (const auto& [given, held] : cases) {
+    SCOPED_TRACE(given);
+    MuxDemux = MuxDemuxState{};
+    MuxLock = MuxLockState{};
+    train[0].start = 100 - held;
+    RunBlock(0, 100, given, MuxOutputRule::SlotMean, 1);
+    RunBlock(1, 100, given, MuxOutputRule::SlotMean, 1);
+    for (int ch = 0; ch < 4; ++ch) {
+      for (int f = 0; f < 16; ++f)
+        ASSERT_FLOAT_EQ(out[ch][f], 100.0f * f + 2 * ch) << ch << " " << f;
     }
   }
 }
