@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-IirDesignParamsRecord IirDesignParams;
 
 namespace {
 

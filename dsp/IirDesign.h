@@ -5,17 +5,6 @@
 
 #include <cstdint>
 
-// The parameters of the design in progress. Callers fill it before they call
-// DesignIirFilter with the same values; it keeps the last design's values.
-struct IirDesignParamsRecord {
-  float RipplePercent = 0.0f;
-  float Cutoff = 0.0f;  // fraction of the sample rate
-  int32_t Chebyshev = 0;
-  int32_t Poles = 0;
-  int32_t HighPass = 0;
-};
-extern IirDesignParamsRecord IirDesignParams;
-
 // Coefficients of one second-order pole pair.
 struct IirPolePair {
   float a0, a1, a2, b1, b2;

@@ -18,9 +18,8 @@ constexpr std::int32_t kAmModulation = 1;
 constexpr float kFmHalfBandHz = 2200.0f;
 constexpr float kFmStageRate = 65536.0f;
 
-// Fills IirDesignParams with the design about to be made, then makes it.
+// One 4-pole Chebyshev section of 0.5 % ripple.
 void DesignSection(float* a, float* b, float cutoff, std::int32_t highPass) {
-  IirDesignParams = {kRipple, cutoff, kChebyshev, kPoles, highPass};
   DesignIirFilter(a, b, kRipple, cutoff, kPoles, highPass, kChebyshev);
 }
 

@@ -198,9 +198,6 @@ TEST_F(BlocksTest, MultiplexedAndEmgSourcesDesignTheirCarrierFilters) {
     CanvasState.SelectedBlock = ToInt(c.source);
     DeleteCommand(*form, host, nullptr);
   }
-  EXPECT_EQ(IirDesignParams.Poles, 4);
-  EXPECT_EQ(IirDesignParams.Chebyshev, 1);
-  EXPECT_FLOAT_EQ(IirDesignParams.RipplePercent, 0.5f);
 }
 
 TEST_F(BlocksTest, SingleChanAMAndEMGShareTerminalOne) {

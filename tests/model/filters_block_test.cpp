@@ -41,12 +41,6 @@ TEST(DesignBlockFiltersTest, RedesignsEveryLpAndBpRowFromItsCornerAtTheCurrentRa
     EXPECT_EQ(Settings.LP[0].CoefA[i], 0.0f);
     EXPECT_EQ(Settings.BP[0].HighPassCoefB[i], 0.0f);
   }
-  // The shared design record ends with BP16's high-pass.
-  EXPECT_EQ(IirDesignParams.Cutoff, Settings.BP[16].HighPassCutoff / 1024.0f);
-  EXPECT_EQ(IirDesignParams.HighPass, 1);
-  EXPECT_EQ(IirDesignParams.Poles, 4);
-  EXPECT_EQ(IirDesignParams.Chebyshev, 1);
-  EXPECT_EQ(IirDesignParams.RipplePercent, 0.5f);
 
   // A new rate moves every corner fraction.
   Settings.SampleRate = 4096.0f;

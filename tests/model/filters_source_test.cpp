@@ -126,13 +126,6 @@ TEST_F(SourceFiltersTest, EightChannelStereoUnitKeepsItsOwnBands) {
   ExpectDesign(sets[6], sets[7], 15800.0f / 44100.0f, 1);
   ExpectDesign(sets[16], sets[17], 18500.0f / 44100.0f, 0);
   ExpectDesign(sets[18], sets[19], 14300.0f / 44100.0f, 1);
-  // The last design made is the mark band's high-pass, and the shared
-  // record says so.
-  EXPECT_EQ(IirDesignParams.RipplePercent, 0.5f);
-  EXPECT_EQ(IirDesignParams.Cutoff, 14300.0f / 44100.0f);
-  EXPECT_EQ(IirDesignParams.Chebyshev, 1);
-  EXPECT_EQ(IirDesignParams.Poles, 4);
-  EXPECT_EQ(IirDesignParams.HighPass, 1);
 }
 
 TEST_F(SourceFiltersTest, FmDesignsEachCarriersKernelAndLeavesTheRecursiveSetsAlone) {
@@ -170,7 +163,6 @@ TEST_F(SourceFiltersTest, EmgSourceKeepsTheInputFiltersOfItsInsertCommand) {
   auto& sets = Settings.SourceFilterCoefs;
   DesignIirFilter(sets[0], sets[1], 0.5f, 600.0f / 44100.0f, 4, 0, 1);
   DesignIirFilter(sets[2], sets[3], 0.5f, 160.0f / 44100.0f, 4, 1, 1);
-  IirDesignParams = {0.5f, 160.0f / 44100.0f, 1, 4, 1};
   float coefsBefore[20][25];
   std::memcpy(coefsBefore, Settings.SourceFilterCoefs, sizeof coefsBefore);
   const auto carriersBefore = std::to_array(Settings.CarrierFreq);
@@ -180,7 +172,6 @@ TEST_F(SourceFiltersTest, EmgSourceKeepsTheInputFiltersOfItsInsertCommand) {
   EXPECT_EQ(std::memcmp(coefsBefore, sets, sizeof coefsBefore), 0);
   EXPECT_EQ(std::to_array(Settings.CarrierFreq), carriersBefore);
   EXPECT_EQ(Derived.CarrierBandwidth, 300.0f);
-  EXPECT_EQ(IirDesignParams.Cutoff, 160.0f / 44100.0f);
   for (float v : fm.taps) ASSERT_EQ(v, 0.0f);
 }
 
