@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/MidiOutput.h"
-#include "engine/StagesCallLog.h"
 #include "model/NumericConvert.h"
 #include "model/SettingsStore.h"
 
@@ -79,6 +78,5 @@ void PlayMidiVoices(const SinkInputSnapshot& inputs) {
 }
 
 void PlayMidiVoices() {
-  RecordStage("PlayMidiVoices");
   PlayMidiVoices(TakeSinkInputSnapshot(BlockId::MIDIOut));
 }

@@ -11,12 +11,10 @@
 NetworkEndpoints NetworkLinks;
 
 void RunUdpSendStage(RunHost& host) {
-  RecordStage("SendUdpBlock");
   if (NetworkLinks.Udp != nullptr) SendUdpBlock(host, *NetworkLinks.Udp);
 }
 
 void RunNeuroServerStage(RunHost& host) {
-  RecordStage("SendNeuroServerLines");
   if (NetworkLinks.NeuroServer != nullptr && NetworkLinks.NeuroServer->IsConnected())
     SendNeuroServerLines(*NetworkLinks.NeuroServer, RunBlockSize());
 }

@@ -23,6 +23,8 @@ struct RunFlags {
   // Polls of the network source waits in the current turn.
   std::int32_t TcpWaitCounter = 0;
   std::int32_t UdpWaitCounter = 0;
+  // Turns that processed their block to the end, over the program's life.
+  std::int64_t TurnsCompleted = 0;
 };
 
 extern RunFlags RunState;

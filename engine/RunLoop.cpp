@@ -250,6 +250,7 @@ void RunTurn(RunHost& host) {
   PackWaveOutput();
   // 16.
   PlayMidiVoices();
+  ++RunState.TurnsCompleted;
 }
 
 void StartRun(RunHost& host) {

@@ -8,7 +8,6 @@
 #include "dsp/ProgramRandom.h"
 #include "engine/RunFlags.h"
 #include "engine/SoundDevices.h"
-#include "engine/StagesCallLog.h"
 #include "model/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
@@ -159,13 +158,11 @@ void SynthesizeWaveSound(const float* in1, const float* in2) {
 }
 
 void SynthesizeWaveSound() {
-  RecordStage("SynthesizeWaveSound");
   const SinkInputSnapshot now = TakeSinkInputSnapshot(BlockId::WaveOut);
   SynthesizeWaveSound(now.In[0].Block, now.In[1].Block);
 }
 
 void PackWaveOutput() {
-  RecordStage("PackWaveOutput");
   char* out = RunState.BufferToggle == 0 ? WaveOutBufferA : WaveOutBufferB;
   for (int j = 0; j < kWaveSoundFrames; ++j) {
     const auto left = static_cast<std::uint16_t>(MixedSample(0, j));

@@ -60,9 +60,10 @@ class ProcessingRun : public RunTest {
   std::vector<std::vector<Block>> RunAndRecord(int turns, const std::vector<int>& outputs) {
     std::vector<std::vector<Block>> seen;
     int fed = 0;
+    const int before = TurnsDone();
     host.OnPump = [&](FakeRunHost& h) {
       device.completePlayback(2);
-      const int done = TurnsDone();
+      const int done = TurnsDone() - before;
       if (done > int(seen.size())) {
         std::vector<Block> now;
         for (int t : outputs)

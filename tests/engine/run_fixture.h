@@ -42,15 +42,17 @@ class RunTest : public ::testing::Test {
   }
   static std::string Last() { return StageLog.Size() ? StageLog[StageLog.Size() - 1].Name : ""; }
   // Turns that ran to their end.
-  static int TurnsDone() { return Count("PlayMidiVoices"); }
+  static int TurnsDone() { return static_cast<int>(RunState.TurnsCompleted); }
+  static int NetworkStagesRun() { return Count("ReadTCPInputBlock") + Count("ReadUDPInputBlock"); }
 
  protected:
   // Makes the scripted card deliver a buffer at every pump and play what is
-  // queued; after `turns` turns the next capture wait presses STOP.
+  // queued; after `turns` more turns the next capture wait presses STOP.
   void DeliverThenStopAfter(int turns) {
-    host.OnPump = [this, turns](FakeRunHost& h) {
+    const int until = TurnsDone() + turns;
+    host.OnPump = [this, until](FakeRunHost& h) {
       device.completePlayback(2);
-      if (TurnsDone() >= turns) {
+      if (TurnsDone() >= until) {
         StopRun(h);
       } else {
         device.completeCapture(Samples);

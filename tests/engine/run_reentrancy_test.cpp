@@ -65,6 +65,7 @@ TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNe
   // The next run captures stereo into buffers sized for it and reads the
   // UDP block (STOP left the ready flag set).
   StageLog.Clear();
+  const int turnsBefore = TurnsDone();
   // Frames of (3, 5): the first sample of a frame goes right, the second left.
   Samples.resize(2 * 2756);
   for (std::size_t i = 0; i < Samples.size(); ++i) Samples[i] = i % 2 == 0 ? 3 : 5;
@@ -77,7 +78,7 @@ TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNe
     device.completeCapture(Samples);
   };
   StartRun(host);
-  EXPECT_EQ(TurnsDone(), 2);
+  EXPECT_EQ(TurnsDone() - turnsBefore, 2);
   EXPECT_EQ(WaveInBufferA.size(), 11024u);
   EXPECT_EQ(WaveInHeaderA.dwBufferLength, 11024u);
   EXPECT_EQ(Count("ReadUDPInputBlock"), 2);

@@ -142,7 +142,6 @@ TEST_P(RunStopPoints, TurnFinishes) {
   StartRun(host);
   const int turns = 2;
   EXPECT_EQ(TurnsDone(), turns);
-  EXPECT_EQ(Count("PackWaveOutput"), turns);
   EXPECT_EQ(Count("TimeOutTimer on"), turns);
   EXPECT_EQ(device.callCount(WaveCall::InClose), 1);
   EXPECT_FALSE(device.captureFormat().has_value());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/InputUnpack.h"
+#include "engine/NetworkLinks.h"
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"
 #include "model/BlockTypeTable.h"
@@ -48,17 +49,45 @@ class RunTurnOrder : public RunTest {
     TerminalTable[to].InBuffer = TerminalTable[from].OutBuffer;
   }
 
-  // Steps 7 to 16 of a turn as the stages and the main window see them.
+  // Steps 7 to 16 of a turn as the feeds, the main window and the network
+  // peers see them (each peer's sends of one turn counted once).
   static Names Processed() {
-    return {"TTimeLineForm1::DrawScope",
-            "TSpectrumForm1::DrawSpectrum",
-            "SynthesizeWaveSound",
-            "TCP_UDP_LED on",
-            "SendUdpBlock",
-            "SendNeuroServerLines",
-            "PackWaveOutput",
-            "PlayMidiVoices"};
+    return {"TTimeLineForm1::DrawScope", "TSpectrumForm1::DrawSpectrum", "TCP_UDP_LED on",
+            "UDP datagram", "TCP_UDP_LED on", "NeuroServer bytes"};
   }
+
+  // The run's log with each run of one peer's sends taken as one.
+  static Names LoggedSteps() {
+    Names names = StageLog.Names();
+    const auto isSend = [](const std::string& a, const std::string& b) {
+      return a == b && (a == "UDP datagram" || a == "NeuroServer bytes");
+    };
+    names.erase(std::unique(names.begin(), names.end(), isSend), names.end());
+    return names;
+  }
+
+  // Network peers that note every send in the run's log.
+  struct LoggingDatagrams : platform::net::DatagramSender {
+    bool SendDatagram(const std::uint8_t*, std::size_t) override {
+      RecordStage("UDP datagram");
+      return true;
+    }
+  };
+  struct LoggingStream : platform::net::ByteStream {
+    bool IsConnected() const override { return true; }
+    bool SendBytes(const std::uint8_t*, std::size_t) override {
+      RecordStage("NeuroServer bytes");
+      return true;
+    }
+    std::size_t ReceiveBytes(std::uint8_t*, std::size_t, int) override { return 0; }
+  };
+  LoggingDatagrams udp;
+  LoggingStream neuroServer;
+  void SetUp() override {
+    NetworkLinks.Udp = &udp;
+    NetworkLinks.NeuroServer = &neuroServer;
+  }
+  void TearDown() override { NetworkLinks = {}; }
 };
 
 TEST_F(RunTurnOrder, TurnsRunTheirStepsInOrderOnAlternateBuffers) {
@@ -85,7 +114,7 @@ TEST_F(RunTurnOrder, TurnsRunTheirStepsInOrderOnAlternateBuffers) {
   }
   // STOP is pressed in the third wait.
   Append(expected, {"TimeOutTimer on", "TCP_UDP_LED off", "TimeOutTimer off"});
-  EXPECT_EQ(StageLog.Names(), expected);
+  EXPECT_EQ(LoggedSteps(), expected);
 
   std::vector<int> blocks;
   std::vector<int> toggles;
@@ -283,36 +312,34 @@ TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
     ASSERT_NE(out, nullptr);
     std::fill(out, out + 16, unwritten);
     StageLog.Clear();
+    const int before = TurnsDone();
     DeliverThenStopAfter(1);
     StopRun(host);  // network ready flags set, so the network waits pass
     host.StatusLines.clear();
     StartRun(host);
-    ASSERT_EQ(TurnsDone(), 1);
+    ASSERT_EQ(TurnsDone(), before + 1);
     const Names names = StageLog.Names();
     const auto waited = std::find(names.begin(), names.end(), "TimeOutTimer off");
     ASSERT_NE(waited, names.end());
-    ASSERT_NE(waited + 1, names.end());
     if (c.networkStage.empty()) {
       for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(out[i])) << i;
-      EXPECT_EQ(*(waited + 1), "SynthesizeWaveSound");
+      EXPECT_EQ(NetworkStagesRun(), 0);
     } else {
+      ASSERT_NE(waited + 1, names.end());
       EXPECT_EQ(*(waited + 1), c.networkStage);
     }
   }
-  // No source, or an unknown type: the turn goes from the wait to the sound
-  // synthesis.
+  // No source, or an unknown type: the turn runs no source stage.
   for (int type : {0, 13}) {
     SCOPED_TRACE(type);
     Settings.SourceType = type;
     StageLog.Clear();
+    const int before = TurnsDone();
     DeliverThenStopAfter(1);
     StopRun(host);
     StartRun(host);
-    const Names names = StageLog.Names();
-    const auto waited = std::find(names.begin(), names.end(), "TimeOutTimer off");
-    ASSERT_NE(waited, names.end());
-    ASSERT_NE(waited + 1, names.end());
-    EXPECT_EQ(*(waited + 1), "SynthesizeWaveSound");
+    EXPECT_EQ(TurnsDone(), before + 1);
+    EXPECT_EQ(NetworkStagesRun(), 0);
   }
 }
 
