@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -67,12 +68,16 @@ class DamagedFileTest : public PersistTest {
 
   // Pumps events until the start-up load has run; the processor time it
   // took in milliseconds (a loaded machine stretches the real time only).
+  // The wait for the start timer sleeps between polls, so that only the
+  // program's own work is counted, not this loop's spinning.
   static long StartupLoadTime() {
     const long before = ProcessorMilliseconds();
     QElapsedTimer clock;
     clock.start();
-    while (VareliumForm->StartTimer->Enabled && clock.elapsed() < 20000)
+    while (VareliumForm->StartTimer->Enabled && clock.elapsed() < 20000) {
       Application->ProcessMessages();
+      QThread::msleep(2);
+    }
     Application->ProcessMessages();
     return ProcessorMilliseconds() - before;
   }
