@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
   // No test reaches the sound card or a MIDI device unless it asks for it.
   setenv("VARELIUM_AUDIO", "null", 0);
   setenv("VARELIUM_MIDI", "null", 0);
+  // Nor moves the real pointer or types into another program.
+  setenv("VARELIUM_SYNTHETIC_INPUT", "off", 0);
   namespace fs = std::filesystem;
   const fs::path base = fs::temp_directory_path() / ("varelium-test-" + std::to_string(getpid()));
   fs::create_directories(base / "runtime");
