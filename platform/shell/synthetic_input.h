@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/shell/virtual_keys.h"
+
 namespace platform {
 
 struct ScreenPoint {
@@ -133,12 +135,6 @@ inline constexpr uint32_t MOUSEEVENTF_LEFTDOWN = 0x0002;
 inline constexpr uint32_t MOUSEEVENTF_LEFTUP = 0x0004;
 inline constexpr uint32_t KEYEVENTF_EXTENDEDKEY = 0x0001;
 inline constexpr uint32_t KEYEVENTF_KEYUP = 0x0002;
-
-inline constexpr uint8_t VK_BACK = 0x08;
-inline constexpr uint8_t VK_RETURN = 0x0D;
-inline constexpr uint8_t VK_SHIFT = 0x10;
-inline constexpr uint8_t VK_CAPITAL = 0x14;
-inline constexpr uint8_t VK_SPACE = 0x20;
 
 // Non-zero on success.
 int GetCursorPos(POINT* point);

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shell/virtual_keys.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Graphics.h"
 
@@ -62,30 +63,6 @@ inline constexpr TCursor crAppStart = -19;
 inline constexpr TCursor crHelp = -20;
 inline constexpr TCursor crHandPoint = -21;
 inline constexpr TCursor crSizeAll = -22;
-
-// Virtual key codes delivered to OnKeyDown/OnKeyUp (letters and digits are
-// their upper-case ASCII codes).
-enum : uint16_t {
-  VK_BACK = 0x08,
-  VK_TAB = 0x09,
-  VK_RETURN = 0x0D,
-  VK_SHIFT = 0x10,
-  VK_CONTROL = 0x11,
-  VK_MENU = 0x12,
-  VK_ESCAPE = 0x1B,
-  VK_SPACE = 0x20,
-  VK_PRIOR = 0x21,
-  VK_NEXT = 0x22,
-  VK_END = 0x23,
-  VK_HOME = 0x24,
-  VK_LEFT = 0x25,
-  VK_UP = 0x26,
-  VK_RIGHT = 0x27,
-  VK_DOWN = 0x28,
-  VK_INSERT = 0x2D,
-  VK_DELETE = 0x2E,
-  VK_F1 = 0x70
-};
 
 class TControl : public TComponent {
   // Declared first: Font below points at it.
