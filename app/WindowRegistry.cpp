@@ -96,10 +96,14 @@ const std::vector<WindowRow>& Rows() {
     VARELIUM_BLOCK_WINDOW(BPForm),
     VARELIUM_BLOCK_WINDOW(CompareForm),
     VARELIUM_WINDOW(DesignForm),
-    Fed(VARELIUM_BLOCK_WINDOW(EEGCursorForm), 19, "TEEGCursorForm::ProcessBlock", G::WindowVisible, nullptr, M::Modulation),
+    Fed(VARELIUM_BLOCK_WINDOW(EEGCursorForm), 19, "TEEGCursorForm::ProcessBlock", G::WindowVisible, nullptr, M::Modulation,
+        [](const FeedCall& c) {
+          EEGCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Inputs[2], c.Inputs[3], c.Mode, c.BlockSize);
+        }),
     VARELIUM_BLOCK_WINDOW(EMGSourceForm),
     Fed(VARELIUM_BLOCK_WINDOW(EyeCursorForm), 18, "TEyeCursorForm::ProcessBlock", G::WindowVisible,
-        [] { return Settings.EyeCursorRun; }, M::Modulation),
+        [] { return Settings.EyeCursorRun; }, M::Modulation,
+        [](const FeedCall& c) { EyeCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
     Fed(VARELIUM_BLOCK_WINDOW(FreqCntrForm1), 16, "RunFreqCntrBlock", G::OnCanvas, nullptr, M::None,
         [](const FeedCall&) { RunFreqCntrBlock(1); }),
     Fed(VARELIUM_BLOCK_WINDOW(FreqCntrForm2), 17, "RunFreqCntrBlock", G::OnCanvas, nullptr, M::None,
