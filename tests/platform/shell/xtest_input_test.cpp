@@ -133,7 +133,10 @@ void ClickAndType() {
 }
 
 TEST(XTestInput, ArmedOnThePrivateDisplayItMovesThePointerClicksAndTypes) {
-  PrivateXServer server;
+  // The program's connection to the display lives until the process ends;
+  // a static server made before it outlives it, so the connection closes
+  // before the server goes.
+  static PrivateXServer server;
   if (!server.ok()) GTEST_SKIP() << "Xvfb could not be started";
   setenv("DISPLAY", server.name().c_str(), 1);
   setenv("VARELIUM_SYNTHETIC_INPUT", "on", 1);
