@@ -1,8 +1,10 @@
 // One feed of the EEG cursor (each move mode, Auto balance, a click delay
 // and the training ball shown) and of the eye cursor (immediate and delayed
 // click) at block size 256, on a virtual pointer. The budget is 0.2 ms per
-// feed with no allocation; the eye's 100 ms click press is slept on a clock
-// that does not wait.
+// feed with no allocation of the feed's own; the platform's repaint
+// bookkeeping allocates when an indicator, panel or the ball changes and is
+// counted too. The eye's 100 ms click press is slept on a clock that does
+// not wait.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include "platform/shell/clock.h"
 #include "platform/shell/fake_clock.h"
 #include "platform/shell/synthetic_input.h"
+#include "platform/vcl/Timer.h"
 #include "resources/FormResources.h"
 #include "settings/BallForm.h"
 #include "settings/EEGCursorForm.h"
