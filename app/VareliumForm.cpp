@@ -153,6 +153,8 @@ void TVareliumForm::FormCreate(TObject* Sender) {
   // The capture buffers live from here to the window's destruction. The wire
   // objects are the terminal table's own (see design/TerminalTable.h).
   AllocateWaveInBuffers();
+  // The source stages report the end of a played file through the window.
+  DataFileView = this;
 }
 
 void TVareliumForm::FormShow(TObject* Sender) {
@@ -234,6 +236,7 @@ void TVareliumForm::FormDestroy(TObject* Sender) {
   NetworkLinks.Udp = nullptr;
   NetworkLinks.MainWindow = nullptr;
   ReleaseRunAtDestroy();
+  if (DataFileView == this) DataFileView = nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -5,9 +5,6 @@
 // and down (close, destruction), and it is the host of the run: the engine's
 // run loop reaches the status list, the time-out timer and the LEDs through
 // it.
-//
-// Operations that later work fills in are stand-ins that record their call
-// in the stand-in log StageLog (see VareliumFormStandIns.cpp).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +14,7 @@
 
 #include "app/InsertCommands.h"
 #include "app/NetworkPorts.h"
+#include "engine/DataFilePanel.h"
 #include "engine/RunHost.h"
 #include "engine/SyncLed.h"
 #include "model/BlockIds.h"
@@ -34,7 +32,10 @@ class TOpenDialog;
 class TSaveDialog;
 class TTimer;
 
-class TVareliumForm : public TForm, public RunHost, public SyncLedView {
+class TVareliumForm : public TForm,
+                      public RunHost,
+                      public SyncLedView,
+                      public DataFilePanelView {
  public:
   explicit TVareliumForm(TComponent* Owner);
   ~TVareliumForm() override;
@@ -185,6 +186,11 @@ class TVareliumForm : public TForm, public RunHost, public SyncLedView {
 
   // --- SyncLedView: the multiplexed sources' frame lock on AbSyncLED.
   void SetSyncLed(bool on) override;
+
+  // --- DataFilePanelView: the File buttons' fonts and the time counter.
+  void ShowDataFileMode(DataFileMode mode) override;
+  void SetDataFileCounting(bool counting) override;
+  void ZeroDataFileCounter() override;
 
  private:
   void BindHandlers();

@@ -254,7 +254,6 @@ TEST_F(StartupTest, ClosingTheMainWindowStopsTheRunSavesTheDesignAndEnds) {
   ASSERT_TRUE(VareliumForm->NMUDP1.Active);
   RunState.EngineRunning = 1;  // as inside a run
   RunState.StopRequested = 0;
-  StageLog.Clear();
 
   VareliumForm->Exit1Click(nullptr);
 
@@ -265,7 +264,6 @@ TEST_F(StartupTest, ClosingTheMainWindowStopsTheRunSavesTheDesignAndEnds) {
   EXPECT_TRUE(Application->Terminated);
   ASSERT_FALSE(Doubles().Clock.sleeps().empty());
   EXPECT_EQ(Doubles().Clock.sleeps().back().duration, std::chrono::milliseconds(250));
-  EXPECT_EQ(StageLog.Names(), std::vector<std::string>{"CloseDataFiles"});
   // The design was saved at the start-up path.
   Settings.LP[2].Cutoff = 1.0f;
   ASSERT_TRUE(std::filesystem::exists(path));

@@ -1,0 +1,96 @@
+// The data-file panel of the main window (Record, Play, Pause, Stop and
+// "File" > "Save Data" / "Load Data") and the record and play steps the
+// source stages run at the end of each block. The panel's state is plain
+// program-wide data; the main window's handlers run the dialogs and call the
+// functions here, and everything the panel shows goes through the view the
+// main window installs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/EegDataFile.h"
+#include "engine/StepContract.h"
+
+enum class DataFileMode { Record, Play, Pause, Stop };
+
+class DataFilePanelView {
+ public:
+  virtual ~DataFilePanelView() = default;
+  // Status list MsgList.
+  virtual void AddStatusLine(const char* text) = 0;
+  // Modal message box owned by the main window, one OK button.
+  virtual void ShowMessageBox(const char* text, const char* caption) = 0;
+  // Button fonts: the mode's button clFuchsia (in Stop: the Stop button
+  // clRed), the other three clBlue.
+  virtual void ShowDataFileMode(DataFileMode mode) = 0;
+  // The time counter AbOpHourCounter1: counting on or off, and set to 0:00:00.
+  virtual void SetDataFileCounting(bool counting) = 0;
+  virtual void ZeroDataFileCounter() = 0;
+};
+
+// The view the stages report to; the main window installs itself. Null
+// means nobody is shown anything (the files still act).
+extern DataFilePanelView* DataFileView;
+
+struct DataFilePanelState {
+  std::uint8_t FileRecording = 0;
+  std::uint8_t FilePlaying = 0;
+  std::uint8_t FilePaused = 0;
+  std::uint8_t FileStopped = 0;
+  std::uint8_t RecordFileOpen = 0;
+  std::uint8_t PlayFileOpen = 0;
+  // Items got by the last playback read: 1 after Load Data, <= 0 once the
+  // file has been played to its end.
+  std::int32_t PlayReadCount = 0;
+  std::string RecordFilePath;
+  std::string PlayFilePath;
+  EegDataFileWriter RecordFile;
+  EegDataFileReader PlayFile;
+};
+
+extern DataFilePanelState DataFiles;
+
+// Texts the panel shows.
+inline constexpr char kFileErrorCaption[] = "File Error Message";
+inline constexpr char kFileOpenErrorCaption[] = "File Open Error Message";
+inline constexpr char kSourceTypeErrorCaption[] = "Source Type Error Message";
+inline constexpr char kCouldNotOpenDataFile[] = "Could not open the data file";
+inline constexpr char kOnlyEegUnitMayWrite[] = "Only a selected EEG unit may write to a file";
+inline constexpr char kBadDataFileBlockSize[] =
+    "The data file's block size is not 16, 32, 64, 128 or 256";
+inline constexpr char kUnnamedSourceTypeMismatch[] =
+    "The data file's source type does not match the selected source";
+inline constexpr char kRecordingStopped[] =
+    "Could not write to the output data file: recording stopped, file closed";
+inline constexpr char kEndOfDataFile[] = "End of Data File";
+
+// "Save Data" before its dialog: closes an open output file, then refuses
+// (message box, no file touched) unless an EEG unit is the source. True when
+// the dialog is to run.
+bool BeginSaveData(DataFilePanelView& view);
+// "Save Data" with the chosen path: creates the file and writes its header.
+void OpenRecordFile(DataFilePanelView& view, const std::string& path);
+// "Load Data" before its dialog: closes an open input file.
+void BeginLoadData();
+// "Load Data" with the chosen path: opens the file, checks its source type
+// and block size and adopts its rate.
+void OpenPlayFile(DataFilePanelView& view, const std::string& path);
+// The Record, Play, Pause and Stop buttons.
+void RecordDataFile(DataFilePanelView& view);
+void PlayDataFile(DataFilePanelView& view);
+void PauseDataFile(DataFilePanelView& view);
+void StopDataFiles(DataFilePanelView& view);
+// Closing the main window: both files closed, nothing shown.
+void CloseDataFiles();
+
+// The record and play steps of a sound-card or EMG stage, after its DC
+// removal and gain: `rows` channels of `blockSize` samples are appended to
+// the output file while recording, then replaced by the file's block while
+// playing. At the end of the file the panel stops, the block keeps its live
+// samples and the file stays open, so the next Play starts it again.
+void RecordAndPlaySourceBlock(float* const* channels, int rows, int blockSize);
+// The record and play steps of the TCP and UDP Input sources: MuxChannelBuf
+// 1..8 are recorded; a played block replaces them and the source's outputs.
+// The end of the file stops the panel and closes both files.
+void RecordAndPlayNetworkBlock(const StepContext& step);

@@ -1,0 +1,176 @@
+#include "engine/EegDataFile.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "model/NumericConvert.h"
+
+namespace {
+
+void PutI32(std::uint8_t* bytes, std::int32_t value) {
+  const auto u = static_cast<std::uint32_t>(value);
+  bytes[0] = static_cast<std::uint8_t>(u);
+  bytes[1] = static_cast<std::uint8_t>(u >> 8);
+  bytes[2] = static_cast<std::uint8_t>(u >> 16);
+  bytes[3] = static_cast<std::uint8_t>(u >> 24);
+}
+
+std::uint32_t GetU32(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+         (static_cast<std::uint32_t>(bytes[2]) << 16) |
+         (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+bool BlockInRange(int rows, int blockSize) {
+  return rows >= 1 && rows <= kDataFileMaxRows && blockSize >= 1 &&
+         blockSize <= kDataFileMaxBlockSize;
+}
+
+}  // namespace
+
+int DataFileRowCount(std::int32_t sourceType) {
+  switch (sourceType) {
+    case 1:
+    case 2:
+    case 92:
+      return 1;
+    case 3:
+    case 4:
+      return 2;
+    case 5:
+    case 6:
+    case 7:
+      return 4;
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
+bool IsDataFileBlockSize(std::int32_t blockSize) {
+  return blockSize == 16 || blockSize == 32 || blockSize == 64 || blockSize == 128 ||
+         blockSize == 256;
+}
+
+bool DataFileRowIsFloat(int row) { return row == 0 || row == 4; }
+
+// The header's field list: SourceType at 0, BlockSize at 4.
+void EncodeDataFileHeader(const EegDataFileHeader& header, std::uint8_t* bytes) {
+  PutI32(bytes + 0, header.SourceType);
+  PutI32(bytes + 4, header.BlockSize);
+}
+
+EegDataFileHeader DecodeDataFileHeader(const std::uint8_t* bytes) {
+  EegDataFileHeader header;
+  header.SourceType = static_cast<std::int32_t>(GetU32(bytes + 0));
+  header.BlockSize = static_cast<std::int32_t>(GetU32(bytes + 4));
+  return header;
+}
+
+void EncodeDataFileRow(const float* samples, int count, bool asFloat, std::uint8_t* bytes) {
+  for (int i = 0; i < count; ++i) {
+    std::uint32_t item;
+    if (asFloat) {
+      std::memcpy(&item, &samples[i], 4);
+    } else {
+      item = static_cast<std::uint32_t>(TruncToInt(samples[i]));
+    }
+    PutI32(bytes + 4 * i, static_cast<std::int32_t>(item));
+  }
+}
+
+void DecodeDataFileRow(const std::uint8_t* bytes, int count, bool asFloat, float* samples) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t item = GetU32(bytes + 4 * i);
+    if (asFloat) {
+      float value;
+      std::memcpy(&value, &item, 4);
+      samples[i] = std::isfinite(value) ? value : 0.0f;
+    } else {
+      samples[i] = static_cast<float>(static_cast<std::int32_t>(item));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+bool EegDataFileWriter::Create(const std::string& path) {
+  Close();
+  file_ = std::fopen(path.c_str(), "wb");
+  return file_ != nullptr;
+}
+
+bool EegDataFileWriter::WriteAll(const std::uint8_t* bytes, std::size_t length) {
+  if (file_ == nullptr) return false;
+  return std::fwrite(bytes, 1, length, file_) == length && std::fflush(file_) == 0;
+}
+
+bool EegDataFileWriter::WriteHeader(const EegDataFileHeader& header) {
+  header_ = header;
+  std::uint8_t bytes[kDataFileHeaderBytes];
+  EncodeDataFileHeader(header, bytes);
+  if (file_ == nullptr || std::fseek(file_, 0, SEEK_SET) != 0) return false;
+  return WriteAll(bytes, sizeof bytes);
+}
+
+bool EegDataFileWriter::WriteBlock(const float* const* channels, int rows, int blockSize) {
+  if (!BlockInRange(rows, blockSize)) return false;
+  const std::size_t rowBytes = static_cast<std::size_t>(blockSize) * kDataFileItemBytes;
+  for (int r = 0; r < rows; ++r)
+    EncodeDataFileRow(channels[r], blockSize, DataFileRowIsFloat(r), record_ + r * rowBytes);
+  return WriteAll(record_, rowBytes * static_cast<std::size_t>(rows));
+}
+
+bool EegDataFileWriter::Close() {
+  if (file_ == nullptr) return true;
+  const bool ok = std::fclose(file_) == 0;
+  file_ = nullptr;
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+
+bool EegDataFileReader::Open(const std::string& path) {
+  Close();
+  file_ = std::fopen(path.c_str(), "rb");
+  return file_ != nullptr;
+}
+
+void EegDataFileReader::Adopt(std::FILE* file) {
+  Close();
+  file_ = file;
+}
+
+bool EegDataFileReader::ReadHeader(EegDataFileHeader& header) {
+  if (file_ == nullptr || std::fseek(file_, 0, SEEK_SET) != 0) return false;
+  std::uint8_t bytes[kDataFileHeaderBytes];
+  if (std::fread(bytes, 1, sizeof bytes, file_) != sizeof bytes) return false;
+  header = DecodeDataFileHeader(bytes);
+  return true;
+}
+
+int EegDataFileReader::ReadBlock(int rows, int blockSize) {
+  if (file_ == nullptr || !BlockInRange(rows, blockSize)) return -1;
+  int items = 0;
+  for (int r = 0; r < rows; ++r) {
+    // A partial item at the very end counts as not read.
+    items = static_cast<int>(
+        std::fread(rows_[r], kDataFileItemBytes, static_cast<std::size_t>(blockSize), file_));
+  }
+  return items;
+}
+
+void EegDataFileReader::DecodeRow(int row, int blockSize, float* samples) const {
+  if (row < 0 || row >= kDataFileMaxRows || blockSize < 1 || blockSize > kDataFileMaxBlockSize)
+    return;
+  DecodeDataFileRow(rows_[row], blockSize, DataFileRowIsFloat(row), samples);
+}
+
+void EegDataFileReader::Close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}

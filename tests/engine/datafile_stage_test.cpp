@@ -1,0 +1,216 @@
+// Recording and playback inside the source stages: the end of a played file
+// in a sound-card and in a network stage, short files, a record file whose
+// block size goes stale, and a disk that fills up while recording.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "datafile_support.h"
+#include "engine/DataFilePanel.h"
+#include "engine/SourceBuffers.h"
+#include "model/SettingsStore.h"
+
+namespace {
+
+class DataFileStage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = ScratchFolder();
+    DataFileView = &view_;
+    Settings.SourceType = 3;
+    Settings.BlockSize = 16;
+  }
+  void TearDown() override {
+    CloseDataFiles();
+    DataFileView = nullptr;
+  }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+  // Records `blocks` blocks of two channels, block b holding b + 1 and
+  // -(b + 1) * 10.
+  void RecordDual(const std::string& path, int blocks) {
+    ASSERT_TRUE(BeginSaveData(view_));
+    OpenRecordFile(view_, path);
+    RecordDataFile(view_);
+    for (int b = 0; b < blocks; ++b) {
+      std::fill(std::begin(a_), std::end(a_), b + 1.0f);
+      std::fill(std::begin(b_), std::end(b_), -(b + 1.0f) * 10.0f);
+      RecordAndPlaySourceBlock(channels_, 2, 16);
+    }
+    StopDataFiles(view_);
+  }
+  // One played turn with live samples 7 in both channels.
+  void PlayTurn() {
+    std::fill(std::begin(a_), std::end(a_), 7.0f);
+    std::fill(std::begin(b_), std::end(b_), 7.0f);
+    RecordAndPlaySourceBlock(channels_, 2, 16);
+  }
+  int Count(const std::string& line) const {
+    return static_cast<int>(std::count(view_.StatusLines.begin(), view_.StatusLines.end(), line));
+  }
+
+  std::filesystem::path dir_;
+  FakeDataFileView view_;
+  float a_[256] = {};
+  float b_[256] = {};
+  float* channels_[2] = {a_, b_};
+};
+
+TEST_F(DataFileStage, SoundCardEndOfDataStopsOnceKeepsFileOpenAndPlayStartsOver) {
+  RecordDual(Path("two.vlm"), 2);
+  OpenPlayFile(view_, Path("two.vlm"));
+  PlayDataFile(view_);
+  PlayTurn();
+  EXPECT_EQ(a_[0], 1.0f);
+  EXPECT_EQ(b_[0], -10.0f);
+  PlayTurn();
+  EXPECT_EQ(a_[0], 2.0f);
+  PlayTurn();  // the end: the live block stays
+  EXPECT_EQ(a_[0], 7.0f);
+  EXPECT_EQ(b_[0], 7.0f);
+  PlayTurn();
+  EXPECT_EQ(Count(kEndOfDataFile), 1);
+  EXPECT_EQ(DataFiles.PlayFileOpen, 1);
+  EXPECT_LE(DataFiles.PlayReadCount, 0);
+  EXPECT_EQ(DataFiles.FileStopped, 1);
+  EXPECT_EQ(DataFiles.FilePlaying, 0);
+  EXPECT_EQ(view_.Mode, DataFileMode::Stop);
+  EXPECT_FALSE(view_.Counting);
+
+  PlayDataFile(view_);
+  PlayTurn();
+  EXPECT_EQ(a_[0], 1.0f);
+  EXPECT_EQ(DataFiles.FilePlaying, 1);
+}
+
+TEST_F(DataFileStage, FileEndingAfterFirstRowKeepsTheLiveBlock) {
+  RecordDual(Path("short.vlm"), 1);
+  // Append only row 1 of a second block.
+  auto bytes = FileBytes(Path("short.vlm"));
+  for (int i = 0; i < 16; ++i) AppendFloat(bytes, 99.0f);
+  WriteBytes(Path("short.vlm"), bytes);
+
+  OpenPlayFile(view_, Path("short.vlm"));
+  PlayDataFile(view_);
+  PlayTurn();
+  EXPECT_EQ(a_[0], 1.0f);
+  PlayTurn();
+  EXPECT_EQ(a_[0], 7.0f);
+  EXPECT_EQ(b_[0], 7.0f);
+  EXPECT_EQ(Count(kEndOfDataFile), 1);
+}
+
+TEST_F(DataFileStage, NetworkRecordingKeepsRowsOneAndFiveAsFloats) {
+  Settings.SourceType = 11;
+  Settings.BlockSize = 16;
+  // The panel refuses a network source, so the file is made as a stage
+  // would find it open.
+  DataFiles.RecordFile.Create(Path("net.vlm"));
+  DataFiles.RecordFile.WriteHeader({11, 16});
+  DataFiles.RecordFileOpen = 1;
+  RecordDataFile(view_);
+  for (int c = 0; c < 8; ++c)
+    std::fill_n(SourceChannels.MuxChannelBuf[c], 16, static_cast<float>(c + 1) + 0.75f);
+  float out[8][16] = {};
+  StepContext step;
+  step.Instance = 11;
+  step.BlockSize = 16;
+  step.OutputCount = 8;
+  for (int c = 0; c < 8; ++c) step.Outputs[c] = out[c];
+  RecordAndPlayNetworkBlock(step);
+  StopDataFiles(view_);
+
+  const auto bytes = FileBytes(Path("net.vlm"));
+  ASSERT_EQ(bytes.size(), 8u + 8u * 16u * 4u);
+  for (int c = 0; c < 8; ++c) {
+    const std::uint32_t word = WordAt(bytes, 8 + c * 64);
+    float asFloat;
+    std::memcpy(&asFloat, &word, 4);
+    if (c == 0 || c == 4) {
+      EXPECT_EQ(asFloat, c + 1.75f) << "row " << c + 1;
+    } else {
+      EXPECT_EQ(static_cast<std::int32_t>(word), c + 1) << "row " << c + 1;
+    }
+  }
+
+  // Played back: the block replaces the received one in MuxChannelBuf and in
+  // the outputs; the end of the file stops the panel and closes both files.
+  view_.StatusLines.clear();
+  OpenPlayFile(view_, Path("net.vlm"));
+  ASSERT_EQ(DataFiles.PlayFileOpen, 1);
+  DataFiles.RecordFile.Create(Path("other.vlm"));
+  DataFiles.RecordFileOpen = 1;
+  PlayDataFile(view_);
+  for (int c = 0; c < 8; ++c) std::fill_n(SourceChannels.MuxChannelBuf[c], 16, 0.0f);
+  RecordAndPlayNetworkBlock(step);
+  EXPECT_EQ(SourceChannels.MuxChannelBuf[0][3], 1.75f);
+  EXPECT_EQ(SourceChannels.MuxChannelBuf[1][3], 2.0f);
+  EXPECT_EQ(out[4][15], 5.75f);
+  EXPECT_EQ(out[7][0], 8.0f);
+  for (int c = 0; c < 8; ++c) std::fill_n(SourceChannels.MuxChannelBuf[c], 16, -1.0f);
+  RecordAndPlayNetworkBlock(step);
+  EXPECT_EQ(SourceChannels.MuxChannelBuf[0][0], -1.0f);
+  EXPECT_EQ(DataFiles.PlayFileOpen, 0);
+  EXPECT_EQ(DataFiles.RecordFileOpen, 0);
+  EXPECT_EQ(Count("Closed input data file"), 1);
+  EXPECT_EQ(Count("Closed output data file"), 1);
+  EXPECT_EQ(Count(kEndOfDataFile), 0);
+  EXPECT_EQ(DataFiles.FileStopped, 1);
+}
+
+TEST_F(DataFileStage, RecordFileClosesWhenTheBlockSizeOrSourceChanges) {
+  for (bool changeSource : {false, true}) {
+    SCOPED_TRACE(changeSource ? "source" : "block size");
+    Settings.SourceType = 3;
+    Settings.BlockSize = 16;
+    view_.StatusLines.clear();
+    ASSERT_TRUE(BeginSaveData(view_));
+    OpenRecordFile(view_, Path("one.vlm"));
+    RecordDataFile(view_);
+    RecordAndPlaySourceBlock(channels_, 2, 16);
+    if (changeSource) {
+      Settings.SourceType = 4;
+      RecordAndPlaySourceBlock(channels_, 2, 16);
+    } else {
+      Settings.BlockSize = 32;
+      RecordAndPlaySourceBlock(channels_, 2, 32);
+    }
+    EXPECT_EQ(DataFiles.RecordFileOpen, 0);
+    EXPECT_EQ(Count("Closed output data file"), 1);
+    EXPECT_EQ(FileBytes(Path("one.vlm")).size(), 8u + 2u * 16u * 4u);
+    StopDataFiles(view_);
+  }
+}
+
+TEST_F(DataFileStage, FullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
+  // /dev/full takes no byte: the header write already fails.
+  ASSERT_TRUE(BeginSaveData(view_));
+  OpenRecordFile(view_, "/dev/full");
+  EXPECT_EQ(DataFiles.RecordFileOpen, 0);
+  EXPECT_EQ(Count(kRecordingStopped), 1);
+
+  // A disk that fills after three blocks: the fourth write fails, the
+  // recording stops with one line, and the three blocks read back whole.
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlim_t limit = 8 + 3 * 2 * 16 * 4;
+  rlimit fileSize{limit, limit};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fileSize), 0);
+  RecordDual(Path("full.vlm"), 5);
+  EXPECT_EQ(Count(kRecordingStopped), 2);
+  EXPECT_EQ(FileBytes(Path("full.vlm")).size(), limit);
+
+  view_.StatusLines.clear();
+  OpenPlayFile(view_, Path("full.vlm"));
+  PlayDataFile(view_);
+  for (int b = 0; b < 3; ++b) {
+    PlayTurn();
+    EXPECT_EQ(a_[0], b + 1.0f);
+    EXPECT_EQ(b_[15], -(b + 1.0f) * 10.0f);
+  }
+  PlayTurn();
+  EXPECT_EQ(Count(kEndOfDataFile), 1);
+}
+
+}  // namespace
