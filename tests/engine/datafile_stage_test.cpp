@@ -2,7 +2,6 @@
 // in a sound-card and in a network stage, short files, a record file whose
 // block size goes stale, and a disk that fills up while recording.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
