@@ -109,14 +109,14 @@ TEST_F(DataFilePanelTest, LoadDataAdoptsTheFilesRateWithSelectorAndFilters) {
   Settings.SampleRate = 256.0f;
   Settings.SampleRateIndex = 1;
   VareliumForm->DesignBlockFilters();
-  const float lpAt256 = Settings.LPCoefA[1][0];
+  const float lpAt256 = Settings.LP[1].CoefA[0];
   Answer(Path("fast.vlm"));
   VareliumForm->LoadDataClick(nullptr);
   EXPECT_EQ(DataFiles.PlayFileOpen, 1);
   EXPECT_EQ(Settings.BlockSize, 64);
   EXPECT_EQ(Settings.SampleRate, 1024.0f);
   EXPECT_EQ(Settings.SampleRateIndex, 3);
-  EXPECT_NE(Settings.LPCoefA[1][0], lpAt256);
+  EXPECT_NE(Settings.LP[1].CoefA[0], lpAt256);
   EXPECT_EQ(StatusLines().back(), "Input data file opened");
 }
 
