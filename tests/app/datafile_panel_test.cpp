@@ -120,7 +120,7 @@ TEST_F(DataFilePanelTest, LoadDataAdoptsTheFilesRateWithSelectorAndFilters) {
   EXPECT_EQ(StatusLines().back(), "Input data file opened");
 }
 
-TEST_F(DataFilePanelTest, LoadDataRefusesABlockSizeTheRunCannotHold) {
+TEST_F(DataFilePanelTest, FilesThatCannotBeOpenedOrHoldABadBlockSizeAreRefused) {
   WriteHeaderFile(Path("odd.vlm"), 1, 100);
   Settings.SourceType = 1;
   Answer(Path("odd.vlm"));
@@ -132,6 +132,12 @@ TEST_F(DataFilePanelTest, LoadDataRefusesABlockSizeTheRunCannotHold) {
   VareliumForm->LoadDataClick(nullptr);
   EXPECT_EQ(LastBox().text, "Could not open the data file");
   EXPECT_EQ(LastBox().caption, "File Open Error Message");
+
+  Answer(Path("missing/none.vlm"));
+  VareliumForm->SaveData1Click(nullptr);
+  EXPECT_EQ(LastBox().text, "Could not open the data file");
+  EXPECT_EQ(LastBox().caption, "File Error Message");
+  EXPECT_EQ(DataFiles.RecordFileOpen, 0);
 }
 
 TEST_F(DataFilePanelTest, ButtonsShowTheModeAndCountOnlyWhileRecordingOrPlaying) {

@@ -84,6 +84,27 @@ TEST_F(DataFileStage, SoundCardEndOfDataStopsOnceKeepsFileOpenAndPlayStartsOver)
   EXPECT_EQ(DataFiles.FilePlaying, 1);
 }
 
+TEST_F(DataFileStage, PlayAfterTheEndRefusesAHeaderChangedToABadBlockSize) {
+  RecordDual(Path("changed.vlm"), 1);
+  OpenPlayFile(view_, Path("changed.vlm"));
+  PlayDataFile(view_);
+  PlayTurn();
+  PlayTurn();
+  ASSERT_LE(DataFiles.PlayReadCount, 0);
+  {
+    std::fstream file(Path("changed.vlm"), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4);
+    const char blockSize[4] = {17, 0, 0, 0};
+    file.write(blockSize, 4);
+  }
+  PlayDataFile(view_);
+  ASSERT_EQ(view_.Boxes.size(), 1u);
+  EXPECT_EQ(view_.Boxes[0].Caption, "File Open Error Message");
+  EXPECT_EQ(DataFiles.PlayFileOpen, 0);
+  EXPECT_EQ(DataFiles.FilePlaying, 0);
+  EXPECT_EQ(Settings.BlockSize, 16);
+}
+
 TEST_F(DataFileStage, FileEndingAfterFirstRowKeepsTheLiveBlock) {
   RecordDual(Path("short.vlm"), 1);
   // Append only row 1 of a second block.
