@@ -179,4 +179,23 @@ TEST_F(DataFilePanelTest, ButtonsShowTheModeAndCountOnlyWhileRecordingOrPlaying)
   EXPECT_EQ(after.back(), "Closed output data file");
 }
 
+TEST_F(DataFilePanelTest, ClosingTheMainWindowClosesBothFiles) {
+  Settings.SourceType = 1;
+  Settings.BlockSize = 16;
+  WriteHeaderFile(Path("in.vlm"), 1, 16);
+  Answer(Path("out.vlm"));
+  VareliumForm->SaveData1Click(nullptr);
+  Answer(Path("in.vlm"));
+  VareliumForm->LoadDataClick(nullptr);
+  ASSERT_EQ(DataFiles.RecordFileOpen, 1);
+  ASSERT_EQ(DataFiles.PlayFileOpen, 1);
+
+  VareliumForm->Exit1Click(nullptr);
+  EXPECT_EQ(DataFiles.RecordFileOpen, 0);
+  EXPECT_EQ(DataFiles.PlayFileOpen, 0);
+  EXPECT_FALSE(DataFiles.RecordFile.IsOpen());
+  EXPECT_FALSE(DataFiles.PlayFile.IsOpen());
+  EXPECT_EQ(fs::file_size(Path("out.vlm")), 8u);
+}
+
 }  // namespace
