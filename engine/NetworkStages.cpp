@@ -1,12 +1,13 @@
 #include "engine/NetworkStages.h"
 
+#include "engine/DataFilePanel.h"
 #include "engine/NetworkLinks.h"
 #include "engine/NetworkPackets.h"
 #include "engine/NeuroServerLink.h"
 #include "engine/RunLoop.h"
-#include "engine/StepInputs.h"
 #include "engine/Stages.h"
 #include "engine/StagesCallLog.h"
+#include "engine/StepInputs.h"
 
 NetworkEndpoints NetworkLinks;
 
@@ -20,7 +21,13 @@ void RunNeuroServerStage(RunHost& host) {
 }
 
 // The network sources pass on the block the receiver has already copied into
-// their outputs. Recording the block to a data file, or replacing it with a
-// played one, joins here with the data-file stages.
-void ReadTCPInputBlock(const StepContext&) { RecordStage("ReadTCPInputBlock"); }
-void ReadUDPInputBlock(const StepContext&) { RecordStage("ReadUDPInputBlock"); }
+// their outputs: it is recorded to the data file, or replaced by the played
+// file's block (the LED watchdog is counted by the run after the stage).
+void ReadTCPInputBlock(const StepContext& step) {
+  RecordStage("ReadTCPInputBlock");
+  RecordAndPlayNetworkBlock(step);
+}
+void ReadUDPInputBlock(const StepContext& step) {
+  RecordStage("ReadUDPInputBlock");
+  RecordAndPlayNetworkBlock(step);
+}

@@ -3,9 +3,14 @@
 // sockets in place of the network.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
+#include "datafile_support.h"
+#include "engine/DataFilePanel.h"
 #include "engine/NetworkPackets.h"
 #include "engine/RunLoop.h"
 #include "engine/SourceBuffers.h"
@@ -226,6 +231,84 @@ TEST_F(PacketStages, LedGoesOutAfterFourBlocksWithoutAPacket) {
   EXPECT_TRUE(host.LedHistory.empty());
   CountLedWatchdog(host, PacketLink::Udp);
   EXPECT_EQ(host.LedHistory, (std::vector<bool>{false}));
+}
+
+// A UDP Input run records every received block to the data file; a second
+// run plays the file back in place of the packets, block for block, and the
+// end of the file stops the panel and closes the file.
+TEST_F(PacketStages, UdpRunRecordsItsBlocksAndASecondRunPlaysThemBack) {
+  using Block16 = std::array<std::array<float, 16>, 8>;
+  const std::string path = (ScratchFolder() / "udp.vlm").string();
+  FakeDataFileView view;
+  DataFileView = &view;
+  Settings.SourceType = 12;
+  Settings.BlockSize = 16;
+  Settings.SampleRate = 256;
+  // Save Data takes no network source, so the file is opened as a stage
+  // would find it.
+  ASSERT_TRUE(DataFiles.RecordFile.Create(path));
+  ASSERT_TRUE(DataFiles.RecordFile.WriteHeader({12, 16}));
+  DataFiles.RecordFileOpen = 1;
+  RecordDataFile(view);
+
+  // Runs `turns` turns; turn t receives Block(base + 100 t). Returns each
+  // turn's outputs, read at the next turn's capture wait.
+  auto run = [&](float base, int turns) {
+    std::vector<Block16> seen;
+    host.OnPump = [&](FakeRunHost& h) {
+      device.completePlayback(2);
+      if (h.TimerEnabled) {
+        if (TurnsDone() > static_cast<int>(seen.size())) {
+          Block16& out = seen.emplace_back();
+          for (int c = 0; c < 8; ++c)
+            for (int k = 0; k < 16; ++k) out[c][k] = Out(c, k);
+        }
+        if (TurnsDone() >= turns) {
+          StopRun(h);
+        } else {
+          device.completeCapture(Samples);
+        }
+      } else if (RunState.UdpBlockReady == 0) {
+        for (const Bytes& b : Block(base + 100.0f * TurnsDone())) Receive(b);
+      }
+    };
+    RunState.EngineRunning = 0;
+    RunState.UdpBlockReady = 0;
+    StageLog.Clear();
+    StartRun(host);
+    EXPECT_EQ(TurnsDone(), turns);
+    return seen;
+  };
+
+  constexpr int kBlocks = 5;
+  const std::vector<Block16> recorded = run(1000.5f, kBlocks);
+  ASSERT_EQ(recorded.size(), static_cast<std::size_t>(kBlocks));
+  EXPECT_EQ(recorded[2][1][3], 1000.5f + 200 + 10 + 3);
+  StopDataFiles(view);
+  EXPECT_EQ(FileBytes(path).size(), 8u + kBlocks * 8u * 16u * 4u);
+
+  view.StatusLines.clear();
+  OpenPlayFile(view, path);
+  ASSERT_EQ(DataFiles.PlayFileOpen, 1);
+  PlayDataFile(view);
+  const std::vector<Block16> played = run(7000.25f, kBlocks + 1);
+  ASSERT_EQ(played.size(), static_cast<std::size_t>(kBlocks + 1));
+  for (int t = 0; t < kBlocks; ++t) {
+    for (int c = 0; c < 8; ++c) {
+      SCOPED_TRACE(testing::Message() << "turn " << t << " channel " << c + 1);
+      for (int k = 0; k < 16; ++k) {
+        const float was = recorded[t][c][k];
+        EXPECT_EQ(played[t][c][k], c == 0 || c == 4 ? was : std::trunc(was));
+      }
+    }
+  }
+  // The turn after the last block keeps what it received.
+  EXPECT_EQ(played[kBlocks][6][2], 7000.25f + 100 * kBlocks + 60 + 2);
+  EXPECT_EQ(DataFiles.PlayFileOpen, 0);
+  EXPECT_EQ(DataFiles.FileStopped, 1);
+  EXPECT_EQ(view.StatusLines,
+            (std::vector<std::string>{"Input data file opened", "Closed input data file"}));
+  DataFileView = nullptr;
 }
 
 }  // namespace
