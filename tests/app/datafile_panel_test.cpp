@@ -39,6 +39,17 @@ class DataFilePanelTest : public ProgramTest {
     ASSERT_TRUE(writer.Create(path));
     ASSERT_TRUE(writer.WriteHeader({type, blockSize}));
   }
+  // A SingleChanAM source at 256 samples/s with an output file saved and an
+  // input file loaded.
+  void OpenBothFiles() {
+    Settings.SourceType = 1;
+    Settings.BlockSize = 16;
+    WriteHeaderFile(Path("in.vlm"), 1, 16);
+    Answer(Path("out.vlm"));
+    VareliumForm->SaveData1Click(nullptr);
+    Answer(Path("in.vlm"));
+    VareliumForm->LoadDataClick(nullptr);
+  }
   static std::vector<TColor> Fonts() {
     return {VareliumForm->RecordBtn->Font->Color, VareliumForm->PlayBtn->Font->Color,
             VareliumForm->PauseBtn->Font->Color, VareliumForm->FileStopBtn->Font->Color};
@@ -141,13 +152,7 @@ TEST_F(DataFilePanelTest, FilesThatCannotBeOpenedOrHoldABadBlockSizeAreRefused) 
 }
 
 TEST_F(DataFilePanelTest, ButtonsShowTheModeAndCountOnlyWhileRecordingOrPlaying) {
-  Settings.SourceType = 1;
-  Settings.BlockSize = 16;
-  WriteHeaderFile(Path("in.vlm"), 1, 16);
-  Answer(Path("out.vlm"));
-  VareliumForm->SaveData1Click(nullptr);
-  Answer(Path("in.vlm"));
-  VareliumForm->LoadDataClick(nullptr);
+  OpenBothFiles();
   TAbOpHourCounter* counter = VareliumForm->AbOpHourCounter1;
 
   VareliumForm->RecordBtnClick(nullptr);
@@ -180,13 +185,7 @@ TEST_F(DataFilePanelTest, ButtonsShowTheModeAndCountOnlyWhileRecordingOrPlaying)
 }
 
 TEST_F(DataFilePanelTest, ClosingTheMainWindowClosesBothFiles) {
-  Settings.SourceType = 1;
-  Settings.BlockSize = 16;
-  WriteHeaderFile(Path("in.vlm"), 1, 16);
-  Answer(Path("out.vlm"));
-  VareliumForm->SaveData1Click(nullptr);
-  Answer(Path("in.vlm"));
-  VareliumForm->LoadDataClick(nullptr);
+  OpenBothFiles();
   ASSERT_EQ(DataFiles.RecordFileOpen, 1);
   ASSERT_EQ(DataFiles.PlayFileOpen, 1);
 

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "model/DesignFile.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
+#include "tests/support/file_bytes.h"
 
 // A stand-in filter designer that leaves recognisable coefficients.
 inline void FakeIirDesign(float* a, float* b, float ripple, float cutoff, std::int32_t poles,
@@ -61,17 +61,6 @@ inline std::size_t FieldAt(std::string_view name) { return DesignFieldOffset(nam
 
 inline int ReadImage(const std::vector<std::uint8_t>& image) {
   return ReadDesignImage(image.data(), image.size());
-}
-
-inline std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
 }
 
 // A folder of its own for one test, removed afterwards.
