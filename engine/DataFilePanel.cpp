@@ -244,7 +244,7 @@ int HeldBlockSize(int blockSize) { return std::clamp(blockSize, 0, kDataFileMaxB
 
 }  // namespace
 
-void RecordAndPlaySourceBlock(float* const* channels, int rows, int blockSize) {
+void ExchangeSourceBlockWithDataFile(float* const* channels, int rows, int blockSize) {
   rows = std::clamp(rows, 0, kDataFileMaxRows);
   blockSize = HeldBlockSize(blockSize);
   if (rows == 0 || blockSize == 0) return;
@@ -266,7 +266,7 @@ void RecordAndPlaySourceBlock(float* const* channels, int rows, int blockSize) {
   }
 }
 
-void RecordAndPlayNetworkBlock(const StepContext& step) {
+void ExchangeNetworkBlockWithDataFile(const StepContext& step) {
   const int blockSize = std::min(HeldBlockSize(step.BlockSize), kMuxChannelBufLength);
   if (blockSize == 0) return;
   float* mux[kMuxChannelBufCount];

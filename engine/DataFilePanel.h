@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/EegDataFile.h"
+#include "engine/SourceDataExchange.h"
 #include "engine/StepContract.h"
 
 enum class DataFileMode { Record, Play, Pause, Stop };
@@ -84,13 +85,9 @@ void StopDataFiles(DataFilePanelView& view);
 // Closing the main window: both files closed, nothing shown.
 void CloseDataFiles();
 
-// The record and play steps of a sound-card or EMG stage, after its DC
-// removal and gain: `rows` channels of `blockSize` samples are appended to
-// the output file while recording, then replaced by the file's block while
-// playing. At the end of the file the panel stops, the block keeps its live
-// samples and the file stays open, so the next Play starts it again.
-void RecordAndPlaySourceBlock(float* const* channels, int rows, int blockSize);
+// The record and play steps of the sound-card and EMG stages are
+// ExchangeSourceBlockWithDataFile (engine/SourceDataExchange.h).
 // The record and play steps of the TCP and UDP Input sources: MuxChannelBuf
 // 1..8 are recorded; a played block replaces them and the source's outputs.
 // The end of the file stops the panel and closes both files.
-void RecordAndPlayNetworkBlock(const StepContext& step);
+void ExchangeNetworkBlockWithDataFile(const StepContext& step);

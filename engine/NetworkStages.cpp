@@ -25,9 +25,9 @@ void RunNeuroServerStage(RunHost& host) {
 // file's block (the LED watchdog is counted by the run after the stage).
 void ReadTCPInputBlock(const StepContext& step) {
   RecordStage("ReadTCPInputBlock");
-  RecordAndPlayNetworkBlock(step);
+  ExchangeNetworkBlockWithDataFile(step);
 }
 void ReadUDPInputBlock(const StepContext& step) {
   RecordStage("ReadUDPInputBlock");
-  RecordAndPlayNetworkBlock(step);
+  ExchangeNetworkBlockWithDataFile(step);
 }

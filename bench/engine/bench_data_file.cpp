@@ -37,7 +37,7 @@ void BM_RecordEightRowsAt4096(benchmark::State& state) {
   restart();
   int blocks = 0;
   for (auto _ : state) {
-    RecordAndPlaySourceBlock(channels, 8, 256);
+    ExchangeSourceBlockWithDataFile(channels, 8, 256);
     if (++blocks == 4096) {
       state.PauseTiming();
       restart();

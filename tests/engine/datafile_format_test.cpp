@@ -33,7 +33,7 @@ TEST(DataFileFormat, DualChannelBlockHasFloatRowThenTruncatedIntegerRow) {
   std::fill(std::begin(ch1), std::end(ch1), 1.5f);
   std::fill(std::begin(ch2), std::end(ch2), -3.7f);
   float* channels[2] = {ch1, ch2};
-  RecordAndPlaySourceBlock(channels, 2, 16);
+  ExchangeSourceBlockWithDataFile(channels, 2, 16);
   StopDataFiles(view);
 
   std::vector<std::uint8_t> expected = {0x03, 0, 0, 0, 0x10, 0, 0, 0};
@@ -45,7 +45,7 @@ TEST(DataFileFormat, DualChannelBlockHasFloatRowThenTruncatedIntegerRow) {
   PlayDataFile(view);
   std::fill(std::begin(ch1), std::end(ch1), 0.0f);
   std::fill(std::begin(ch2), std::end(ch2), 0.0f);
-  RecordAndPlaySourceBlock(channels, 2, 16);
+  ExchangeSourceBlockWithDataFile(channels, 2, 16);
   EXPECT_EQ(ch1[15], 1.5f);
   EXPECT_EQ(ch2[0], -3.0f);
   EXPECT_EQ(ch2[15], -3.0f);
@@ -179,7 +179,7 @@ TEST(DataFileFormat, HostileFilesAreRefusedOrPlayedSafely) {
       std::fill(std::begin(live), std::end(live), 9.0f);
       float* channels[1] = {live};
       const int rows = std::max(1, DataFileRowCount(Settings.SourceType));
-      RecordAndPlaySourceBlock(channels, rows, Settings.BlockSize);
+      ExchangeSourceBlockWithDataFile(channels, rows, Settings.BlockSize);
       if (DataFiles.FilePlaying == 1) {
         ++played;
         for (int i = 0; i < Settings.BlockSize; ++i) ASSERT_TRUE(std::isfinite(live[i]));

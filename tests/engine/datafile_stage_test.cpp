@@ -36,7 +36,7 @@ class DataFileStage : public ::testing::Test {
     for (int b = 0; b < blocks; ++b) {
       std::fill(std::begin(a_), std::end(a_), b + 1.0f);
       std::fill(std::begin(b_), std::end(b_), -(b + 1.0f) * 10.0f);
-      RecordAndPlaySourceBlock(channels_, 2, 16);
+      ExchangeSourceBlockWithDataFile(channels_, 2, 16);
     }
     StopDataFiles(view_);
   }
@@ -44,7 +44,7 @@ class DataFileStage : public ::testing::Test {
   void PlayTurn() {
     std::fill(std::begin(a_), std::end(a_), 7.0f);
     std::fill(std::begin(b_), std::end(b_), 7.0f);
-    RecordAndPlaySourceBlock(channels_, 2, 16);
+    ExchangeSourceBlockWithDataFile(channels_, 2, 16);
   }
   int Count(const std::string& line) const {
     return static_cast<int>(std::count(view_.StatusLines.begin(), view_.StatusLines.end(), line));
@@ -139,7 +139,7 @@ TEST_F(DataFileStage, NetworkRecordingKeepsRowsOneAndFiveAsFloats) {
   step.BlockSize = 16;
   step.OutputCount = 8;
   for (int c = 0; c < 8; ++c) step.Outputs[c] = out[c];
-  RecordAndPlayNetworkBlock(step);
+  ExchangeNetworkBlockWithDataFile(step);
   StopDataFiles(view_);
 
   const auto bytes = FileBytes(Path("net.vlm"));
@@ -164,13 +164,13 @@ TEST_F(DataFileStage, NetworkRecordingKeepsRowsOneAndFiveAsFloats) {
   DataFiles.RecordFileOpen = 1;
   PlayDataFile(view_);
   for (int c = 0; c < 8; ++c) std::fill_n(SourceChannels.MuxChannelBuf[c], 16, 0.0f);
-  RecordAndPlayNetworkBlock(step);
+  ExchangeNetworkBlockWithDataFile(step);
   EXPECT_EQ(SourceChannels.MuxChannelBuf[0][3], 1.75f);
   EXPECT_EQ(SourceChannels.MuxChannelBuf[1][3], 2.0f);
   EXPECT_EQ(out[4][15], 5.75f);
   EXPECT_EQ(out[7][0], 8.0f);
   for (int c = 0; c < 8; ++c) std::fill_n(SourceChannels.MuxChannelBuf[c], 16, -1.0f);
-  RecordAndPlayNetworkBlock(step);
+  ExchangeNetworkBlockWithDataFile(step);
   EXPECT_EQ(SourceChannels.MuxChannelBuf[0][0], -1.0f);
   EXPECT_EQ(DataFiles.PlayFileOpen, 0);
   EXPECT_EQ(DataFiles.RecordFileOpen, 0);
@@ -189,13 +189,13 @@ TEST_F(DataFileStage, RecordFileClosesWhenTheBlockSizeOrSourceChanges) {
     ASSERT_TRUE(BeginSaveData(view_));
     OpenRecordFile(view_, Path("one.vlm"));
     RecordDataFile(view_);
-    RecordAndPlaySourceBlock(channels_, 2, 16);
+    ExchangeSourceBlockWithDataFile(channels_, 2, 16);
     if (changeSource) {
       Settings.SourceType = 4;
-      RecordAndPlaySourceBlock(channels_, 2, 16);
+      ExchangeSourceBlockWithDataFile(channels_, 2, 16);
     } else {
       Settings.BlockSize = 32;
-      RecordAndPlaySourceBlock(channels_, 2, 32);
+      ExchangeSourceBlockWithDataFile(channels_, 2, 32);
     }
     EXPECT_EQ(DataFiles.RecordFileOpen, 0);
     EXPECT_EQ(Count("Closed output data file"), 1);

@@ -1,3 +1,0 @@
-#include "engine/SourceDataExchange.h"
-
-void ExchangeSourceBlockWithDataFile(float* const*, int, int) {}
