@@ -1,7 +1,164 @@
 #include "settings/SourceForm.h"
 
+#include <cstdio>
+#include <string>
+
+#include "model/NumericConvert.h"
+#include "model/SettingsStore.h"
+#include "platform/components/AbSwitches.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/SysUtils.h"
+#include "settings/SettingsDesignCalls.h"
+#include "settings/SourceChannelGains.h"
+
 TSourceForm* SourceForm = nullptr;
 
-TSourceForm::TSourceForm(TComponent* Owner) : TForm(Owner) { LoadFormResource("TSourceForm"); }
+namespace {
 
-void TSourceForm::RefreshSettings() { ++RefreshSettingsCalls; }
+constexpr float kCaptureRate = 44100.0f;  // the sound card's capture rate
+constexpr float kFmStageRate = 65536.0f;  // the FM demodulator's rate
+constexpr float kFmHalfBand = 2200.0f;
+constexpr std::int32_t kRows = 4;  // SourceFilterCoefs rows per carrier
+
+struct UnitLayout {
+  const char* ShowCaption;
+  const char* RefreshCaption;
+  int Width;
+  int Channels;
+};
+// By SourceType 1..6.
+constexpr UnitLayout kUnitLayouts[6] = {
+    {"Single Channel AM Unit", "Single Channel AM Unit", 172, 1},
+    {"Single Channel FM Unit", "Single Channel FM Unit", 172, 1},
+    {"Dual Channel AM Unit", "Dual Channel AM Unit", 339, 2},
+    {"Dual Channel FM Unit", "Dual Channel FM Unit", 339, 2},
+    {"Four Channel Stereo AM Unit", "Four Channel AM Unit", 675, 4},
+    {"Four Channel FM Unit", "Four Channel FM Unit", 675, 4},
+};
+
+struct RateRow {
+  float SampleRate;
+  std::int32_t BlockSize;
+  float CarrierBandwidth;
+};
+// By rate selector position 1..5.
+constexpr RateRow kRates[5] = {
+    {256, 16, 250}, {512, 32, 250}, {1024, 64, 256}, {2048, 128, 512}, {4096, 256, 1024},
+};
+
+std::string Whole(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", v);
+  return text;
+}
+
+}  // namespace
+
+TSourceForm::TSourceForm(TComponent* Owner) : TForm(Owner) {
+  Bind("FormShow", &TSourceForm::FormShow);
+  Bind("Chan1SRScrollBarChange", &TSourceForm::Chan1SRScrollBarChange);
+  BindComponent("Chan1SRScrollBar", Chan1SRScrollBar);
+  for (int n = 0; n < kChannels; ++n) {
+    const std::string c = std::to_string(n + 1);
+    Bind("Chan" + c + "FreqScrollBarChange",
+         TNotifyEvent([this, n](TObject*) { FreqScrollBarChange(n); }));
+    Bind("Source" + c + "GainUpDnClick",
+         TUDClickEvent([this, n](TObject*, TUDBtnType) { GainUpDnClick(n); }));
+    Bind("Chan" + c + "EnableSwClick", TNotifyEvent([this, n](TObject*) { EnableSwClick(n); }));
+    BindComponent("Chan" + c + "FreqDisp", FreqDisp[n]);
+    BindComponent("Chan" + c + "FreqScrollBar", FreqScrollBar[n]);
+    BindComponent("Chan" + c + "SamplerateMemo", SamplerateMemo[n]);
+    BindComponent("Gain" + c + "Memo", GainMemo[n]);
+    BindComponent("Source" + c + "GainUpDn", GainUpDn[n]);
+    BindComponent("Chan" + c + "EnableSw", EnableSw[n]);
+    FreqField[n] = std::make_unique<TypedFrequencyField>(
+        this, FreqDisp[n],
+        TypedFrequencyRange{
+            1000, 20000, "Frequency must be greater than 1000 Hz and less than 20000 Hz", clAqua},
+        [n] { return Whole(Settings.CarrierFreq[n]); },
+        [this, n](double value) {
+          // Stored as typed; the slider's own handling designs the carrier
+          // when the whole-hertz position moves.
+          Settings.CarrierFreq[n] = static_cast<float>(value);
+          FreqDisp[n]->Text = Whole(value);
+          FreqScrollBar[n]->Position = TruncToInt(value);
+        });
+    BindTypedFrequencyField(this, "Chan" + c + "FreqDisp", *FreqField[n]);
+  }
+  LoadFormResource("TSourceForm");
+}
+
+void TSourceForm::FormShow(TObject*) { Reload(true); }
+
+void TSourceForm::RefreshSettings() {
+  ++RefreshSettingsCalls;
+  Reload(false);
+}
+
+void TSourceForm::Reload(bool onShow) {
+  const std::int32_t type = Settings.SourceType;
+  if (type >= 1 && type <= 6) {
+    const UnitLayout& unit = kUnitLayouts[type - 1];
+    Caption = onShow ? unit.ShowCaption : unit.RefreshCaption;
+    Width = unit.Width;
+    for (int n = 0; n < unit.Channels; ++n) {
+      FreqDisp[n]->Text = Whole(Settings.CarrierFreq[n]);
+      FreqScrollBar[n]->Position = TruncToInt(Settings.CarrierFreq[n]);
+      FreqScrollBarChange(n);
+    }
+    for (int n = 0; n < unit.Channels; ++n) SamplerateMemo[n]->Text = Whole(Settings.SampleRate);
+    Chan1SRScrollBar->Position = Settings.SampleRateIndex;
+    Chan1SRScrollBarChange(Chan1SRScrollBar);
+  }
+  // Gains before switches, so a channel that is off ends with factor 0.
+  for (int n = 0; n < kChannels; ++n) {
+    GainUpDn[n]->Position = Settings.ChannelGainDb[n];
+    GainUpDnClick(n);
+  }
+  for (int n = 0; n < kChannels; ++n) {
+    EnableSw[n]->Checked = Settings.ChannelEnable[n] == 1;
+    EnableSwClick(n);
+  }
+}
+
+void TSourceForm::FreqScrollBarChange(int n) {
+  Settings.CarrierFreq[n] = static_cast<float>(static_cast<int>(FreqScrollBar[n]->Position));
+  const float carrier = Settings.CarrierFreq[n];
+  FreqDisp[n]->Text = Whole(carrier);
+  SettingsDesignCalls& design = SettingsDesign();
+  if (Settings.Modulation == 1) {
+    float(&rows)[20][25] = Settings.SourceFilterCoefs;
+    const int row = kRows * n;
+    design.DesignIirFilter(rows[row], rows[row + 1], 0.5f,
+                           (carrier + Derived.CarrierBandwidth) / kCaptureRate, 4, 0, 1);
+    design.DesignIirFilter(rows[row + 2], rows[row + 3], 0.5f,
+                           (carrier - Derived.CarrierBandwidth) / kCaptureRate, 4, 1, 1);
+  } else {
+    design.DesignCarrierKernel(n, (carrier - kFmHalfBand) / kFmStageRate,
+                               (carrier + kFmHalfBand) / kFmStageRate);
+  }
+  FreqScrollBar[n]->LargeChange = 10;
+  FreqScrollBar[n]->SmallChange = 1;
+}
+
+void TSourceForm::Chan1SRScrollBarChange(TObject*) {
+  const int position = Chan1SRScrollBar->Position;
+  Settings.SampleRateIndex = position;
+  if (position >= 1 && position <= 5) {
+    const RateRow& rate = kRates[position - 1];
+    Settings.SampleRate = rate.SampleRate;
+    Settings.BlockSize = rate.BlockSize;
+    Derived.CarrierBandwidth = rate.CarrierBandwidth;
+  }
+  SettingsDesign().DesignBlockFilters();
+  for (TMemo* memo : SamplerateMemo) memo->Text = Whole(Settings.SampleRate);
+}
+
+void TSourceForm::GainUpDnClick(int n) {
+  const int dB = GainUpDn[n]->Position;
+  SetSourceChannelGain(n, dB);
+  GainMemo[n]->Text = std::to_string(dB);
+}
+
+void TSourceForm::EnableSwClick(int n) { SetSourceChannelEnable(n, EnableSw[n]->Checked); }
