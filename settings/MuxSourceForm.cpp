@@ -1,9 +1,80 @@
 #include "settings/MuxSourceForm.h"
 
+#include <string>
+
+#include "model/SettingsStore.h"
+#include "platform/components/AbSwitches.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+#include "settings/SourceChannelGains.h"
+
 TMuxSourceForm* MuxSourceForm = nullptr;
 
+namespace {
+
+struct MuxLayout {
+  const char* Caption;
+  int Height;  // 166 shows the first row of channel groups only
+  int Channels;
+};
+// By SourceType 7..9.
+constexpr MuxLayout kMuxLayouts[3] = {
+    {"Four Channel AM Multiplexed Unit", 166, 4},
+    {"Eight Channel AM Multiplexed Unit", 295, 8},
+    {"Eight Channel AM Multiplexed Mix Unit", 305, 8},
+};
+
+}  // namespace
+
 TMuxSourceForm::TMuxSourceForm(TComponent* Owner) : TForm(Owner) {
+  Bind("FormShow", &TMuxSourceForm::FormShow);
+  Bind("OffsetUpDnClick", &TMuxSourceForm::OffsetUpDnClick);
+  BindComponent("OffsetMemo", OffsetMemo);
+  BindComponent("OffsetUpDn", OffsetUpDn);
+  for (int n = 0; n < kChannels; ++n) {
+    const std::string c = std::to_string(n + 1);
+    Bind("Source" + c + "GainUpDnClick",
+         TUDClickEvent([this, n](TObject*, TUDBtnType) { GainUpDnClick(n); }));
+    Bind("Chan" + c + "EnableSwClick", TNotifyEvent([this, n](TObject*) { EnableSwClick(n); }));
+    BindComponent("Gain" + c + "Memo", GainMemo[n]);
+    BindComponent("Source" + c + "GainUpDn", GainUpDn[n]);
+    BindComponent("Chan" + c + "EnableSw", EnableSw[n]);
+  }
   LoadFormResource("TMuxSourceForm");
 }
 
-void TMuxSourceForm::RefreshSettings() { ++RefreshSettingsCalls; }
+void TMuxSourceForm::FormShow(TObject*) { Reload(); }
+
+void TMuxSourceForm::RefreshSettings() {
+  ++RefreshSettingsCalls;
+  Reload();
+}
+
+void TMuxSourceForm::Reload() {
+  const std::int32_t type = Settings.SourceType;
+  if (type < 7 || type > 9) return;
+  const MuxLayout& unit = kMuxLayouts[type - 7];
+  Caption = unit.Caption;
+  Height = unit.Height;
+  // Gains before switches, so a channel that is off ends with factor 0. The
+  // offset is not part of a design and keeps its place.
+  for (int n = 0; n < unit.Channels; ++n) GainUpDn[n]->Position = Settings.ChannelGainDb[n];
+  for (int n = 0; n < unit.Channels; ++n) GainUpDnClick(n);
+  for (int n = 0; n < unit.Channels; ++n) {
+    EnableSw[n]->Checked = Settings.ChannelEnable[n] == 1;
+    EnableSwClick(n);
+  }
+}
+
+void TMuxSourceForm::GainUpDnClick(int n) {
+  const int dB = GainUpDn[n]->Position;
+  SetSourceChannelGain(n, dB);
+  GainMemo[n]->Text = std::to_string(dB);
+}
+
+void TMuxSourceForm::EnableSwClick(int n) { SetSourceChannelEnable(n, EnableSw[n]->Checked); }
+
+void TMuxSourceForm::OffsetUpDnClick(TObject*, TUDBtnType) {
+  Derived.MuxSyncOffset = OffsetUpDn->Position;
+  OffsetMemo->Text = std::to_string(Derived.MuxSyncOffset);
+}

@@ -36,12 +36,12 @@ TEST_F(SourceFormTest, GainFactorFollowsDecibelsAndTheSwitch) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dB);
     form->GainUpDn[1]->Position = c.dB;
-    form->GainUpDn[1]->ArrowClicked(btNext);  // the handler stores the position the click left
-    form->GainUpDn[1]->Position = c.dB;
     form->GainUpDnClick(1);
     EXPECT_EQ(Settings.ChannelGainDb[1], c.dB);
     EXPECT_EQ(form->GainMemo[1]->GetText(), std::to_string(c.dB));
-    if (c.dB == 0) EXPECT_EQ(Derived.SourceGainFactor[1], 1.0f);
+    if (c.dB == 0) {
+      EXPECT_EQ(Derived.SourceGainFactor[1], 1.0f);
+    }
     EXPECT_NEAR(Derived.SourceGainFactor[1], c.factor, c.factor * 1e-6f);
   }
 }
