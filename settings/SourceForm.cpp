@@ -37,15 +37,8 @@ constexpr UnitLayout kUnitLayouts[6] = {
     {"Four Channel FM Unit", "Four Channel FM Unit", 675, 4},
 };
 
-struct RateRow {
-  float SampleRate;
-  std::int32_t BlockSize;
-  float CarrierBandwidth;
-};
-// By rate selector position 1..5.
-constexpr RateRow kRates[5] = {
-    {256, 16, 250}, {512, 32, 250}, {1024, 64, 256}, {2048, 128, 512}, {4096, 256, 1024},
-};
+// The AM carrier band half width by rate selector position 1..5.
+constexpr float kCarrierBandwidths[5] = {250, 250, 256, 512, 1024};
 
 std::string Whole(double v) {
   char text[64];
@@ -82,7 +75,10 @@ TSourceForm::TSourceForm(TComponent* Owner) : TForm(Owner) {
           // when the whole-hertz position moves.
           Settings.CarrierFreq[n] = static_cast<float>(value);
           FreqDisp[n]->Text = Whole(value);
+          const int before = FreqScrollBar[n]->Position;
           FreqScrollBar[n]->Position = TruncToInt(value);
+          // A value within the slider's hertz is designed as typed.
+          if (FreqScrollBar[n]->Position == before) DesignCarrier(n);
         });
     BindTypedFrequencyField(this, "Chan" + c + "FreqDisp", *FreqField[n]);
   }
@@ -124,8 +120,14 @@ void TSourceForm::Reload(bool onShow) {
 
 void TSourceForm::FreqScrollBarChange(int n) {
   Settings.CarrierFreq[n] = static_cast<float>(static_cast<int>(FreqScrollBar[n]->Position));
+  FreqDisp[n]->Text = Whole(Settings.CarrierFreq[n]);
+  DesignCarrier(n);
+  FreqScrollBar[n]->LargeChange = 10;
+  FreqScrollBar[n]->SmallChange = 1;
+}
+
+void TSourceForm::DesignCarrier(int n) {
   const float carrier = Settings.CarrierFreq[n];
-  FreqDisp[n]->Text = Whole(carrier);
   SettingsDesignCalls& design = SettingsDesign();
   if (Settings.Modulation == 1) {
     float(&rows)[20][25] = Settings.SourceFilterCoefs;
@@ -138,18 +140,15 @@ void TSourceForm::FreqScrollBarChange(int n) {
     design.DesignCarrierKernel(n, (carrier - kFmHalfBand) / kFmStageRate,
                                (carrier + kFmHalfBand) / kFmStageRate);
   }
-  FreqScrollBar[n]->LargeChange = 10;
-  FreqScrollBar[n]->SmallChange = 1;
 }
 
 void TSourceForm::Chan1SRScrollBarChange(TObject*) {
   const int position = Chan1SRScrollBar->Position;
   Settings.SampleRateIndex = position;
   if (position >= 1 && position <= 5) {
-    const RateRow& rate = kRates[position - 1];
-    Settings.SampleRate = rate.SampleRate;
-    Settings.BlockSize = rate.BlockSize;
-    Derived.CarrierBandwidth = rate.CarrierBandwidth;
+    Settings.BlockSize = kBlockSizes[position - 1];
+    Settings.SampleRate = static_cast<float>(16 * Settings.BlockSize);
+    Derived.CarrierBandwidth = kCarrierBandwidths[position - 1];
   }
   SettingsDesign().DesignBlockFilters();
   for (TMemo* memo : SamplerateMemo) memo->Text = Whole(Settings.SampleRate);

@@ -43,6 +43,8 @@ class TSourceForm : public TForm {
 
  private:
   void Reload(bool onShow);
+  // Carrier n's band-pass by Modulation: AM sections or the FM kernel.
+  void DesignCarrier(int n);
 };
 
 extern TSourceForm* SourceForm;

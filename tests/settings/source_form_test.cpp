@@ -167,6 +167,16 @@ TEST_F(SourceFormTest, TypedCarrierIsCheckedOncePerEnter) {
   EXPECT_EQ(Settings.CarrierFreq[0], 20000.0f);
   EXPECT_EQ(form->FreqScrollBar[0]->Position, 20000);
   EXPECT_EQ(DesignRequests().size(), 2u);  // the slider moved: the carrier is designed
+
+  DesignRequests().clear();
+  TypeAndEnter(form->FreqDisp[0], "20000.5");
+  EXPECT_EQ(boxes_.calls.size(), 1u);
+  TypeAndEnter(form->FreqDisp[0], "19999.5");   // the slider stays on 19999 ... once
+  TypeAndEnter(form->FreqDisp[0], "19999.25");  // ... then does not move
+  EXPECT_EQ(Settings.CarrierFreq[0], 19999.25f);
+  EXPECT_EQ(form->FreqDisp[0]->GetText(), "19999");
+  ASSERT_EQ(DesignRequests().size(), 4u);  // designed at once, as typed
+  EXPECT_FLOAT_EQ(DesignRequests()[2].cutoff, (19999.25f + Derived.CarrierBandwidth) / 44100);
 }
 
 TEST_F(SourceFormTest, TypingTurnsTheTextRedAndNonNumbersRaiseTheConversionError) {
