@@ -9,6 +9,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/SysUtils.h"
+#include "settings/FixedText.h"
 #include "settings/SettingsDesignCalls.h"
 #include "settings/SourceChannelGains.h"
 
@@ -40,12 +41,6 @@ constexpr UnitLayout kUnitLayouts[6] = {
 // The AM carrier band half width by rate selector position 1..5.
 constexpr float kCarrierBandwidths[5] = {250, 250, 256, 512, 1024};
 
-std::string Whole(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.0f", v);
-  return text;
-}
-
 }  // namespace
 
 TSourceForm::TSourceForm(TComponent* Owner) : TForm(Owner) {
@@ -69,12 +64,12 @@ TSourceForm::TSourceForm(TComponent* Owner) : TForm(Owner) {
         this, FreqDisp[n],
         TypedFrequencyRange{
             1000, 20000, "Frequency must be greater than 1000 Hz and less than 20000 Hz", clAqua},
-        [n] { return Whole(Settings.CarrierFreq[n]); },
+        [n] { return WholeText(Settings.CarrierFreq[n]); },
         [this, n](double value) {
           // Stored as typed; the slider's own handling designs the carrier
           // when the whole-hertz position moves.
           Settings.CarrierFreq[n] = static_cast<float>(value);
-          FreqDisp[n]->Text = Whole(value);
+          FreqDisp[n]->Text = WholeText(value);
           const int before = FreqScrollBar[n]->Position;
           FreqScrollBar[n]->Position = TruncToInt(value);
           // A value within the slider's hertz is designed as typed.
@@ -99,11 +94,12 @@ void TSourceForm::Reload(bool onShow) {
     Caption = onShow ? unit.ShowCaption : unit.RefreshCaption;
     Width = unit.Width;
     for (int n = 0; n < unit.Channels; ++n) {
-      FreqDisp[n]->Text = Whole(Settings.CarrierFreq[n]);
+      FreqDisp[n]->Text = WholeText(Settings.CarrierFreq[n]);
       FreqScrollBar[n]->Position = TruncToInt(Settings.CarrierFreq[n]);
       FreqScrollBarChange(n);
     }
-    for (int n = 0; n < unit.Channels; ++n) SamplerateMemo[n]->Text = Whole(Settings.SampleRate);
+    for (int n = 0; n < unit.Channels; ++n)
+      SamplerateMemo[n]->Text = WholeText(Settings.SampleRate);
     Chan1SRScrollBar->Position = Settings.SampleRateIndex;
     Chan1SRScrollBarChange(Chan1SRScrollBar);
   }
@@ -120,7 +116,7 @@ void TSourceForm::Reload(bool onShow) {
 
 void TSourceForm::FreqScrollBarChange(int n) {
   Settings.CarrierFreq[n] = static_cast<float>(static_cast<int>(FreqScrollBar[n]->Position));
-  FreqDisp[n]->Text = Whole(Settings.CarrierFreq[n]);
+  FreqDisp[n]->Text = WholeText(Settings.CarrierFreq[n]);
   DesignCarrier(n);
   FreqScrollBar[n]->LargeChange = 10;
   FreqScrollBar[n]->SmallChange = 1;
@@ -151,7 +147,7 @@ void TSourceForm::Chan1SRScrollBarChange(TObject*) {
     Derived.CarrierBandwidth = kCarrierBandwidths[position - 1];
   }
   SettingsDesign().DesignBlockFilters();
-  for (TMemo* memo : SamplerateMemo) memo->Text = Whole(Settings.SampleRate);
+  for (TMemo* memo : SamplerateMemo) memo->Text = WholeText(Settings.SampleRate);
 }
 
 void TSourceForm::GainUpDnClick(int n) {

@@ -8,6 +8,7 @@
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/SysUtils.h"
+#include "settings/FixedText.h"
 #include "settings/SettingsDesignCalls.h"
 
 TTestGenForm* TestGenForm = nullptr;
@@ -15,18 +16,6 @@ TTestGenForm* TestGenForm = nullptr;
 namespace {
 
 constexpr float kPi = 3.1415927f;
-
-std::string Tenths(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
-std::string Whole(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.0f", v);
-  return text;
-}
 
 void StorePhaseStep(int n) {
   Settings.TestGenPhaseStep[n] = 2.0f * kPi * Settings.TestGenFreq[n] / Settings.SampleRate;
@@ -58,12 +47,12 @@ TTestGenForm::TTestGenForm(TComponent* Owner) : TForm(Owner) {
         this, FreqDisp[n],
         TypedFrequencyRange{1, 2048, "Frequency must be greater than 1 Hz and less than 2048 Hz",
                             clAqua},
-        [n] { return Tenths(Settings.TestGenFreq[n]); },
+        [n] { return TenthsText(Settings.TestGenFreq[n]); },
         [this, n](double value) {
           // Stored as typed with its phase step; a slider that moves then
           // cuts it to its tenth of a hertz.
           Settings.TestGenFreq[n] = static_cast<float>(value);
-          FreqDisp[n]->Text = Tenths(Settings.TestGenFreq[n]);
+          FreqDisp[n]->Text = TenthsText(Settings.TestGenFreq[n]);
           StorePhaseStep(n);
           FreqScrollBar[n]->Position = TruncToInt(value * 10);
         });
@@ -81,7 +70,7 @@ void TTestGenForm::RefreshSettings() {
 
 void TTestGenForm::Reload() {
   for (int n = 0; n < kChannels; ++n) {
-    FreqDisp[n]->Text = Tenths(Settings.TestGenFreq[n]);
+    FreqDisp[n]->Text = TenthsText(Settings.TestGenFreq[n]);
     FreqScrollBar[n]->Position = TruncToInt(Settings.TestGenFreq[n] * 10.0);
   }
   for (int n = 0; n < kChannels; ++n) {
@@ -100,7 +89,7 @@ void TTestGenForm::Reload() {
 void TTestGenForm::FreqScrollBarChange(int n) {
   Settings.TestGenFreq[n] = static_cast<float>(static_cast<int>(FreqScrollBar[n]->Position)) * 0.1f;
   StorePhaseStep(n);
-  FreqDisp[n]->Text = Tenths(Settings.TestGenFreq[n]);
+  FreqDisp[n]->Text = TenthsText(Settings.TestGenFreq[n]);
   FreqScrollBar[n]->LargeChange = 10;
   FreqScrollBar[n]->SmallChange = 1;
 }
@@ -132,6 +121,6 @@ void TTestGenForm::SampleRateScrollBarChange(TObject*) {
     Settings.SampleRate = static_cast<float>(16 * Settings.BlockSize);
     for (int n = 0; n < kChannels; ++n) StorePhaseStep(n);
   }
-  SampleRateMemo->Text = Whole(Settings.SampleRate);
+  SampleRateMemo->Text = WholeText(Settings.SampleRate);
   SettingsDesign().DesignBlockFilters();
 }

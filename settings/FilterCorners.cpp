@@ -1,0 +1,20 @@
+#include "settings/FilterCorners.h"
+
+#include "model/NumericConvert.h"
+#include "model/SettingsStore.h"
+#include "platform/vcl/StdCtrls.h"
+#include "settings/SettingsDesignCalls.h"
+
+float CornerOfBar(TScrollBar* bar) {
+  return static_cast<float>(static_cast<int>(bar->Position)) * 0.1f;
+}
+
+bool MoveCornerBar(TScrollBar* bar, double corner) {
+  const int before = bar->Position;
+  bar->Position = TruncToInt(corner * 10.0);
+  return bar->Position != before;
+}
+
+void DesignFilterSection(float* a, float* b, float corner, std::int32_t highPass) {
+  SettingsDesign().DesignIirFilter(a, b, 0.5f, corner / Settings.SampleRate, 4, highPass, 1);
+}

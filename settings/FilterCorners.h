@@ -1,0 +1,23 @@
+// What the LP and BP windows share: corner bars in tenths of a hertz, the
+// typed corner range and the section design every corner change requests.
+#pragma once
+
+#include <cstdint>
+
+#include "settings/TypedFrequencyField.h"
+
+class TScrollBar;
+
+inline constexpr TypedFrequencyRange kFilterCornerRange{
+    1, 2048, "Frequency must be greater than 1 Hz and less than 2048 Hz", clAqua};
+
+// The corner a bar stands for: position x 0.1 Hz.
+float CornerOfBar(TScrollBar* bar);
+
+// Sets the bar to a typed corner's tenths; true when the bar moved (its
+// own handling then stored and designed the corner).
+bool MoveCornerBar(TScrollBar* bar, double corner);
+
+// A four-pole 0.5 % Chebyshev section at corner / SampleRate, low-pass
+// (highPass 0) or high-pass (1), into the coefficient arrays a and b.
+void DesignFilterSection(float* a, float* b, float corner, std::int32_t highPass);

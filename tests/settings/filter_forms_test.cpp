@@ -1,0 +1,144 @@
+#include <cstring>
+
+#include "platform/components/AbSwitches.h"
+#include "platform/vcl/StdCtrls.h"
+#include "settings/BPForm.h"
+#include "settings/FixedText.h"
+#include "settings/LPForm.h"
+#include "settings_support.h"
+
+namespace {
+
+std::string TenthsOf(float v) { return TenthsText(v); }
+
+class FilterFormsTest : public SettingsWindowTest {
+ protected:
+  void SetUp() override {
+    SettingsWindowTest::SetUp();
+    lp = std::make_unique<TLPForm>(nullptr);
+    bp = std::make_unique<TBPForm>(nullptr);
+    LPForm = lp.get();
+    BPForm = bp.get();
+    Settings.SampleRate = 256;
+  }
+  void TearDown() override {
+    LPForm = nullptr;
+    BPForm = nullptr;
+    lp.reset();
+    bp.reset();
+    SettingsWindowTest::TearDown();
+  }
+  // What the Properties command does: set the instance, hide and show.
+  static void Open(TForm* form, std::int32_t& instance, int k) {
+    instance = k;
+    form->Visible = false;
+    form->Visible = true;
+  }
+  std::unique_ptr<TLPForm> lp;
+  std::unique_ptr<TBPForm> bp;
+};
+
+TEST_F(FilterFormsTest, LowPassWindowEditsItsInstanceAndDesignsAtTheRate) {
+  Settings.LP[3].Cutoff = 20.0f;
+  Open(lp.get(), Settings.LPInstance, 1);
+  Open(lp.get(), Settings.LPInstance, 3);
+  EXPECT_EQ(lp->GetText(), "LP Filter3");
+  EXPECT_EQ(lp->LPFreqDisp->GetText(), "20.0");
+  EXPECT_EQ(lp->Width, 181);
+
+  DesignRequests().clear();
+  lp->LPFreqScrollBar->Position = 320;
+  ASSERT_EQ(DesignRequests().size(), 1u);
+  const DesignRequest& r = DesignRequests()[0];
+  EXPECT_EQ(r.a, Settings.LP[3].CoefA);
+  EXPECT_EQ(r.ripple, 0.5f);
+  EXPECT_EQ(r.cutoff, 0.125f);
+  EXPECT_EQ(r.poles, 4);
+  EXPECT_EQ(r.highPass, 0);
+  EXPECT_EQ(r.chebyshev, 1);
+
+  // A typed corner within the bar's tenth is designed as typed.
+  DesignRequests().clear();
+  TypeAndEnter(lp->LPFreqDisp, "32.05");
+  EXPECT_EQ(Settings.LP[3].Cutoff, 32.05f);
+  ASSERT_EQ(DesignRequests().size(), 1u);
+  EXPECT_FLOAT_EQ(DesignRequests()[0].cutoff, 32.05f / 256);
+
+  for (const char* typed : {"2048.1", "0.5"}) {
+    boxes_.calls.clear();
+    TypeAndEnter(lp->LPFreqDisp, typed);
+    ASSERT_EQ(boxes_.calls.size(), 1u);
+    EXPECT_EQ(boxes_.calls[0].text, "Frequency must be greater than 1 Hz and less than 2048 Hz");
+    EXPECT_EQ(Settings.LP[3].Cutoff, 32.05f);
+  }
+}
+
+TEST_F(FilterFormsTest, BandCornersKeepTheirOrderForTheMode) {
+  const struct {
+    int reject;
+    float low;
+    int dragHighTo;
+    float highEnds;
+  } cases[] = {
+      {0, 32.0f, 400, 31.9f},     // band-pass: 0.1 Hz below the low-pass corner
+      {1, 32.0f, 100, 32.1f},     // band-reject: 0.1 Hz above
+      {1, 2048.0f, 100, 2048.0f}  // band-reject at the end of the range: equal
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dragHighTo);
+    Settings.BP[5].Reject = c.reject;
+    Settings.BP[5].LowPassCutoff = c.low;
+    Settings.BP[5].HighPassCutoff = c.reject ? c.low : 1.0f;
+    Open(bp.get(), Settings.BPInstance, 5);
+    bp->BPFreqHiScrollBar->Position = c.dragHighTo;
+    EXPECT_FLOAT_EQ(Settings.BP[5].HighPassCutoff, c.highEnds);
+    EXPECT_EQ(bp->BPFreqHiDisp->GetText(), TenthsOf(c.highEnds));
+    EXPECT_EQ(Settings.BP[5].LowPassCutoff, c.low);
+    EXPECT_FLOAT_EQ(DesignRequests().back().cutoff, c.highEnds / 256);
+    EXPECT_EQ(DesignRequests().back().a, Settings.BP[5].HighPassCoefA);
+  }
+}
+
+TEST_F(FilterFormsTest, SwitchingModesKeepsCornersAndCoefficients) {
+  Settings.BP[2].Reject = 0;
+  Settings.BP[2].LowPassCutoff = 32;
+  Settings.BP[2].HighPassCutoff = 1;
+  Open(bp.get(), Settings.BPInstance, 2);
+  EXPECT_EQ(bp->GetText(), "BP Filter2");
+  const BPSettings before = Settings.BP[2];
+  DesignRequests().clear();
+  bp->BP_BR_Sw->Click();
+  EXPECT_EQ(Settings.BP[2].Reject, 1);
+  EXPECT_EQ(bp->GetText(), "BR Filter2");
+  EXPECT_TRUE(DesignRequests().empty());
+  BPSettings after = Settings.BP[2];
+  after.Reject = before.Reject;
+  EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
+
+  DesignRequests().clear();
+  bp->RefreshSettings();  // the refresh designs nothing through the switch
+  EXPECT_EQ(bp->GetText(), "BR Filter2");
+  EXPECT_TRUE(DesignRequests().empty());
+}
+
+TEST_F(FilterFormsTest, TypedBandCornerIsOrderedBeforeItIsDesigned) {
+  Settings.BP[1].Reject = 0;
+  Settings.BP[1].LowPassCutoff = 32;
+  Settings.BP[1].HighPassCutoff = 32;
+  Open(bp.get(), Settings.BPInstance, 1);
+  DesignRequests().clear();
+  TypeAndEnter(bp->BPFreqHiDisp, "32.05");  // the bar stays on 320, above the low-pass corner
+  EXPECT_FLOAT_EQ(Settings.BP[1].HighPassCutoff, 31.9f);
+  EXPECT_EQ(bp->BPFreqHiScrollBar->Position, 319);
+  ASSERT_FALSE(DesignRequests().empty());
+  EXPECT_FLOAT_EQ(DesignRequests().back().cutoff, 31.9f / 256);
+
+  DesignRequests().clear();
+  TypeAndEnter(bp->BPFreqLoDisp, "32.05");  // in order: designed as typed
+  EXPECT_EQ(Settings.BP[1].LowPassCutoff, 32.05f);
+  ASSERT_EQ(DesignRequests().size(), 1u);
+  EXPECT_FLOAT_EQ(DesignRequests()[0].cutoff, 32.05f / 256);
+  EXPECT_EQ(DesignRequests()[0].highPass, 0);
+}
+
+}  // namespace
