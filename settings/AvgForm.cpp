@@ -1,7 +1,37 @@
 #include "settings/AvgForm.h"
 
+#include <string>
+
+#include "model/NumericConvert.h"
+#include "model/SettingsStore.h"
+#include "platform/vcl/StdCtrls.h"
+
 TAvgForm* AvgForm = nullptr;
 
-TAvgForm::TAvgForm(TComponent* Owner) : TForm(Owner) { LoadFormResource("TAvgForm"); }
+TAvgForm::TAvgForm(TComponent* Owner) : TForm(Owner) {
+  Bind("FormShow", &TAvgForm::FormShow);
+  Bind("Interval_UpDnClick", &TAvgForm::Interval_UpDnClick);
+  BindComponent("IntervalMemo", IntervalMemo);
+  BindComponent("Interval_UpDn", Interval_UpDn);
+  LoadFormResource("TAvgForm");
+}
 
-void TAvgForm::RefreshSettings() { ++RefreshSettingsCalls; }
+void TAvgForm::FormShow(TObject*) { Reload(); }
+
+void TAvgForm::RefreshSettings() {
+  ++RefreshSettingsCalls;
+  Reload();
+}
+
+void TAvgForm::Reload() {
+  Caption = "Averager" + std::to_string(Settings.AvgInstance);
+  Interval_UpDn->Position = TruncToInt(Settings.Avg[Settings.AvgInstance].Band);
+  Interval_UpDnClick(Interval_UpDn, btNext);
+}
+
+void TAvgForm::Interval_UpDnClick(TObject*, TUDBtnType) {
+  const int band = Interval_UpDn->Position;
+  Settings.Avg[Settings.AvgInstance].Band = static_cast<float>(band);
+  if (band == 1) IntervalMemo->Text = "4 to 8 Hz";
+  if (band == 2) IntervalMemo->Text = "8+ Hz";
+}

@@ -1,18 +1,28 @@
-// The averager settings window, shared by Avg1 to Avg8.
-// The window exists from program start with its caption and size; its
-// controls and behaviour come with the work on the window itself.
+// The averager settings window, shared by Avg1 to Avg8: the block it edits
+// is AvgInstance; it sets that block's band mode.
 #pragma once
 
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
+
+class TMemo;
 
 class TAvgForm : public TForm {
  public:
   explicit TAvgForm(TComponent* Owner);
 
-  // Re-reads the settings store into the window's controls. Until the
-  // controls exist it only counts its calls.
+  // Show and the refresh after a design load reload the same way.
+  void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;
+  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
+
+  void Interval_UpDnClick(TObject* Sender, TUDBtnType Button);
+
+  TMemo* IntervalMemo = nullptr;
+  TUpDown* Interval_UpDn = nullptr;
+
+ private:
+  void Reload();
 };
 
 extern TAvgForm* AvgForm;

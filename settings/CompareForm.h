@@ -1,18 +1,35 @@
-// The comparator settings window, shared by Compare1 and Compare2.
-// The window exists from program start with its caption and size; its
-// controls and behaviour come with the work on the window itself.
+// The comparator settings window, shared by Compare1 and Compare2: the
+// block it edits is CompareInstance; it sets the comparison (three boxes
+// of which at most one is checked) and the output level.
 #pragma once
 
+#include <array>
+
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
+
+class TMemo;
+class TCheckBox;
 
 class TCompareForm : public TForm {
  public:
   explicit TCompareForm(TComponent* Owner);
 
-  // Re-reads the settings store into the window's controls. Until the
-  // controls exist it only counts its calls.
+  // Show and the refresh after a design load reload the same way.
+  void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;
+  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
+
+  // The box of mode 1 ("A >= B"), 2 ("A <=  B") or 3 ("A = B") changed.
+  void ModeBoxClick(int mode);
+  void CompareGainUpDnClick(TObject* Sender, TUDBtnType Button);
+
+  std::array<TCheckBox*, 3> ModeBox{};  // A_GT_B_CKBOX, A_LT_B_CKBOX, A_EQ_B_CKBOX
+  TMemo* CompareOutputMemo = nullptr;
+  TUpDown* CompareGainUpDn = nullptr;
+
+ private:
+  void Reload();
 };
 
 extern TCompareForm* CompareForm;
