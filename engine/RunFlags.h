@@ -25,6 +25,11 @@ struct RunFlags {
   std::int32_t UdpWaitCounter = 0;
   // Turns that processed their block to the end, over the program's life.
   std::int64_t TurnsCompleted = 0;
+  // 1 when the sound input was opened with two channels. Fixed when the run
+  // opens the input, so a change of the stored input choice during a run
+  // (the EMG window's) takes effect at the next start, with the format the
+  // device actually delivers.
+  std::int32_t StereoCapture = 0;
 };
 
 extern RunFlags RunState;

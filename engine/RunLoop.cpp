@@ -224,7 +224,7 @@ void RunTurn(RunHost& host) {
   // 6.
   RunState.BufferToggle = 1 - RunState.BufferToggle;
   // 7.
-  if (Settings.StereoInput == 1) {
+  if (RunState.StereoCapture == 1) {
     UnpackStereoInput();
   } else {
     UnpackMonoInput();

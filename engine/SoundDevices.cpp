@@ -190,6 +190,7 @@ void SetupWaveIn() {
   FillFormat(WaveInFormat, s.WaveInChannels, Derived.WaveInSampleRate, s.WaveInBytesPerSecond,
              s.WaveInBlockAlign, s.WaveInBitsPerSample,
              static_cast<std::uint16_t>(s.WaveInBufferBytes));
+  RunState.StereoCapture = WaveInFormat.nChannels == 2 ? 1 : 0;
   const std::size_t bytes = ValidCaptureBufferBytes();
   if (bytes > 0) {
     WaveInBufferA.resize(bytes);

@@ -1,11 +1,45 @@
 #include "settings/SuppressForm.h"
 
+#include <string>
+
+#include "model/NumericConvert.h"
+#include "model/SettingsStore.h"
 #include "platform/components/Gauges.h"
 #include "platform/vcl/StdCtrls.h"
+#include "settings/GateControls.h"
 
 TSuppressForm* SuppressForm = nullptr;
 
+namespace {
+
+SuppressSettings& Gate() { return Settings.Suppress[Settings.SuppressInstance]; }
+
+constexpr const char* kBandMode1 = "8 to 12 Hz";
+
+}  // namespace
+
 TSuppressForm::TSuppressForm(TComponent* Owner) : TForm(Owner) {
+  Bind("FormShow", &TSuppressForm::FormShow);
+  Bind("UpSuppressThreshUpDnClick", &TSuppressForm::UpSuppressThreshUpDnClick);
+  Bind("DnSuppressThreshUpDnClick", &TSuppressForm::DnSuppressThreshUpDnClick);
+  Bind("DnGateThreshUpDnClick", &TSuppressForm::DnGateThreshUpDnClick);
+  Bind("SupprsGainUpDnClick", &TSuppressForm::SupprsGainUpDnClick);
+  Bind("SupprsInterval_UpDnClick", &TSuppressForm::SupprsInterval_UpDnClick);
+  Bind("GateIntervalUpDownClick", &TSuppressForm::GateIntervalUpDownClick);
+  Bind("RMSCheckBoxClick", &TSuppressForm::RMSCheckBoxClick);
+  BindComponent("SupprsIntervalMemo", SupprsIntervalMemo);
+  BindComponent("SupprsInterval_UpDn", SupprsInterval_UpDn);
+  BindComponent("SupprsGainMemo", SupprsGainMemo);
+  BindComponent("SupprsGainUpDn", SupprsGainUpDn);
+  BindComponent("RMSCheckBox", RMSCheckBox);
+  BindComponent("LessThanSupprsMemo", LessThanSupprsMemo);
+  BindComponent("DnSuppressThreshUpDn", DnSuppressThreshUpDn);
+  BindComponent("GreaterThanSupprsMemo", GreaterThanSupprsMemo);
+  BindComponent("UpSuppressThreshUpDn", UpSuppressThreshUpDn);
+  BindComponent("GateIntervalMemo", GateIntervalMemo);
+  BindComponent("GateIntervalUpDown", GateIntervalUpDown);
+  BindComponent("LessThanGateMemo", LessThanGateMemo);
+  BindComponent("DnGateThreshUpDn", DnGateThreshUpDn);
   BindComponent("SupprsSignalMemo", SupprsSignalMemo);
   BindComponent("SuppressGauge", SuppressGauge);
   BindComponent("GateSignalMemo", GateSignalMemo);
@@ -13,4 +47,57 @@ TSuppressForm::TSuppressForm(TComponent* Owner) : TForm(Owner) {
   LoadFormResource("TSuppressForm");
 }
 
-void TSuppressForm::RefreshSettings() { ++RefreshSettingsCalls; }
+void TSuppressForm::FormShow(TObject*) { Reload(); }
+
+void TSuppressForm::RefreshSettings() {
+  ++RefreshSettingsCalls;
+  Reload();
+}
+
+void TSuppressForm::Reload() {
+  Caption = "Suppress" + std::to_string(Settings.SuppressInstance);
+  ReloadGateThreshold(Gate().UpThreshold, GreaterThanSupprsMemo, UpSuppressThreshUpDn, nullptr);
+  ReloadGateThreshold(Gate().DnThreshold, LessThanSupprsMemo, DnSuppressThreshUpDn, SuppressGauge);
+  ReloadGateThreshold(Gate().GateDnThreshold, LessThanGateMemo, DnGateThreshUpDn, GateGauge);
+  GateIntervalUpDown->Position = TruncToInt(Gate().GateBand);
+  GateIntervalUpDownClick(GateIntervalUpDown, btNext);
+  SupprsInterval_UpDn->Position = TruncToInt(Gate().Band);
+  SupprsInterval_UpDnClick(SupprsInterval_UpDn, btNext);
+  RMSCheckBox->Checked = Gate().Rms == 1;
+  // The stored gain is shown, not written back.
+  SupprsGainUpDn->Position = GateGainStep(Gate().Gain);
+  SupprsGainMemo->Text = GateGainText(SupprsGainUpDn->Position);
+}
+
+void TSuppressForm::UpSuppressThreshUpDnClick(TObject*, TUDBtnType) {
+  Gate().UpThreshold = GateThresholdClicked(UpSuppressThreshUpDn, GreaterThanSupprsMemo, nullptr);
+}
+
+void TSuppressForm::DnSuppressThreshUpDnClick(TObject*, TUDBtnType) {
+  Gate().DnThreshold =
+      GateThresholdClicked(DnSuppressThreshUpDn, LessThanSupprsMemo, SuppressGauge);
+}
+
+void TSuppressForm::DnGateThreshUpDnClick(TObject*, TUDBtnType) {
+  Gate().GateDnThreshold = GateThresholdClicked(DnGateThreshUpDn, LessThanGateMemo, GateGauge);
+}
+
+void TSuppressForm::SupprsGainUpDnClick(TObject*, TUDBtnType) {
+  const int position = SupprsGainUpDn->Position;
+  Gate().Gain = GateGainOf(position);
+  if (decltype(Settings.Suppress)::IsInstance(Settings.SuppressInstance))
+    Derived.SuppressGainStep[Settings.SuppressInstance] = position;
+  SupprsGainMemo->Text = GateGainText(position);
+}
+
+void TSuppressForm::SupprsInterval_UpDnClick(TObject*, TUDBtnType) {
+  Gate().Band = static_cast<float>(static_cast<int>(SupprsInterval_UpDn->Position));
+  ShowGateBand(SupprsIntervalMemo, SupprsInterval_UpDn->Position, kBandMode1);
+}
+
+void TSuppressForm::GateIntervalUpDownClick(TObject*, TUDBtnType) {
+  Gate().GateBand = static_cast<float>(static_cast<int>(GateIntervalUpDown->Position));
+  ShowGateBand(GateIntervalMemo, GateIntervalUpDown->Position, kBandMode1);
+}
+
+void TSuppressForm::RMSCheckBoxClick(TObject*) { Gate().Rms = RMSCheckBox->Checked ? 1 : 0; }

@@ -1,29 +1,55 @@
-// The suppress gate settings window, shared by Suppress1 to Suppress8.
-// The window exists from program start with its caption and size and the
-// two envelope meters that the run updates (the suppressed input's and the
-// gate input's); its other controls and behaviour come with the work on the
-// window itself.
+// The suppress gate settings window, shared by Suppress1 to Suppress8: the
+// gate it edits is SuppressInstance. Besides the settings it holds the two
+// envelope meters (the suppressed input's and the gate input's) that the
+// run updates while it shows the gate being processed.
 #pragma once
 
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
 
 class TCGauge;
+class TCheckBox;
 class TMemo;
 
 class TSuppressForm : public TForm {
  public:
   explicit TSuppressForm(TComponent* Owner);
 
-  // Re-reads the settings store into the window's controls. Until the
-  // controls exist it only counts its calls.
+  // Show and the refresh after a design load reload the same way.
+  void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;
+  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
+
+  void UpSuppressThreshUpDnClick(TObject* Sender, TUDBtnType Button);
+  void DnSuppressThreshUpDnClick(TObject* Sender, TUDBtnType Button);
+  void DnGateThreshUpDnClick(TObject* Sender, TUDBtnType Button);
+  void SupprsGainUpDnClick(TObject* Sender, TUDBtnType Button);
+  void SupprsInterval_UpDnClick(TObject* Sender, TUDBtnType Button);
+  void GateIntervalUpDownClick(TObject* Sender, TUDBtnType Button);
+  void RMSCheckBoxClick(TObject* Sender);
+
+  TMemo* SupprsIntervalMemo = nullptr;
+  TUpDown* SupprsInterval_UpDn = nullptr;
+  TMemo* SupprsGainMemo = nullptr;
+  TUpDown* SupprsGainUpDn = nullptr;
+  TCheckBox* RMSCheckBox = nullptr;
+  TMemo* LessThanSupprsMemo = nullptr;
+  TUpDown* DnSuppressThreshUpDn = nullptr;
+  TMemo* GreaterThanSupprsMemo = nullptr;
+  TUpDown* UpSuppressThreshUpDn = nullptr;
+  TMemo* GateIntervalMemo = nullptr;
+  TUpDown* GateIntervalUpDown = nullptr;
+  TMemo* LessThanGateMemo = nullptr;
+  TUpDown* DnGateThreshUpDn = nullptr;
 
   // The envelope meters.
   TMemo* SupprsSignalMemo = nullptr;
   TCGauge* SuppressGauge = nullptr;
   TMemo* GateSignalMemo = nullptr;
   TCGauge* GateGauge = nullptr;
+
+ private:
+  void Reload();
 };
 
 extern TSuppressForm* SuppressForm;

@@ -358,4 +358,15 @@ TEST_F(RunTest, StereoInputChoosesTheStereoUnpack) {
   EXPECT_EQ(device.callCount(platform::WaveCall::InOpen), 1);
 }
 
+TEST_F(RunTest, TheFormatOpenedAtStartChoosesTheUnpack) {
+  // The input choice says stereo, but the device was opened mono: blocks
+  // are unpacked as the device delivers them until the next start.
+  Settings.StereoInput = 1;
+  Samples.assign(2756, 7);
+  DeliverThenStopAfter(1);
+  StartBtnClick(host);
+  EXPECT_EQ(Count("UnpackMonoInput"), 1);
+  EXPECT_EQ(Count("UnpackStereoInput"), 0);
+}
+
 }  // namespace
