@@ -87,7 +87,7 @@ std::vector<WindowRow> ExpectedWindows() {
       {"LPForm", LPForm, typeid(TLPForm), "LP Filter", Size::Client, 173, 110},
       {"MidiForm", MidiForm, typeid(TMidiForm), "Midi", Size::Client, 580, 471},
       {"MuxSourceForm", MuxSourceForm, typeid(TMuxSourceForm), "Multiplexer Unit", Size::Client,
-       517, 261},
+       661, 261},  // wide enough to show the "Offset" group
       {"NeuroServerForm", NeuroServerForm, typeid(TNeuroServerForm), "NeuroServer Interface",
        Size::Client, 300, 160},
       {"RewardForm", RewardForm, typeid(TRewardForm), "Reward", Size::Client, 291, 296},

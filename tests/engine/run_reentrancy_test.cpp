@@ -124,10 +124,10 @@ TEST_F(RunTest, HandlersInsideAFeedChangingSizesAndWiringAreHeldToTheBuffers) {
   StartRun(host);
   EXPECT_TRUE(changed);
   EXPECT_EQ(TurnsDone(), 3);
-  // The last turn unpacked the mono buffer as stereo: it holds half the
-  // frames, and the rest unpacks as silence.
-  EXPECT_EQ(Input.InputIntLeft[1377], 1);
-  EXPECT_EQ(Input.InputIntLeft[1378], 0);
+  // The device stays mono until the next start, and so does the unpack:
+  // every frame of the last turn's buffer is read, on both sides.
+  EXPECT_EQ(Input.InputIntLeft[2755], 1);
+  EXPECT_FLOAT_EQ(Input.InputSamplesRight[2755], 1.0f);
   EXPECT_EQ(RunBlockSize(), 256);
 }
 
