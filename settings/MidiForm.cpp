@@ -1,13 +1,12 @@
 #include "settings/MidiForm.h"
 
-#include <algorithm>
 #include <string>
 
+#include "engine/MidiOutput.h"
 #include "model/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/MidiInstrumentNames.h"
-#include "settings/MidiOutCalls.h"
 #include "settings/SourceChannelGains.h"
 
 TMidiForm* MidiForm = nullptr;
@@ -63,7 +62,7 @@ void TMidiForm::RefreshSettings() {
 void TMidiForm::FormClose(TObject*, TCloseAction&) { Settings.MIDIOutActive = 0; }
 
 void TMidiForm::Reload() {
-  MidiOut().Open(Settings.MIDIOutDevice);
+  OpenMidiOut(MidiOutHandle, Settings.MIDIOutDevice);
   for (int v = 0; v < 4; ++v) {
     Voice[v].InstrUpDown->Position = Settings.MIDIOutInstrument[v];
     InstrumentClick(v);
@@ -94,20 +93,20 @@ void TMidiForm::InstrumentClick(int v) {
   const std::int32_t program = Voice[v].InstrUpDown->Position;
   Settings.MIDIOutInstrument[v] = program;
   Voice[v].InstrMemo->Text = MidiInstrumentName(program);
-  MidiOut().ProgramChange(Settings.MIDIOutChannel[v], program);
+  MidiProgramChange(MidiOutHandle, Settings.MIDIOutChannel[v], program);
 }
 
 void TMidiForm::NoteClick(int v) {
   const std::int32_t note = Voice[v].NoteUpDown->Position;
   Settings.MIDIOutNote[v] = note;
   Voice[v].NoteMemo->Text = std::to_string(note);
-  MidiOut().Close();
-  MidiOut().Open(Settings.MIDIOutDevice);
-  MidiOut().ProgramChange(Settings.MIDIOutChannel[v], Settings.MIDIOutInstrument[v]);
-  // A gain above about +42 dB would not fit a MIDI data byte: the preview
-  // plays at full velocity instead.
-  const std::int32_t velocity = std::clamp(TruncToInt(Derived.MidiGainFactor[v]), 0, 127);
-  MidiOut().NoteOn(Settings.MIDIOutChannel[v], note, velocity);
+  CloseMidiOut(MidiOutHandle);
+  OpenMidiOut(MidiOutHandle, Settings.MIDIOutDevice);
+  MidiProgramChange(MidiOutHandle, Settings.MIDIOutChannel[v], Settings.MIDIOutInstrument[v]);
+  // A gain above about +42 dB gives a factor that does not fit a MIDI data
+  // byte: the routine holds the velocity to 127.
+  MidiNoteOn(MidiOutHandle, Settings.MIDIOutChannel[v], note,
+             TruncToInt(Derived.MidiGainFactor[v]));
 }
 
 void TMidiForm::GainClick(int v) {

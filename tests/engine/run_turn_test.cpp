@@ -364,9 +364,9 @@ TEST_F(RunTest, TheFormatOpenedAtStartChoosesTheUnpack) {
   Settings.StereoInput = 1;
   Samples.assign(2756, 7);
   DeliverThenStopAfter(1);
-  StartBtnClick(host);
-  EXPECT_EQ(Count("UnpackMonoInput"), 1);
-  EXPECT_EQ(Count("UnpackStereoInput"), 0);
+  StartRun(host);
+  EXPECT_EQ(Input.InputIntLeft[2755], 7);
+  EXPECT_FLOAT_EQ(Input.InputSamplesRight[2755], 7.0f);
 }
 
 }  // namespace

@@ -1,60 +1,60 @@
+// The MIDI window on a recording MIDI output: what it opens, closes and
+// sends, and what it stores.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/MidiOutput.h"
+#include "platform/mm/recording_midi_device.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/MidiForm.h"
 #include "settings/MidiInstrumentNames.h"
-#include "settings/MidiOutCalls.h"
 #include "settings_support.h"
 
 namespace {
 
-std::vector<std::string>& MidiCalls() {
-  static std::vector<std::string> calls;
-  return calls;
+using Event = platform::RecordingMidiDevice::Event;
+using Kind = platform::RecordingMidiDevice::Kind;
+using Events = std::vector<Event>;
+
+Event Open(int device) { return {Kind::Open, static_cast<std::uint32_t>(device)}; }
+Event Close() { return {Kind::Close, 0}; }
+Event Program(int channel, int program) {
+  return {Kind::Message,
+          static_cast<std::uint32_t>(0xBF + channel) | static_cast<std::uint32_t>(program << 8)};
+}
+Event NoteOn(int channel, int note, int velocity) {
+  return {Kind::Message, static_cast<std::uint32_t>(0x8F + channel) |
+                             static_cast<std::uint32_t>(note << 8) |
+                             static_cast<std::uint32_t>(velocity << 16)};
 }
 
 class MidiFormTest : public SettingsWindowTest {
  protected:
   void SetUp() override {
     SettingsWindowTest::SetUp();
-    saved = MidiOut();
-    MidiOut() = MidiOutCalls{
-        [](std::int32_t device) { MidiCalls().push_back("open " + std::to_string(device)); },
-        [] { MidiCalls().push_back("close"); },
-        [](std::int32_t channel, std::int32_t program) {
-          MidiCalls().push_back("program " + std::to_string(channel) + " " +
-                                std::to_string(program));
-        },
-        [](std::int32_t channel, std::int32_t note, std::int32_t velocity) {
-          MidiCalls().push_back("note " + std::to_string(channel) + " " + std::to_string(note) +
-                                " " + std::to_string(velocity));
-        }};
-    MidiCalls().clear();
     form = std::make_unique<TMidiForm>(nullptr);
     MidiForm = form.get();
   }
   void TearDown() override {
     MidiForm = nullptr;
     form.reset();
-    MidiOut() = saved;
+    CloseMidiOut(MidiOutHandle);
     SettingsWindowTest::TearDown();
   }
+  platform::RecordingMidiDevice midi;
   std::unique_ptr<TMidiForm> form;
-  MidiOutCalls saved{};
 };
 
 TEST_F(MidiFormTest, StartValueReloadOpensSendsProgramsAndPreviewsEveryVoice) {
   form->RefreshSettings();
-  std::vector<std::string> expected = {"open 0", "program 1 74", "program 2 74", "program 3 74",
-                                       "program 4 74"};
+  Events expected = {Open(0), Program(1, 74), Program(2, 74), Program(3, 74), Program(4, 74)};
   for (int ch = 1; ch <= 4; ++ch)
-    for (const std::string& call :
-         {std::string("close"), std::string("open 0"), "program " + std::to_string(ch) + " 74",
-          "note " + std::to_string(ch) + " 36 1"})
-      expected.push_back(call);
-  EXPECT_EQ(MidiCalls(), expected);
+    for (const Event& e : {Close(), Open(0), Program(ch, 74), NoteOn(ch, 36, 1)})
+      expected.push_back(e);
+  EXPECT_EQ(midi.events(), expected);
+  EXPECT_EQ(midi.openOutputs(), 1);
   for (const auto& voice : form->Voice) {
     EXPECT_EQ(voice.InstrMemo->GetText(), "Recorder");
     EXPECT_EQ(voice.NoteMemo->GetText(), "36");
@@ -77,13 +77,28 @@ TEST_F(MidiFormTest, NewNoteReopensAndPreviewsWithTheGainAsVelocity) {
     SCOPED_TRACE(c.dB);
     form->Voice[2].VolumeUpDown->Position = c.dB;
     form->GainClick(2);
-    MidiCalls().clear();
+    midi.clear();
     form->Voice[2].NoteUpDown->Position = 59;
     form->Voice[2].NoteUpDown->ArrowClicked(btNext);
     EXPECT_EQ(Settings.MIDIOutNote[2], 60);
-    EXPECT_EQ(MidiCalls(), (std::vector<std::string>{"close", "open 0", "program 3 74",
-                                                     "note 3 60 " + std::to_string(c.velocity)}));
+    EXPECT_EQ(midi.events(), (Events{Close(), Open(0), Program(3, 74), NoteOn(3, 60, c.velocity)}));
   }
+}
+
+TEST_F(MidiFormTest, NothingIsSentAfterAFailedOpen) {
+  form->Visible = true;
+  midi.clear();
+  midi.failOpens(MMSYSERR_BADDEVICEID);
+  form->Voice[0].NoteUpDown->ArrowClicked(btNext);
+  form->Voice[1].InstrUpDown->ArrowClicked(btNext);
+  form->RefreshSettings();
+  // The open output is closed once; the failed opens leave it closed.
+  EXPECT_EQ(midi.events(), (Events{Close()}));
+  EXPECT_EQ(midi.openOutputs(), 0);
+  EXPECT_EQ(MidiOutHandle, nullptr);
+  // The settings are still stored.
+  EXPECT_EQ(Settings.MIDIOutNote[0], 37);
+  EXPECT_EQ(Settings.MIDIOutInstrument[1], 75);
 }
 
 TEST_F(MidiFormTest, ModeBoxesStayOppositeAndGainsFollowDecibels) {
@@ -102,11 +117,11 @@ TEST_F(MidiFormTest, ModeBoxesStayOppositeAndGainsFollowDecibels) {
     EXPECT_EQ(form->Voice[0].VolumeMemo->GetText(), std::to_string(dB));
   }
 
-  MidiCalls().clear();
+  midi.clear();
   form->Voice[3].InstrUpDown->Position = 56;
   form->Voice[3].InstrUpDown->ArrowClicked(btNext);
   EXPECT_EQ(form->Voice[3].InstrMemo->GetText(), "Trumbone");
-  EXPECT_EQ(MidiCalls(), (std::vector<std::string>{"program 4 57"}));
+  EXPECT_EQ(midi.events(), (Events{Program(4, 57)}));
 }
 
 TEST_F(MidiFormTest, ClosingTheWindowStopsTheRunsNotesAndShowingDoesNotRestartThem) {
