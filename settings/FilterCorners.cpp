@@ -1,5 +1,6 @@
 #include "settings/FilterCorners.h"
 
+#include "dsp/IirDesign.h"
 #include "model/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/StdCtrls.h"
@@ -16,5 +17,8 @@ bool MoveCornerBar(TScrollBar* bar, double corner) {
 }
 
 void DesignFilterSection(float* a, float* b, float corner, std::int32_t highPass) {
-  SettingsDesign().DesignIirFilter(a, b, 0.5f, corner / Settings.SampleRate, 4, highPass, 1);
+  // The stored single-precision sections keep their poles inside the unit
+  // circle through the stable-corner clamp; the corner itself stays as set.
+  SettingsDesign().DesignIirFilter(a, b, 0.5f, CornerCutoff(corner, Settings.SampleRate), 4,
+                                   highPass, 1);
 }

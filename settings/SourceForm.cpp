@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dsp/IirDesign.h"
 #include "model/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbSwitches.h"
@@ -17,7 +18,6 @@ TSourceForm* SourceForm = nullptr;
 
 namespace {
 
-constexpr float kCaptureRate = 44100.0f;  // the sound card's capture rate
 constexpr float kFmStageRate = 65536.0f;  // the FM demodulator's rate
 constexpr float kFmHalfBand = 2200.0f;
 constexpr std::int32_t kRows = 4;  // SourceFilterCoefs rows per carrier
@@ -128,10 +128,12 @@ void TSourceForm::DesignCarrier(int n) {
   if (Settings.Modulation == 1) {
     float(&rows)[20][25] = Settings.SourceFilterCoefs;
     const int row = kRows * n;
+    // The band edges go through the stable-corner clamp: a low carrier with
+    // a wide band would put the high-pass corner below 0 Hz.
     design.DesignIirFilter(rows[row], rows[row + 1], 0.5f,
-                           (carrier + Derived.CarrierBandwidth) / kCaptureRate, 4, 0, 1);
+                           CaptureCornerCutoff(carrier + Derived.CarrierBandwidth), 4, 0, 1);
     design.DesignIirFilter(rows[row + 2], rows[row + 3], 0.5f,
-                           (carrier - Derived.CarrierBandwidth) / kCaptureRate, 4, 1, 1);
+                           CaptureCornerCutoff(carrier - Derived.CarrierBandwidth), 4, 1, 1);
   } else {
     design.DesignCarrierKernel(n, (carrier - kFmHalfBand) / kFmStageRate,
                                (carrier + kFmHalfBand) / kFmStageRate);

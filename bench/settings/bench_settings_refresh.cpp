@@ -1,5 +1,6 @@
 // The refresh of the settings windows after a design load, with every
-// filter design it requests (target: under 50 ms for all eleven).
+// filter design it requests (target: under 50 ms for all eleven), and one
+// envelope meter update on a shown gate window (target: under 50 us).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include "settings/AvgForm.h"
 #include "settings/BPForm.h"
 #include "settings/CompareForm.h"
+#include "settings/GateMeterView.h"
 #include "settings/LPForm.h"
 #include "settings/MidiForm.h"
 #include "settings/MuxSourceForm.h"
@@ -55,10 +57,30 @@ void BM_RefreshSettingsWindowsAfterLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshSettingsWindowsAfterLoad)->Unit(benchmark::kMillisecond);
 
+void BM_GateMeterUpdate(benchmark::State& state) {
+  SetStartValuesTVareliumForm();
+  RegisterComponentsClasses();
+  RegisterFormResources();
+  TRewardForm reward(nullptr);
+  reward.Visible = true;
+  // Readings alternate, so every update changes the gauge and its text.
+  MeterReading readings[2];
+  readings[0] = {50, MeterColor::Green, "50"};
+  readings[1] = {120, MeterColor::Red, "120"};
+  int turn = 0;
+  for (auto _ : state) {
+    ShowGateMeterReading(reward.RewardGauge, reward.SignalMemo, readings[turn]);
+    turn = 1 - turn;
+  }
+}
+BENCHMARK(BM_GateMeterUpdate)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The MIDI window's reload opens the output: measure it without a device.
+  setenv("VARELIUM_MIDI", "null", 0);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

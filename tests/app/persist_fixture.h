@@ -14,6 +14,7 @@
 #include "model/DesignFile.h"
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
+#include "model/SourceFilters.h"
 #include "model/TerminalTable.h"
 #include "platform/vcl/Surface.h"
 #include "program_fixture.h"
@@ -73,6 +74,9 @@ class PersistTest : public ProgramTest {
     Wire(56, 63, {260, 80}, {300, 220});
     Settings.LP[1].Cutoff = 12.5f;
     Settings.BP[1].LowPassCutoff = 40.0f;
+    // The filter windows design every corner they store; a design read back
+    // is redesigned from its corners.
+    DesignBlockFilters();
     Settings.Reward[3].Gain = 2.5f;
     Settings.ChartTimeScale = 4;
     BarsForm1Window()->Visible = true;

@@ -41,6 +41,21 @@ TEST_F(PersistTest, FirstStartWritesTheStartValuesAndKeepsEveryWindowAsItIs) {
       Settings.Bars[n].GainDb[b] = 0.0;
     }
   }
+  // The sound window's refresh: no kind chosen becomes "None", the
+  // amplitude mode is checked, the gain factor follows its decibels and the
+  // volume takes the track bar's tens; the MIDI window's volume likewise.
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(Settings.WaveOutNone[c], 1);
+    EXPECT_EQ(Settings.WaveOutAmplMode[c], 1);
+    EXPECT_EQ(Settings.WaveOutGain[c], 1.0f);
+    EXPECT_EQ(Settings.WaveOutVolume[c], 170.0f);
+    Settings.WaveOutNone[c] = 0;
+    Settings.WaveOutAmplMode[c] = 0;
+    Settings.WaveOutGain[c] = 0.0f;
+    Settings.WaveOutVolume[c] = 175.0f;
+  }
+  EXPECT_EQ(Settings.MIDIOutVolume, 170);
+  Settings.MIDIOutVolume = 175;
   std::vector<std::uint8_t> now = EncodeDesignImage();
   const std::size_t filters = *DesignFieldOffset("SourceFilterCoefs");
   std::copy_n(file.begin() + filters, sizeof Settings.SourceFilterCoefs, now.begin() + filters);
@@ -77,6 +92,9 @@ TEST_F(PersistTest, EditCloseAndStartGiveBackTheSameDesignWithItsWindows) {
   VareliumForm->SaveDesignFile(kStartupPath);
   const std::vector<std::uint8_t> saved = FileBytes(HostPath(kStartupPath));
   ASSERT_EQ(saved, EncodeDesignImage());
+  // The source window was never shown for this design's unit.
+  const std::int32_t savedSourceWidth = Layout.LayoutWidth[LayoutIndex::SourceForm];
+  ASSERT_NE(savedSourceWidth, 172);
 
   // A fresh program: start values everywhere, nothing shown.
   InitTerminalTable();
@@ -115,8 +133,11 @@ TEST_F(PersistTest, EditCloseAndStartGiveBackTheSameDesignWithItsWindows) {
   EXPECT_EQ(TerminalTable[63].InBuffer, TerminalTable[56].OutBuffer);
   EXPECT_EQ(TerminalTable[63].OutShape, TerminalShapes[56]);
   EXPECT_EQ(TerminalTable[55].OutShape, DesignForm->PartsOf(BlockId::SingleChanAM).Pins[0]);
-  // What the screen shows is what the tables hold.
+  // What the screen shows is what the tables hold; the source window's
+  // refresh after the load has sized it for the single-channel unit.
   VareliumForm->CaptureLayout();
+  EXPECT_EQ(Layout.LayoutWidth[LayoutIndex::SourceForm], 172);
+  Layout.LayoutWidth[LayoutIndex::SourceForm] = savedSourceWidth;
   EXPECT_EQ(EncodeDesignImage(), saved);
 }
 

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "dsp/IirDesign.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/BPForm.h"
@@ -79,11 +80,12 @@ TEST_F(FilterFormsTest, BandCornersKeepTheirOrderForTheMode) {
     float low;
     int dragHighTo;
     float highEnds;
-  } cases[] = {
-      {0, 32.0f, 400, 31.9f},     // band-pass: 0.1 Hz below the low-pass corner
-      {1, 32.0f, 100, 32.1f},     // band-reject: 0.1 Hz above
-      {1, 2048.0f, 100, 2048.0f}  // band-reject at the end of the range: equal
-  };
+    float designedAt;  // the section's corner as a fraction of 256 samples/s
+  } cases[] = {{0, 32.0f, 400, 31.9f, 31.9f / 256},  // band-pass: 0.1 Hz below the low-pass corner
+               {1, 32.0f, 100, 32.1f, 32.1f / 256},  // band-reject: 0.1 Hz above
+               // Band-reject at the end of the range: equal, and the section held to
+               // the highest stable corner.
+               {1, 2048.0f, 100, 2048.0f, kMaxStableCutoff}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dragHighTo);
     Settings.BP[5].Reject = c.reject;
@@ -94,7 +96,7 @@ TEST_F(FilterFormsTest, BandCornersKeepTheirOrderForTheMode) {
     EXPECT_FLOAT_EQ(Settings.BP[5].HighPassCutoff, c.highEnds);
     EXPECT_EQ(bp->BPFreqHiDisp->GetText(), TenthsOf(c.highEnds));
     EXPECT_EQ(Settings.BP[5].LowPassCutoff, c.low);
-    EXPECT_FLOAT_EQ(DesignRequests().back().cutoff, c.highEnds / 256);
+    EXPECT_FLOAT_EQ(DesignRequests().back().cutoff, c.designedAt);
     EXPECT_EQ(DesignRequests().back().a, Settings.BP[5].HighPassCoefA);
   }
 }

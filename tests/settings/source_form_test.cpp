@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "dsp/IirDesign.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/ComCtrls.h"
 #include "settings/SourceForm.h"
@@ -128,6 +129,16 @@ TEST_F(SourceFormTest, AmCarrierDesignsItsTwoSectionsAtTheCaptureRate) {
   }
   EXPECT_EQ(Settings.CarrierFreq[0], 8192.0f);
   EXPECT_EQ(form->FreqDisp[0]->GetText(), "8192");
+
+  // The lowest carrier with the widest band: the high-pass edge would lie
+  // below 0 Hz, so its section is designed at the lowest stable corner.
+  Derived.CarrierBandwidth = 1024;
+  DesignRequests().clear();
+  form->FreqScrollBar[0]->Position = 1000;
+  ASSERT_EQ(DesignRequests().size(), 2u);
+  EXPECT_EQ(DesignRequests()[1].highPass, 1);
+  EXPECT_EQ(DesignRequests()[1].cutoff, kMinStableCutoff);
+  EXPECT_EQ(Settings.CarrierFreq[0], 1000.0f);
 }
 
 TEST_F(SourceFormTest, FmCarrierDesignsItsKernelAndNoRow) {
