@@ -41,7 +41,20 @@ void BM_RefreshSettingsWindowsAfterLoad(benchmark::State& state) {
   TSoundForm sound(nullptr);
   TMidiForm midi(nullptr);
   TAvgForm avg(nullptr);
+  // Two designs that differ in every carrier, the rate and the filter
+  // corners, loaded in turn: every refresh moves its bars and redesigns the
+  // sections and block filters they drive.
+  const auto load = [](int k) {
+    for (int n = 0; n < 4; ++n) Settings.CarrierFreq[n] = 4000.0f + 1000.0f * n + k;
+    Settings.SampleRateIndex = 3 + k;
+    Settings.LP[Settings.LPInstance].Cutoff = 20.0f + k;
+    Settings.BP[Settings.BPInstance].LowPassCutoff = 30.0f + k;
+    Settings.BP[Settings.BPInstance].HighPassCutoff = 10.0f + k;
+  };
+  int k = 0;
   for (auto _ : state) {
+    load(k);
+    k = 1 - k;
     source.RefreshSettings();
     mux.RefreshSettings();
     testGen.RefreshSettings();

@@ -2,11 +2,15 @@
 // and Suppress windows and the frequency counter windows' text.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "displays/FreqCntrForm.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
+#include "model/BlockIds.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "platform/components/Gauges.h"
@@ -59,6 +63,73 @@ TEST_F(ProcessingWindows, GateMetersShowTheEnvelopeWhileTheWindowShowsTheGate) {
   std::vector<float> loud(16, 150.0f);
   RunRewardBlock(Step(1, loud.data(), nullptr, out.data()));
   EXPECT_EQ(RewardForm->SignalMemo->Text(), "50");
+}
+
+// A whole run of the test generator through BP1 into Reward1: its 5 Hz
+// channel lies inside BP1's 1 to 32 Hz band, and the gauge of the Reward
+// window moves only while the window is shown for Reward1.
+TEST_F(ProcessingWindows, ARunMovesTheRewardGaugeOnlyWhileTheWindowShowsThatGate) {
+  PumpFor(std::chrono::milliseconds(600));  // the start-up load
+  VareliumForm->ShowDesign1Click(nullptr);
+  for (BlockId block : {BlockId::TestGen, BlockId::BP1, BlockId::Reward1})
+    VareliumForm->InsertBlock(block, nullptr);
+  const auto wire = [](TerminalId from, TerminalId to) {
+    TerminalRecord& o = TerminalTable[ToInt(from)];
+    o.Kind = kTerminalOutput;
+    o.Present = 1;
+    o.InLink = ToInt(to);
+    TerminalRecord& i = TerminalTable[ToInt(to)];
+    i.Kind = kTerminalInput;
+    i.Present = 1;
+    i.Connected = 1;
+    i.OutLink = ToInt(from);
+    i.InBuffer = o.OutBuffer;
+  };
+  wire(TerminalId::TestGen_Out1, TerminalId::BP1_In1);
+  wire(TerminalId::BP1_Out1, TerminalId::Reward1_In1);
+
+  struct Seen {
+    int progress;
+    std::string text;
+  };
+  std::vector<Seen> seen;
+  const auto look = [&] {
+    seen.push_back({RewardForm->RewardGauge->Progress, RewardForm->SignalMemo->Text()});
+  };
+  const auto showFor = [](int instance) {
+    Settings.RewardInstance = instance;
+    RewardForm->Visible = false;
+    RewardForm->Visible = true;
+  };
+  // Hidden, then shown for Reward2, then shown for Reward1.
+  QTimer::singleShot(800, [&] {
+    look();
+    showFor(2);
+  });
+  // Once shown for Reward1, the run is given up to 5 s to move the gauge.
+  QTimer poll;
+  int polls = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (RewardForm->RewardGauge->Progress == 0 && ++polls < 100) return;
+    poll.stop();
+    look();
+    VareliumForm->StopBtnClick(nullptr);
+  });
+  QTimer::singleShot(1600, [&] {
+    look();
+    showFor(1);
+    poll.start(50);
+  });
+  VareliumForm->StartBtnClick(nullptr);
+
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].progress, 0);
+  EXPECT_EQ(seen[0].text, "0");
+  EXPECT_EQ(seen[1].progress, 0);
+  EXPECT_EQ(seen[1].text, "0");
+  EXPECT_GT(seen[2].progress, 0);
+  EXPECT_NE(seen[2].text, "0");
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
 }
 
 TEST_F(ProcessingWindows, FrequencyCounterWritesItsHiddenWindowsText) {
