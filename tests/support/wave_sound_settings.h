@@ -6,10 +6,14 @@
 namespace test_support {
 
 // The left channel plays input 1A as an amplitude tone of `hz` at gain 1
-// and `volume`; the right channel is silent.
+// and `volume`; the right channel is silent. The kind and mode are set as
+// the sound window's choices set them, whatever a refresh left there.
 inline void PlayLeftAmplitudeTone(float hz, float volume) {
   Settings.WaveOutTone[0] = 1;
+  Settings.WaveOutNoise[0] = 0;
+  Settings.WaveOutNone[0] = 0;
   Settings.WaveOutAmplMode[0] = 1;
+  Settings.WaveOutFreqMode[0] = 0;
   Settings.WaveOutInputEnable[0] = 1;
   Settings.WaveOutGain[0] = 1.0f;
   Settings.WaveOutFreq[0] = hz;
