@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/vcl/Clipboard.h"
 #include "platform/vcl/GraphicControls.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/StdCtrls.h"
@@ -166,6 +167,24 @@ TEST_F(VocabularyTest, EnvelopePlotShowsTheTracesAndTheLevel) {
     EXPECT_EQ(PlotPixel(51, 20), clTeal);
     EXPECT_EQ(PlotPixel(200, 20), clWhite);
   }
+}
+
+TEST_F(VocabularyTest, CopyGraphicCopiesWhatThePaintBoxShowsStretchedToThePlot) {
+  RecordingClipboard clipboard;
+  ServiceOverride<ClipboardService> useClipboard(&clipboard);
+  vocabulary->Visible = true;
+  const Trace one = Try(100.0f), two = Try(0.0f);
+  vocabulary->DrawEnvelope(one.data(), two.data(), 0.0f);
+  vocabulary->CopyGraphic1Click(vocabulary.get());
+  ASSERT_EQ(clipboard.images.size(), 1u);
+  const ClipboardImage& image = clipboard.images[0];
+  EXPECT_EQ(image.width, 512);
+  EXPECT_EQ(image.height, 300);
+  // The trace at 140 of the paint box's 270 rows lies near 155 of 300.
+  int blueRows = 0;
+  for (int y = 145; y < 166; ++y) blueRows += image.pixel(200, y) == 0xFF0000FFu;
+  EXPECT_GE(blueRows, 2);
+  EXPECT_EQ(image.pixel(200, 100), 0xFFFFFFFFu);
 }
 
 TEST_F(VocabularyTest, PlotOfValuesFarOffTheImageStaysInside) {
