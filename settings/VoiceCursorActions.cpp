@@ -3,9 +3,9 @@
 // the keyboard.
 #include "model/SettingsStore.h"
 #include "platform/components/AbSwitches.h"
+#include "platform/shell/synthetic_input.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/CharacterKeys.h"
-#include "settings/CursorInput.h"
 #include "settings/MorseKeyer.h"
 #include "settings/VocabularyForm.h"
 #include "settings/VoiceCursorForm.h"
@@ -49,8 +49,12 @@ constexpr std::int32_t kIdleAfterClick = 7;
 constexpr std::int32_t kClickEnd[3] = {0, 4, 6};
 
 constexpr std::uint8_t kCapsScan = 0x25;
-constexpr std::uint32_t kKeyUp = 2;
-constexpr std::uint32_t kExtendedKeyUp = 3;
+
+// A left click: the button down, then up, with no pause between.
+void ClickLeftButton() {
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
 
 }  // namespace
 
@@ -90,8 +94,8 @@ void TVoiceCursorForm::ActionStep() {
 
 void TVoiceCursorForm::MovePointer(int dx, int dy) {
   if (!MouseEnabled) return;
-  int x = 0, y = 0;
-  if (ReadPointer(x, y)) MovePointerTo(x + dx, y + dy);
+  POINT p{};
+  if (GetCursorPos(&p)) SetCursorPos(p.x + dx, p.y + dy);
 }
 
 void TVoiceCursorForm::CountClicks(int clicks) {
@@ -110,16 +114,16 @@ void TVoiceCursorForm::CountClicks(int clicks) {
 }
 
 void TVoiceCursorForm::PressKey(std::uint8_t virtualKey) {
-  SendKey(virtualKey, 0, 0);
-  SendKey(virtualKey, 0, kKeyUp);
+  keybd_event(virtualKey, 0, 0, 0);
+  keybd_event(virtualKey, 0, KEYEVENTF_KEYUP, 0);
 }
 
 void TVoiceCursorForm::TypeCharacter(char c) {
   CharacterKey key;
   if (!KeyOfCharacter(c, key)) return;
-  if (key.Shift) SendKey(kVkShift, 0, 0);
+  if (key.Shift) keybd_event(VK_SHIFT, 0, 0, 0);
   PressKey(key.VirtualKey);
-  if (key.Shift) SendKey(kVkShift, 0, kKeyUp);
+  if (key.Shift) keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
 }
 
 void TVoiceCursorForm::TypeMorseCharacter() {
@@ -136,17 +140,17 @@ void TVoiceCursorForm::TypeMorseCharacter() {
   // sends none of them.
   if (s.CapsPending) {
     if (MouseEnabled) {
-      SendKey(kVkCapital, kCapsScan, 0);
-      SendKey(kVkCapital, kCapsScan, kExtendedKeyUp);
+      keybd_event(VK_CAPITAL, kCapsScan, 0, 0);
+      keybd_event(VK_CAPITAL, kCapsScan, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, 0);
     }
     s.CapsPending = 0;
   }
   if (s.SpacePending) {
-    if (MouseEnabled) PressKey(kVkSpace);
+    if (MouseEnabled) PressKey(VK_SPACE);
     s.SpacePending = 0;
   }
   if (s.BackspacePending) {
-    if (MouseEnabled) PressKey(kVkBack);
+    if (MouseEnabled) PressKey(VK_BACK);
     s.BackspacePending = 0;
   }
 }

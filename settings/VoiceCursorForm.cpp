@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/Menus.h"
@@ -90,7 +91,7 @@ void TVoiceCursorForm::FormShow(TObject* Sender) {
   ModePanel->Caption = "Cursor Mode";
   LastCharacter = 0;
   KeyDownRun = 0;
-  Voice_Cursor_Sens_UpDown->Position = static_cast<int>(Settings.VoiceCursorSensitivity);
+  Voice_Cursor_Sens_UpDown->Position = TruncToInt(Settings.VoiceCursorSensitivity);
   Voice_Cursor_Sens_UpDownClick(Voice_Cursor_Sens_UpDown, btNext);
   VoiceCurSpeed_UpDown->Position = Settings.VoiceCursorSpeed;
   VoiceCurSpeed_UpDownClick(VoiceCurSpeed_UpDown, btNext);

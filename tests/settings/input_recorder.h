@@ -1,11 +1,12 @@
-// The synthetic pointer, mouse and keyboard of the settings tests, recorded:
-// installs the platform's recording double for its lifetime. Kept apart from
-// the platform header, whose key names the window headers also declare.
+// The synthetic pointer, mouse and keyboard of the settings tests: the
+// platform's recording double installed for the recorder's lifetime, read
+// as pointer positions, mouse flags and key strokes.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "platform/shell/synthetic_input.h"
 
 struct KeyStroke {
   std::uint8_t Key;
@@ -22,19 +23,33 @@ struct PointerPosition {
 
 class InputRecorder {
  public:
-  InputRecorder();
-  ~InputRecorder();
-
-  std::vector<KeyStroke> Keys() const;
-  std::vector<std::uint32_t> MouseFlags() const;
+  std::vector<KeyStroke> Keys() const {
+    std::vector<KeyStroke> keys;
+    for (const auto& k : recorder_.keys()) keys.push_back({k.virtualKey, k.scanCode, k.flags});
+    return keys;
+  }
+  std::vector<std::uint32_t> MouseFlags() const { return recorder_.mouseFlags(); }
   // Every pointer move asked for, in order.
-  std::vector<PointerPosition> Moves() const;
-  PointerPosition Pointer() const;
-  void PlacePointer(int x, int y);
-  // Forgets what was recorded.
-  void Clear();
+  std::vector<PointerPosition> Moves() const {
+    std::vector<PointerPosition> moves;
+    for (const auto& e : recorder_.events())
+      if (e.kind == platform::RecordingInput::Kind::SetCursorPos)
+        moves.push_back({e.point.x, e.point.y});
+    return moves;
+  }
+  PointerPosition Pointer() {
+    POINT p{};
+    GetCursorPos(&p);
+    return {p.x, p.y};
+  }
+  // Places the pointer and forgets what was recorded.
+  void PlacePointer(int x, int y) {
+    SetCursorPos(x, y);
+    recorder_.clear();
+  }
+  void Clear() { recorder_.clear(); }
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  platform::RecordingInput recorder_{1920, 1080};
+  platform::ScopedSyntheticInput use_{recorder_};
 };
