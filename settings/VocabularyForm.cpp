@@ -277,13 +277,13 @@ void TVocabularyForm::DrawGrid(TBitmap* bitmap) {
   TCanvas* canvas = bitmap->Canvas;
   canvas->Pen->Color = clTeal;
   canvas->Pen->Width = 1;
+  canvas->Brush->Color = clTeal;
   const int width = bitmap->Width;
   GridY = (bitmap->Height + 30) / 10;
   GridX = width / 10;
-  for (int i = 0; i <= 10; ++i) {
-    canvas->MoveTo(1, i * GridY);
-    canvas->LineTo(width, i * GridY);
-  }
+  // A horizontal line from x = 1 to the right edge (leaving out its end
+  // point) is filled as the row of exactly those pixels: far quicker.
+  for (int i = 0; i <= 10; ++i) canvas->FillRect(TRect(1, i * GridY, width, i * GridY + 1));
   for (int j = 0; j <= 10; ++j) {
     canvas->MoveTo(j * GridX, EnvelopeBase + 30);
     canvas->LineTo(j * GridX, 0);

@@ -29,7 +29,7 @@ struct VoiceCursorBench {
   std::unique_ptr<TVocabularyForm> vocabulary;
   std::unique_ptr<TVoiceCursorForm> voice;
 
-  explicit VoiceCursorBench(int type) {
+  VoiceCursorBench(int type, bool plotShown) {
     RegisterComponentsClasses();
     RegisterFormResources();
     SetStartValuesTVareliumForm();
@@ -43,7 +43,7 @@ struct VoiceCursorBench {
     for (int c = 0; c < 7; ++c)
       for (int i = 0; i < 1024; ++i) Settings.VocabularyTemplates[c][i] = float((c * 37 + i) % 225);
     voice->Visible = true;
-    vocabulary->Visible = true;
+    vocabulary->Visible = plotShown;
     voice->StartCursorBtnClick(voice.get());
     voice->Enable1Click(voice.get());
   }
@@ -70,7 +70,7 @@ void Report(benchmark::State& state) {
 }
 
 void BM_VoiceCursorFeed(benchmark::State& state) {
-  VoiceCursorBench b(int(state.range(0)));
+  VoiceCursorBench b(int(state.range(0)), state.range(1) != 0);
   const std::vector<float> in1 = Bursts(64 * kBlock);
   std::vector<float> in2(in1.rbegin(), in1.rend());
   int block = 0;
@@ -82,10 +82,13 @@ void BM_VoiceCursorFeed(benchmark::State& state) {
   }
   Report(state);
 }
-BENCHMARK(BM_VoiceCursorFeed)->ArgName("type")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VoiceCursorFeed)
+    ->ArgNames({"type", "plot"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_VoiceCursorRecognition(benchmark::State& state) {
-  VoiceCursorBench b(int(state.range(0)));
+  VoiceCursorBench b(int(state.range(0)), state.range(1) != 0);
   std::vector<float> s1(kBlock, 120.0f), s2(kBlock, 60.0f);
   bench::Allocations = 0;
   bench::CountingAllocations = true;
@@ -99,8 +102,8 @@ void BM_VoiceCursorRecognition(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(BM_VoiceCursorRecognition)
-    ->ArgName("type")
-    ->DenseRange(0, 1)
+    ->ArgNames({"type", "plot"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
