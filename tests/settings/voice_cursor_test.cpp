@@ -313,13 +313,22 @@ TEST_F(CodeModeTest, ClickLettersClickAndLightTheLedForSomeBlocks) {
   }
 }
 
-TEST_F(CodeModeTest, ClickLetterDisabledClicksNothing) {
+TEST_F(CodeModeTest, DisabledNoClickGoesOut) {
   voice->Disable1Click(voice.get());
   CompleteCode(8);  // O
   for (int i = 0; i < 8; ++i) Block();
   EXPECT_TRUE(input.MouseFlags().empty());
   EXPECT_TRUE(voice->AbClickLED->Checked);
   EXPECT_EQ(voice->CommandPanel->Caption(), "Double Click");
+
+  // Disabled between the two clicks of a Double Click: the second stays in.
+  voice->Enable1Click(voice.get());
+  CompleteCode(8);
+  EXPECT_EQ(input.MouseFlags(), (std::vector<std::uint32_t>{kDown, kUp}));
+  voice->Disable1Click(voice.get());
+  for (int i = 0; i < 8; ++i) Block();
+  EXPECT_EQ(input.MouseFlags().size(), 2u);
+  EXPECT_FALSE(voice->AbClickLED->Checked);
 }
 
 TEST_F(CodeModeTest, RFreezesTheDecoderFor55BlocksWhileThePointerKeepsMoving) {
