@@ -23,12 +23,17 @@ struct CommandRow {
   int Clicks;  // 1 Click, 2 Double Click
   StepChange Step;
 };
+// clang-format off
 constexpr CommandRow kCommands[kCommandCount] = {
-    {-1, false, false, 0, 0, 0, StepChange::Reset}, {0, true, false, 0, -1, 0, StepChange::Grow},
-    {1, true, false, 0, 1, 0, StepChange::Grow},    {2, false, true, -1, 0, 0, StepChange::Grow},
-    {3, false, true, 1, 0, 0, StepChange::Grow},    {-1, false, false, 0, 0, 1, StepChange::Reset},
-    {-1, false, false, 0, 0, 2, StepChange::Reset},
+    {-1, false, false,  0,  0, 0, StepChange::Reset},  // Stop
+    { 0, true,  false,  0, -1, 0, StepChange::Grow},   // Up
+    { 1, true,  false,  0,  1, 0, StepChange::Grow},   // Down
+    { 2, false, true,  -1,  0, 0, StepChange::Grow},   // Left
+    { 3, false, true,   1,  0, 0, StepChange::Grow},   // Right
+    {-1, false, false,  0,  0, 1, StepChange::Reset},  // Click
+    {-1, false, false,  0,  0, 2, StepChange::Reset},  // Double Click
 };
+// clang-format on
 // The texts of each command: for the vocabulary window's status, and for
 // CommandPanel. Kept as strings, so showing one every block allocates nothing.
 const AnsiString& StatusText(int command) {
