@@ -1,25 +1,36 @@
-// Spectrum display windows of the FFT1 to FFT4 blocks.
+// Spectrum display windows of the FFT1 to FFT4 blocks: the amplitude spectra
+// of the block's two inputs as horizontal lime bars, one per pixel row, with
+// frequency rising from the bottom; channel 1 grows left and channel 2 right
+// of a red divider, under a teal grid.
 // The family is one class; each numbered window differs only in its number
-// (Index), which picks its resource, its place among the settings and its
-// feed.
-// The window exists from program start with its caption and size; its
-// controls and behaviour come with the work on the window itself.
+// (Index), which picks its resource, its settings, its divider and its feed.
 #pragma once
 
 #include "displays/NumberedForm.h"
-#include "platform/vcl/Forms.h"
+#include "displays/SpectralForm.h"
 
-class TSpectrumForm : public TForm {
+class TSpectrumForm : public TSpectralForm {
  public:
   // Index: the window's number within the family, 1..4.
   TSpectrumForm(TComponent* Owner, int index);
 
-  const int Index;
+  // The per-block feed: analyses the enabled channels and redraws the image.
+  // mode has no effect.
+  void DrawSpectrum(const float* in1, const float* in2, std::int32_t mode, std::int32_t blockSize);
 
-  // Re-reads the settings store into the window's controls. Until the
-  // controls exist it only counts its calls.
+  // Re-reads the settings store into the controls; the same steps as show.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;
+  int RefreshSettingsCalls = 0;  // lets the program's refresh be observed
+
+  void FormShow(TObject* Sender);
+  void FormResize(TObject* Sender);
+  void SpectrumImagePanelResize(TObject* Sender);
+  void SpectrumBoxPaint(TObject* Sender) { BoxPaint(Sender); }
+
+ private:
+  void ShowSteps();
+  // Bars of one channel from the divider edge x0, growing by direction.
+  void DrawBars(int x0, int direction);
 };
 
 using TSpectrumForm1 = TNumberedForm<TSpectrumForm, 1>;

@@ -1,12 +1,208 @@
 #include "displays/WaterfallForm.h"
 
+#include <QImage>
+#include <algorithm>
+#include <cstring>
+
+#include "model/NumericConvert.h"
+#include "model/SettingsStore.h"
+#include "platform/vcl/GraphicControls.h"
+#include "platform/vcl/StdCtrls.h"
+
 TWaterfallForm1* WaterfallForm1 = nullptr;
 TWaterfallForm2* WaterfallForm2 = nullptr;
 TWaterfallForm3* WaterfallForm3 = nullptr;
 TWaterfallForm4* WaterfallForm4 = nullptr;
 
-TWaterfallForm::TWaterfallForm(TComponent* Owner, int index) : TForm(Owner), Index(index) {
-  LoadFormResource(NumberedClassName("TWaterfallForm", index));
+namespace {
+
+const SpectralFormNames kNames = {"WaterfallCntrlPanel",
+                                  "WaterfallImagePanel",
+                                  "WaterfallBox",
+                                  "AbWaterfallSw",
+                                  "AbWaterfallSwClick",
+                                  "SaveGraphicsDialog2",
+                                  "CopyFormtoClipboard1Click",
+                                  "SaveFormtoFile1Click",
+                                  "CopyGraphictoClipboard1Click",
+                                  "SaveGraphictoFile1Click"};
+
+// Palette bands: a level below Below takes the colour (levels under 10 are
+// black, levels from 235 on yellow).
+struct PaletteBand {
+  std::int32_t Below;
+  TColor Color;
+};
+constexpr PaletteBand kPalette[] = {{10, clBlack}, {20, clMaroon},  {30, clPurple}, {40, clNavy},
+                                    {50, clBlue},  {60, clOlive},   {80, clGray},   {100, clSilver},
+                                    {120, clTeal}, {160, clGreen},  {180, clTeal},  {200, clLime},
+                                    {220, clRed},  {235, clFuchsia}};
+
+QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The pixel of a level in a colour mode; false: the mode writes no pixel.
+bool LevelPixel(std::int32_t mode, std::int32_t level, QRgb& pixel) {
+  if (mode < 4 || mode > 9) return false;
+  if (level < 0) {
+    pixel = qRgb(0, 0, 0);
+    return true;
+  }
+  switch (mode) {
+    case 4:
+      pixel = Rgb(TWaterfallForm::PaletteColor(level));
+      break;
+    case 5:
+      pixel = qRgb(level, level, level);
+      break;
+    case 6:
+      pixel = qRgb(level, 0, 0);
+      break;
+    case 7:
+      pixel = qRgb(0, level, 0);
+      break;
+    case 8:
+      pixel = qRgb(0, 0, level);
+      break;
+    default:
+      pixel = qRgb(0, level, level);
+      break;
+  }
+  return true;
 }
 
-void TWaterfallForm::RefreshSettings() { ++RefreshSettingsCalls; }
+}  // namespace
+
+TWaterfallForm::TWaterfallForm(TComponent* Owner, int index)
+    : TSpectralForm(Owner, index, kNames, WaterfallEntries(index)),
+      HistoryImage(std::make_unique<TBitmap>()) {
+  Bind("FormCreate", &TWaterfallForm::FormCreate);
+  Bind("FormShow", &TWaterfallForm::FormShow);
+  Bind("FormResize", &TWaterfallForm::FormResize);
+  Bind("WaterfallImagePanelResize", &TWaterfallForm::WaterfallImagePanelResize);
+  Bind("WaterfallBoxPaint", &TWaterfallForm::WaterfallBoxPaint);
+  LoadFormResource(NumberedClassName("TWaterfallForm", index));
+  if (index == 2) ImagePanel->Left = CntrlPanel->Width + 1;
+  TakeDividers();
+  ImageHeight = ImagePanel->Height;
+  Front.DisplaySpan = 64;
+  // The images exist from construction, so a feed before OnCreate is safe.
+  FormCreate(this);
+}
+
+TWaterfallForm::~TWaterfallForm() = default;
+
+void TWaterfallForm::FormCreate(TObject*) {
+  SizeImage(HistoryImage.get());
+  SizeImage(DisplayImage.get());
+}
+
+TColor TWaterfallForm::PaletteColor(std::int32_t level) {
+  for (const PaletteBand& band : kPalette)
+    if (level < band.Below) return band.Color;
+  return clYellow;
+}
+
+void TWaterfallForm::TakeDividers() {
+  DividerLeft = Box->Width / 2 - 7;
+  DividerRight = Box->Width / 2 + 3;
+  Front.SizeAxis(DividerLeft);
+}
+
+void TWaterfallForm::FormShow(TObject*) { ShowSteps(); }
+
+void TWaterfallForm::RefreshSettings() {
+  ++RefreshSettingsCalls;
+  ShowSteps();
+}
+
+void TWaterfallForm::ShowSteps() {
+  PrepareShow();
+  RestoreSwitches();
+  RestoreSpan();
+  RestoreGains(false);
+}
+
+void TWaterfallForm::FormResize(TObject*) {
+  // The images come out cleared: the image area's own resize runs before the
+  // window's, while the images still had the old size.
+  SizeImage(HistoryImage.get());
+  SizeImage(DisplayImage.get());
+  ImageHeight = ImagePanel->Height;
+  TakeDividers();
+  Front.WidthRatio = static_cast<float>(ImagePanel->Width) / *Entries.WidthDivisor;
+}
+
+void TWaterfallForm::WaterfallImagePanelResize(TObject*) {
+  if (resizing_panel_) return;
+  for (TBitmap* image : {HistoryImage.get(), DisplayImage.get()}) {
+    TCanvas* canvas = image->Canvas;
+    canvas->Brush->Color = clBlack;
+    canvas->Pen->Color = clBlack;
+    canvas->Pen->Width = 1;
+    canvas->Rectangle(0, 0, ImagePanel->Width, ImageHeight);
+  }
+  // Setting the panel's place resizes it again; that resize has nothing left
+  // to do.
+  resizing_panel_ = true;
+  ImagePanel->Width = Width - CntrlPanel->Width - 8;
+  ImagePanel->Left = CntrlPanel->Width + 1;
+  resizing_panel_ = false;
+}
+
+void TWaterfallForm::WriteRow(int x0, bool enabled) {
+  QImage& image = HistoryImage->Image();
+  if (image.height() < 1 || x0 < 0) return;
+  auto* row = reinterpret_cast<QRgb*>(image.scanLine(0));
+  // Columns beyond the image (a stale divider) are left out.
+  const int columns = std::min(DividerLeft, image.width() - x0);
+  const std::int32_t mode = *Entries.ColourMode;
+  const float* levels = Front.PixelLevels.data();
+  for (int x = 0; x < columns; ++x) {
+    if (!enabled) {
+      row[x0 + x] = qRgb(0, 0, 0);
+      continue;
+    }
+    const std::int32_t level = TruncToInt(std::min(levels[x], 255.0f));
+    QRgb pixel;
+    if (LevelPixel(mode, level, pixel)) row[x0 + x] = pixel;
+  }
+}
+
+void TWaterfallForm::Scroll() {
+  QImage& history = HistoryImage->Image();
+  QImage& display = DisplayImage->Image();
+  const int h = history.height();
+  if (h < 2) return;
+  const qsizetype line = history.bytesPerLine();
+  // Rows 0..h-2 one row down in place, then the same rows into the display
+  // image one row down; its row 0 keeps what it had.
+  std::memmove(history.scanLine(1), history.scanLine(0), line * (h - 1));
+  if (display.size() != history.size() || display.bytesPerLine() != line) return;
+  std::memcpy(display.scanLine(1), history.scanLine(0), line * (h - 1));
+}
+
+void TWaterfallForm::DrawWaterfall(const float* in1, const float* in2, std::int32_t,
+                                   std::int32_t blockSize) {
+  // At a block size the analysis does not know, the picture stays as it was.
+  if (!SpectralFrontEnd::Analyses(blockSize)) return;
+  PrepareForBlockSize(blockSize);
+  const float scale = *Entries.Scale;
+  const int width = ImagePanel->Width;
+  const float* inputs[2] = {in1, in2};
+  const int starts[2] = {0, DividerRight};
+  for (int c = 0; c < 2; ++c) {
+    const bool enabled = Entries.Enable[c] == 1;
+    // An axis below one pixel still moves the history.
+    if (enabled) Front.Analyse(c, inputs[c], blockSize, scale, width, DividerLeft);
+    if (DividerLeft >= 1) WriteRow(starts[c], enabled);
+  }
+  Scroll();
+
+  TCanvas* canvas = DisplayImage->Canvas;
+  canvas->Brush->Color = clRed;
+  canvas->Pen->Color = clRed;
+  canvas->Pen->Width = 1;
+  canvas->Rectangle(DividerLeft, 0, DividerRight, ImageHeight - 2);
+  DrawGrid(0.1, 10, 0.125, 8);
+  Box->Canvas->Draw(0, 0, DisplayImage.get());
+}

@@ -1,25 +1,50 @@
-// Waterfall display windows of the Waterfall1 to Waterfall4 blocks.
+// Waterfall display windows of the Waterfall1 to Waterfall4 blocks: each
+// block adds one row of coloured pixels (the spectra of the two inputs, side
+// by side on either side of a red divider) at the top of the picture, which
+// scrolls down one row per block under a teal grid.
 // The family is one class; each numbered window differs only in its number
-// (Index), which picks its resource, its place among the settings and its
-// feed.
-// The window exists from program start with its caption and size; its
-// controls and behaviour come with the work on the window itself.
+// (Index), which picks its resource, its settings and its feed.
 #pragma once
 
-#include "displays/NumberedForm.h"
-#include "platform/vcl/Forms.h"
+#include <memory>
 
-class TWaterfallForm : public TForm {
+#include "displays/NumberedForm.h"
+#include "displays/SpectralForm.h"
+#include "platform/vcl/Graphics.h"
+
+class TWaterfallForm : public TSpectralForm {
  public:
   // Index: the window's number within the family, 1..4.
   TWaterfallForm(TComponent* Owner, int index);
+  ~TWaterfallForm() override;
 
-  const int Index;
+  // The per-block feed: writes the new row, scrolls, draws divider and grid.
+  // mode has no effect.
+  void DrawWaterfall(const float* in1, const float* in2, std::int32_t mode, std::int32_t blockSize);
 
-  // Re-reads the settings store into the window's controls. Until the
-  // controls exist it only counts its calls.
+  // Re-reads the settings store into the controls; the same steps as show.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;
+  int RefreshSettingsCalls = 0;  // lets the program's refresh be observed
+
+  // The colour of a level (0..255) in the palette colour mode.
+  static TColor PaletteColor(std::int32_t level);
+
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormResize(TObject* Sender);
+  void WaterfallImagePanelResize(TObject* Sender);
+  void WaterfallBoxPaint(TObject* Sender) { BoxPaint(Sender); }
+
+  std::unique_ptr<TBitmap> HistoryImage;
+
+ private:
+  void ShowSteps();
+  void TakeDividers();
+  // Row 0 of HistoryImage from column x0 on: the channel's levels in the
+  // colour mode, or black for a disabled channel.
+  void WriteRow(int x0, bool enabled);
+  void Scroll();
+  bool resizing_panel_ = false;
 };
 
 using TWaterfallForm1 = TNumberedForm<TWaterfallForm, 1>;

@@ -1,0 +1,134 @@
+#include "displays/SpectralForm.h"
+
+#include <string>
+
+#include "displays/DisplayImageCommands.h"
+#include "model/NumericConvert.h"
+#include "model/SettingsStore.h"
+#include "platform/components/AbDial.h"
+#include "platform/components/AbSwitches.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/GraphicControls.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/StdCtrls.h"
+
+TSpectralForm::TSpectralForm(TComponent* Owner, int index, const SpectralFormNames& names,
+                             SpectralEntries entries)
+    : TForm(Owner), Index(index), Entries(entries), DisplayImage(std::make_unique<TBitmap>()) {
+  Bind("AbDialChan1Click", &TSpectralForm::AbDialChan1Click);
+  Bind("AbDialChan1ValueChange", &TSpectralForm::AbDialChan1ValueChange);
+  Bind("AbDialChan2Click", &TSpectralForm::AbDialChan2Click);
+  Bind("AbDialChan2ValueChange", &TSpectralForm::AbDialChan2ValueChange);
+  Bind("Chan1EnableSwClick", &TSpectralForm::Chan1EnableSwClick);
+  Bind("Chan2EnableSwClick", &TSpectralForm::Chan2EnableSwClick);
+  Bind(names.RunSwClick, &TSpectralForm::RunSwClick);
+  Bind("VerticalPtsUpDnClick", &TSpectralForm::VerticalPtsUpDnClick);
+  Bind(names.CopyForm, &TSpectralForm::CopyFormClick);
+  Bind(names.SaveForm, &TSpectralForm::SaveFormClick);
+  Bind(names.CopyGraphic, &TSpectralForm::CopyGraphicClick);
+  Bind(names.SaveGraphic, &TSpectralForm::SaveGraphicClick);
+  BindComponent(names.CntrlPanel, CntrlPanel);
+  BindComponent(names.ImagePanel, ImagePanel);
+  BindComponent(names.Box, Box);
+  BindComponent("GroupBox1", GroupBox1);
+  BindComponent("GroupBox2", GroupBox2);
+  BindComponent("GroupBox3", GroupBox3);
+  BindComponent("AbDialChan1", AbDialChan1);
+  BindComponent("AbDialChan2", AbDialChan2);
+  BindComponent("VerticalPointsMemo", VerticalPointsMemo);
+  BindComponent("VerticalPtsUpDn", VerticalPtsUpDn);
+  BindComponent("Chan1EnableSw", Chan1EnableSw);
+  BindComponent("Chan2EnableSw", Chan2EnableSw);
+  BindComponent(names.RunSw, RunSw);
+  BindComponent(names.SaveDialog, SaveDialog);
+}
+
+TSpectralForm::~TSpectralForm() = default;
+
+void TSpectralForm::SetGain(int c, TAbDial* dial) {
+  const auto g = static_cast<float>(dial->Value);
+  Entries.GainDb[c] = g;
+  Front.ChannelGain[c] = SpectralFrontEnd::GainOf(g);
+}
+
+void TSpectralForm::AbDialChan1Click(TObject*) { SetGain(0, AbDialChan1); }
+void TSpectralForm::AbDialChan1ValueChange(TObject*) { SetGain(0, AbDialChan1); }
+void TSpectralForm::AbDialChan2Click(TObject*) { SetGain(1, AbDialChan2); }
+void TSpectralForm::AbDialChan2ValueChange(TObject*) { SetGain(1, AbDialChan2); }
+
+void TSpectralForm::Chan1EnableSwClick(TObject*) {
+  Entries.Enable[0] = Chan1EnableSw->Checked ? 1 : 0;
+}
+void TSpectralForm::Chan2EnableSwClick(TObject*) {
+  Entries.Enable[1] = Chan2EnableSw->Checked ? 1 : 0;
+}
+void TSpectralForm::RunSwClick(TObject*) { *Entries.Run = RunSw->Checked ? 1 : 0; }
+
+void TSpectralForm::VerticalPtsUpDnClick(TObject*, TUDBtnType) {
+  if (Front.SelectSpan(VerticalPtsUpDn->Position, Settings.BlockSize, Entries.VerticalPts))
+    VerticalPointsMemo->Lines->Text = std::to_string(Front.DisplaySpan);
+}
+
+void TSpectralForm::CopyFormClick(TObject*) { CopyWindowImage(this); }
+void TSpectralForm::SaveFormClick(TObject*) { SaveWindowImage(this, SaveDialog); }
+void TSpectralForm::CopyGraphicClick(TObject*) { CopyDisplayImage(DisplayImage.get()); }
+void TSpectralForm::SaveGraphicClick(TObject*) { SaveDisplayImage(DisplayImage.get(), SaveDialog); }
+
+int TSpectralForm::ImagePanelWidth() const { return ImagePanel->Width; }
+
+void TSpectralForm::PrepareShow() {
+  *Entries.Scale = 5.0f;
+  Front.BuildWindow(Settings.BlockSize);
+  ImageHeight = ImagePanel->Height;
+  Front.WidthRatio = static_cast<float>(ImagePanelWidth()) / *Entries.WidthDivisor;
+}
+
+void TSpectralForm::RestoreSwitches() {
+  Chan1EnableSw->Checked = Entries.Enable[0] == 1;
+  Chan2EnableSw->Checked = Entries.Enable[1] == 1;
+  RunSw->Checked = *Entries.Run == 1;
+}
+
+void TSpectralForm::RestoreSpan() {
+  VerticalPtsUpDn->Position = *Entries.VerticalPts;
+  VerticalPtsUpDnClick(VerticalPtsUpDn, btNext);
+}
+
+void TSpectralForm::RestoreGains(bool wholeDecibels) {
+  TAbDial* dials[2] = {AbDialChan1, AbDialChan2};
+  for (int c = 0; c < 2; ++c) {
+    const float stored = Entries.GainDb[c];
+    dials[c]->Value = wholeDecibels ? TruncToInt(stored) : stored;
+    SetGain(c, dials[c]);
+  }
+}
+
+void TSpectralForm::PrepareForBlockSize(std::int32_t blockSize) {
+  if (Front.Prepare(blockSize, VerticalPtsUpDn->Position, Entries.VerticalPts))
+    VerticalPointsMemo->Lines->Text = std::to_string(Front.DisplaySpan);
+}
+
+void TSpectralForm::BoxPaint(TObject*) { Box->Canvas->Draw(0, 0, DisplayImage.get()); }
+
+void TSpectralForm::SizeImage(TBitmap* image) {
+  image->SetSize(ImagePanel->Width, ImagePanel->Height);
+  image->Canvas->Brush->Color = clBlack;
+  image->Canvas->FillRect(TRect(0, 0, image->Width, image->Height));
+}
+
+void TSpectralForm::DrawGrid(double stepYFactor, int rows, double stepXFactor, int columns) {
+  TCanvas* canvas = DisplayImage->Canvas;
+  const int width = DisplayImage->Width;
+  GridStepY = TruncToInt(DisplayImage->Height * stepYFactor);
+  GridStepX = TruncToInt(width * stepXFactor);
+  canvas->Brush->Color = clTeal;
+  canvas->Pen->Color = clTeal;
+  for (int i = 0; i <= rows; ++i) {
+    canvas->MoveTo(1, i * GridStepY);
+    canvas->LineTo(width, i * GridStepY);
+  }
+  for (int j = 0; j <= columns; ++j) {
+    canvas->MoveTo(j * GridStepX, ImageHeight);
+    canvas->LineTo(j * GridStepX, 0);
+  }
+}
