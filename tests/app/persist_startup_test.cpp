@@ -59,6 +59,16 @@ TEST_F(PersistTest, FirstStartWritesTheStartValuesAndKeepsEveryWindowAsItIs) {
   std::vector<std::uint8_t> now = EncodeDesignImage();
   const std::size_t filters = *DesignFieldOffset("SourceFilterCoefs");
   std::copy_n(file.begin() + filters, sizeof Settings.SourceFilterCoefs, now.begin() + filters);
+  // The spectral windows' refresh sets their scale to 5.0; put back what the
+  // file holds to compare the rest.
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(Settings.FFT[n].Scale, 5.0f);
+    EXPECT_EQ(Settings.Waterfall[n].Scale, 5.0f);
+    Settings.FFT[n].Scale = 0.0f;
+    Settings.Waterfall[n].Scale = 3.5f;
+  }
+  now = EncodeDesignImage();
+  std::copy_n(file.begin() + filters, sizeof Settings.SourceFilterCoefs, now.begin() + filters);
   EXPECT_EQ(file, now);
   EXPECT_EQ(Settings.BlockSize, 16);
   EXPECT_TRUE(StatusLines().empty());

@@ -66,7 +66,7 @@ TEST_F(WindowRegistryTest, InstalledFeedsMatchTheRunSuitesFeeds) {
   std::uint8_t* switches[] = {
       &Settings.Scope[1].Run,     &Settings.Scope[2].Run,     &Settings.FFT[1].Run,
       &Settings.FFT[2].Run,       &Settings.FFT[3].Run,       &Settings.FFT[4].Run,
-      &Settings.ChartRun,      &Settings.Waterfall[1].Run, &Settings.Waterfall[2].Run,
+      &Settings.ChartRun,         &Settings.Waterfall[1].Run, &Settings.Waterfall[2].Run,
       &Settings.Waterfall[3].Run, &Settings.Waterfall[4].Run, &Settings.EyeCursorRun};
   for (std::uint8_t* on : switches) {
     for (std::uint8_t* s : switches) *s = 0;
