@@ -16,10 +16,21 @@
 class TBitmap::Device : public CanvasDevice {
  public:
   explicit Device(TBitmap& b) : b_(b) {}
-  QImage* Image() override { return b_.image_->isNull() ? nullptr : b_.image_.get(); }
+  QImage* Image() override {
+    b_.HoldPixels();
+    return b_.image_->isNull() ? nullptr : b_.image_.get();
+  }
   TPoint Origin() override { return TPoint(); }
-  QRegion Clip() override { return QRegion(b_.image_->rect()); }
+  QRegion Clip() override { return QRegion(0, 0, b_.width_, b_.height_); }
   void Changed(const TRect&) override { FireEvent(b_.OnChange, &b_); }
+  // A blank bitmap filled whole stays blank, in the new colour; one that
+  // holds pixels is drawn on as usual, so a fill never frees and retakes them.
+  bool FillWhole(const QRect& area, uint32_t rgb) override {
+    if (!b_.blank_ || !area.contains(QRect(0, 0, b_.width_, b_.height_))) return false;
+    b_.blank_rgb_ = rgb;
+    FireEvent(b_.OnChange, &b_);
+    return true;
+  }
 
  private:
   TBitmap& b_;
@@ -32,38 +43,69 @@ TBitmap::TBitmap()
 
 TBitmap::~TBitmap() { delete Canvas; }
 
-int TBitmap::GetWidth() const { return image_->isNull() ? 0 : image_->width(); }
-int TBitmap::GetHeight() const { return image_->isNull() ? 0 : image_->height(); }
-bool TBitmap::GetEmpty() const {
-  return image_->isNull() || image_->width() == 0 || image_->height() == 0;
-}
+int TBitmap::GetWidth() const { return width_; }
+int TBitmap::GetHeight() const { return height_; }
+bool TBitmap::GetEmpty() const { return width_ == 0 || height_ == 0; }
 void TBitmap::SetWidth(int v) { SetSize(v, GetHeight()); }
 void TBitmap::SetHeight(int v) { SetSize(GetWidth(), v); }
+
+void TBitmap::HoldPixels() {
+  if (!blank_) return;
+  if (width_ > 0 && height_ > 0) {
+    QImage pixels(width_, height_, QImage::Format_RGB32);
+    if (pixels.isNull()) throw EOutOfResources("Out of system resources");
+    pixels.fill(blank_rgb_);
+    *image_ = std::move(pixels);
+  }
+  blank_ = false;
+}
+
+bool TBitmap::Blank(uint32_t* rgb) const {
+  if (blank_ && rgb) *rgb = blank_rgb_;
+  return blank_;
+}
 
 void TBitmap::SetSize(int AWidth, int AHeight) {
   // A bitmap is a drawing surface: it never outgrows the largest screen.
   AWidth = std::clamp(AWidth, 0, MaxWindowWidth());
   AHeight = std::clamp(AHeight, 0, MaxWindowHeight());
-  if (AWidth == GetWidth() && AHeight == GetHeight()) return;
-  if (AWidth == 0 || AHeight == 0) {
+  if (AWidth == 0 || AHeight == 0) AWidth = AHeight = 0;
+  if (AWidth == width_ && AHeight == height_) return;
+  if (AWidth == 0) {
     *image_ = QImage();
+    blank_ = true;
+    blank_rgb_ = 0xFFFFFFFFu;
+  } else if (blank_ && (blank_rgb_ == 0xFFFFFFFFu || (AWidth <= width_ && AHeight <= height_))) {
+    // New pixels are white, kept ones keep their colour: still one colour.
   } else {
+    HoldPixels();
     QImage next(AWidth, AHeight, QImage::Format_RGB32);
     if (next.isNull()) throw EOutOfResources("Out of system resources");
     next.fill(0xFFFFFFFFu);
-    const int w = std::min(AWidth, GetWidth()), h = std::min(AHeight, GetHeight());
+    const int w = std::min(AWidth, width_), h = std::min(AHeight, height_);
     for (int y = 0; y < h; ++y)
       std::memcpy(next.scanLine(y), image_->constScanLine(y), size_t(w) * 4);
     *image_ = std::move(next);
   }
+  width_ = AWidth;
+  height_ = AHeight;
   FireEvent(OnChange, this);
 }
 
-QImage& TBitmap::Image() { return *image_; }
-const QImage& TBitmap::Image() const { return *image_; }
+QImage& TBitmap::Image() {
+  HoldPixels();
+  return *image_;
+}
+const QImage& TBitmap::Image() const {
+  const_cast<TBitmap*>(this)->HoldPixels();
+  return *image_;
+}
 
 void TBitmap::SetImage(const QImage& image) {
   *image_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+  width_ = image_->width();
+  height_ = image_->height();
+  blank_ = false;
   FireEvent(OnChange, this);
 }
 
@@ -71,6 +113,15 @@ void TBitmap::Assign(TPersistent* Source) {
   if (auto* b = dynamic_cast<TBitmap*>(Source)) {
     if (b == this) return;
     pixel_format_ = b->pixel_format_;
+    if (b->blank_) {
+      *image_ = QImage();
+      width_ = b->width_;
+      height_ = b->height_;
+      blank_ = true;
+      blank_rgb_ = b->blank_rgb_;
+      FireEvent(OnChange, this);
+      return;
+    }
     SetImage(*b->image_);
     return;
   }
@@ -96,6 +147,7 @@ uint32_t Get32(const unsigned char* p) {
 }  // namespace
 
 void TBitmap::SaveToStream(std::ostream& Stream) {
+  HoldPixels();
   const int w = GetWidth(), h = GetHeight();
   const int bits = pixel_format_ == pf32bit ? 32 : 24;
   const uint32_t rowBytes = ((uint32_t(w) * bits / 8) + 3u) & ~3u;
@@ -205,6 +257,9 @@ void TBitmap::LoadFromStream(std::istream& Stream) {
   }
   pixel_format_ = bits == 32 ? pf32bit : bits == 8 ? pf8bit : pf24bit;
   *image_ = std::move(img);
+  width_ = image_->width();
+  height_ = image_->height();
+  blank_ = false;
   FireEvent(OnChange, this);
 }
 

@@ -389,6 +389,12 @@ void TCanvas::Polyline(std::span<const TPoint> Points) {
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   const TRect rc = Normalised(X1, Y1, X2, Y2);
   if (rc.Width() == 0 || rc.Height() == 0) return;
+  // Filled and framed in one colour, a rectangle is a plain fill.
+  const bool oneColour =
+      Pen->Style == psClear || (Pen->Width <= 1 && PenRgb(Pen) == BrushRgb(Brush));
+  if (Pen->Mode == pmCopy && Brush->Style != bsClear && oneColour &&
+      OfferWholeFill(rc, BrushRgb(Brush)))
+    return;
   CanvasRaster r(*this);
   if (!r.ok()) return;
   const TPenMode mode = Pen->Mode;
@@ -422,6 +428,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 
 void TCanvas::FillRect(const TRect& rc) {
   if (Brush->Style == bsClear || rc.Right <= rc.Left || rc.Bottom <= rc.Top) return;
+  if (OfferWholeFill(rc, BrushRgb(Brush))) return;
   CanvasRaster r(*this);
   if (!r.ok()) return;
   const uint32_t brush = BrushRgb(Brush);
@@ -630,12 +637,29 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRe
 void TCanvas::Draw(int X, int Y, TBitmap* Graphic) {
   if (!Graphic || Graphic->Empty) return;
   const int w = Graphic->Width, h = Graphic->Height;
-  CanvasRaster r(*this);
-  if (r.ok()) Blit(r, TRect(X, Y, X + w, Y + h), Graphic->Image(), TRect(0, 0, w, h));
+  StretchDraw(TRect(X, Y, X + w, Y + h), Graphic);
 }
 
 void TCanvas::StretchDraw(const TRect& rc, TBitmap* Graphic) {
-  if (!Graphic || Graphic->Empty) return;
+  if (!Graphic || Graphic->Empty || rc.Right <= rc.Left || rc.Bottom <= rc.Top) return;
+  // A bitmap of one colour that holds no pixels is drawn as that colour,
+  // without taking its pixels.
+  uint32_t blank = 0;
+  if (Graphic->Blank(&blank)) {
+    if (OfferWholeFill(rc, blank & 0xFFFFFF)) return;
+    CanvasRaster r(*this);
+    if (!r.ok()) return;
+    for (int y = rc.Top; y < rc.Bottom; ++y) r.Span(y, rc.Left, rc.Right - 1, blank, pmCopy);
+    return;
+  }
   CanvasRaster r(*this);
   if (r.ok()) Blit(r, rc, Graphic->Image(), TRect(0, 0, Graphic->Width, Graphic->Height));
+}
+
+bool TCanvas::OfferWholeFill(const TRect& rc, uint32_t rgb) {
+  CanvasDevice* d = Device();
+  if (d == nullptr) return false;
+  const TPoint o = d->Origin();
+  return d->FillWhole(QRect(rc.Left + o.x, rc.Top + o.y, rc.Width(), rc.Height()),
+                      0xFF000000u | rgb);
 }

@@ -20,6 +20,7 @@
 class QImage;
 class QFont;
 class QRegion;
+class QRect;
 
 // ---------------------------------------------------------------------------
 // Colours: 0x00BBGGRR. Values with the top bit set name system colours,
@@ -245,6 +246,14 @@ class CanvasDevice {
   virtual QRegion Clip() = 0;
   // Called after pixels inside `imageRect` changed.
   virtual void Changed(const TRect& imageRect) = 0;
+  // Offered before a plain fill of `area` (canvas coordinates) with the
+  // colour `rgb` (0xFFRRGGBB): a device that can take it without touching
+  // pixels returns true, and the fill is done.
+  virtual bool FillWhole(const QRect& area, uint32_t rgb) {
+    (void)area;
+    (void)rgb;
+    return false;
+  }
 };
 
 class TCanvas;
@@ -339,6 +348,9 @@ class TCanvas : public TPersistent {
  private:
   friend class CanvasPixels::Ref;
   friend class CanvasRaster;
+  // Offers a plain fill of rc with rgb (0xRRGGBB) to the device; true when
+  // the device took it whole.
+  bool OfferWholeFill(const TRect& rc, uint32_t rgb);
   CanvasDevice* device_;
   TPoint pen_pos_;
   int dash_phase_ = 0;
@@ -365,6 +377,12 @@ class TBitmap : public TPersistent {
   std::unique_ptr<QImage> image_;
   std::unique_ptr<Device> device_;
   TPixelFormat pixel_format_ = pf24bit;
+  // A bitmap that was only sized, or filled whole with one colour, holds no
+  // pixels: every pixel is blank_rgb_ until the first drawing needs them.
+  int width_ = 0, height_ = 0;
+  bool blank_ = true;
+  uint32_t blank_rgb_ = 0xFFFFFFFFu;
+  void HoldPixels();
 
  public:
   TBitmap();
@@ -400,8 +418,11 @@ class TBitmap : public TPersistent {
 
   TNotifyEvent OnChange;
 
-  // Platform access to the pixels (Format_RGB32).
+  // Platform access to the pixels (Format_RGB32); a blank bitmap takes its
+  // pixels here.
   QImage& Image();
   const QImage& Image() const;
   void SetImage(const QImage& image);
+  // Whether the bitmap holds no pixels yet; if so, every pixel is *rgb.
+  bool Blank(uint32_t* rgb) const;
 };

@@ -155,4 +155,67 @@ TEST(Bitmap, ResizeKeepsPixelsAndFillsNewOnesWhite) {
   b->Canvas->LineTo(5, 5);  // drawing on an empty bitmap does nothing
 }
 
+// A bitmap that was only sized or filled whole with one colour holds no
+// pixels, yet reads, draws and grows as if it did; the first drawing that
+// needs pixels takes them in that colour.
+TEST(Bitmap, SizedOrFilledWholeItHoldsNoPixelsUntilDrawnOn) {
+  TBitmap b;
+  b.SetSize(4000, 3000);
+  uint32_t rgb = 0;
+  EXPECT_TRUE(b.Blank(&rgb));
+  EXPECT_EQ(rgb, 0xFFFFFFFFu);
+  b.Canvas->Brush->Color = clBlack;
+  b.Canvas->Pen->Color = clBlack;
+  b.Canvas->Rectangle(0, 0, 4000, 3000);
+  EXPECT_TRUE(b.Blank(&rgb));
+  EXPECT_EQ(rgb, 0xFF000000u);
+  b.Canvas->Brush->Color = clTeal;
+  b.Canvas->FillRect(TRect(-5, -5, 4005, 3005));
+  ASSERT_TRUE(b.Blank(&rgb));
+  EXPECT_EQ(rgb, 0xFF008080u);
+  // Framed in another colour, or partly filled, it is drawn into.
+  TBitmap framed;
+  framed.SetSize(4, 4);
+  framed.Canvas->Brush->Color = clBlack;
+  framed.Canvas->Pen->Color = clRed;
+  framed.Canvas->Rectangle(0, 0, 4, 4);
+  EXPECT_FALSE(framed.Blank(nullptr));
+  EXPECT_EQ(TColor(framed.Canvas->Pixels[0][0]), clRed);
+  EXPECT_EQ(TColor(framed.Canvas->Pixels[1][1]), clBlack);
+
+  // Drawn on another bitmap, it paints its colour, clipped, and stays blank.
+  TBitmap target;
+  target.SetSize(10, 10);
+  target.Canvas->Draw(2, 2, &b);
+  EXPECT_EQ(TColor(target.Canvas->Pixels[1][1]), clWhite);
+  EXPECT_EQ(TColor(target.Canvas->Pixels[2][2]), clTeal);
+  EXPECT_EQ(TColor(target.Canvas->Pixels[9][9]), clTeal);
+  EXPECT_TRUE(b.Blank(nullptr));
+
+  // A partial fill takes the pixels, the rest in the bitmap's colour; from
+  // then on a whole fill draws into them.
+  b.Canvas->Brush->Color = clRed;
+  b.Canvas->FillRect(TRect(0, 0, 10, 10));
+  EXPECT_FALSE(b.Blank(nullptr));
+  EXPECT_EQ(TColor(b.Canvas->Pixels[5][5]), clRed);
+  EXPECT_EQ(TColor(b.Canvas->Pixels[3999][2999]), clTeal);
+  b.Canvas->Brush->Color = clNavy;
+  b.Canvas->FillRect(TRect(0, 0, 4000, 3000));
+  EXPECT_FALSE(b.Blank(nullptr));
+  EXPECT_EQ(TColor(b.Canvas->Pixels[5][5]), clNavy);
+
+  // Resized: new pixels are white, kept ones keep their colour.
+  TBitmap grown;
+  grown.SetSize(6, 6);
+  grown.Canvas->Brush->Color = clBlack;
+  grown.Canvas->FillRect(TRect(0, 0, 6, 6));
+  grown.SetSize(4, 4);
+  EXPECT_TRUE(grown.Blank(nullptr));
+  grown.SetSize(8, 5);
+  EXPECT_EQ(TColor(grown.Canvas->Pixels[3][3]), clBlack);
+  EXPECT_EQ(TColor(grown.Canvas->Pixels[6][1]), clWhite);
+  EXPECT_EQ(TColor(grown.Canvas->Pixels[2][4]), clWhite);
+  EXPECT_EQ(grown.Image().size(), QSize(8, 5));
+}
+
 }  // namespace
