@@ -84,10 +84,10 @@ TTimeLineForm::TTimeLineForm(TComponent* Owner, int index)
   Bind("GainUpDnClick", &TTimeLineForm::GainUpDnClick);
   Bind("OffsetUpDnClick", &TTimeLineForm::OffsetUpDnClick);
   Bind("TimeScaleUpDnClick", &TTimeLineForm::TimeScaleUpDnClick);
-  Bind("CopytoClipboard1Click", &TTimeLineForm::CopytoClipboard1Click);
-  Bind("SavetoFile1Click", &TTimeLineForm::SavetoFile1Click);
-  Bind("CopyFormtoClipboard1Click", &TTimeLineForm::CopyFormtoClipboard1Click);
-  Bind("SaveFormtoClipboard1Click", &TTimeLineForm::SaveFormtoClipboard1Click);
+  BindDisplayImageMenu(*this,
+                       {"CopytoClipboard1Click", "SavetoFile1Click", "CopyFormtoClipboard1Click",
+                        "SaveFormtoClipboard1Click"},
+                       DisplayImage, SaveTimelineDialog);
   Bind("Exit1Click", &TTimeLineForm::Exit1Click);
   BindComponent("TimeBasePanel", TimeBasePanel);
   BindComponent("SpectrumBox3", SpectrumBox3);
@@ -114,14 +114,17 @@ TTimeLineForm::TTimeLineForm(TComponent* Owner, int index)
   BindComponent("SaveTimelineDialog", SaveTimelineDialog);
   LoadFormResource(NumberedClassName("TTimeLineForm", index));
 
+  // The images exist before the window takes its opening size, so the trace
+  // area's resize paints them black; created after it, they would stay white
+  // until the traces had scrolled across them.
+  DisplayImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
+  TraceImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
   const ScopeVariant& variant = kScopeVariants[Index - 1];
   PointsPerBlock = variant.InitialPointsPerBlock;
   std::copy(std::begin(variant.Colours), std::end(variant.Colours), TraceColour);
   // The oscilloscope windows open at 748 x 468 whatever their resource says.
   Height = 468;
   Width = 748;
-  DisplayImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
-  TraceImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
   TraceHeight = TimeBasePanel->Height;
   RightEdge = TimeBasePanel->Width - 1;
   VerticalScale = float(Height) / 300.0f;
@@ -374,18 +377,6 @@ void TTimeLineForm::SpectrumBox3Paint(TObject* Sender) {
 // ---------------------------------------------------------------------------
 // File menu.
 // ---------------------------------------------------------------------------
-
-void TTimeLineForm::CopytoClipboard1Click(TObject* Sender) { CopyDisplayImage(DisplayImage.get()); }
-
-void TTimeLineForm::SavetoFile1Click(TObject* Sender) {
-  SaveDisplayImage(DisplayImage.get(), SaveTimelineDialog);
-}
-
-void TTimeLineForm::CopyFormtoClipboard1Click(TObject* Sender) { CopyWindowImage(this); }
-
-void TTimeLineForm::SaveFormtoClipboard1Click(TObject* Sender) {
-  SaveWindowImage(this, SaveTimelineDialog);
-}
 
 // Exit hides the window as its close box does.
 void TTimeLineForm::Exit1Click(TObject* Sender) { Close(); }

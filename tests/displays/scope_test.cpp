@@ -1,5 +1,6 @@
 // The oscilloscope windows: trace points, pixels, the grid, the time-scale
 // labels, the stored values they show, and handlers run inside the feed.
+#include <QImage>
 #include <cmath>
 #include <memory>
 
@@ -37,6 +38,21 @@ class ScopeTest : public DisplayTest {
   std::unique_ptr<TTimeLineForm1> scope1;
   std::unique_ptr<TTimeLineForm2> scope2;
 };
+
+TEST_F(ScopeTest, ANewScopeShowsABlackTraceAreaBeforeAnyBlock) {
+  for (TTimeLineForm* scope :
+       {static_cast<TTimeLineForm*>(scope1.get()), static_cast<TTimeLineForm*>(scope2.get())}) {
+    for (TBitmap* image : {scope->DisplayImage.get(), scope->TraceImage.get()}) {
+      ASSERT_EQ(image->Width, scope->TimeBasePanel->Width);
+      ASSERT_EQ(image->Height, scope->TimeBasePanel->Height);
+      const QImage& pixels = image->Image();
+      int notBlack = 0;
+      for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) notBlack += (pixels.pixel(x, y) & 0xFFFFFF) != 0;
+      EXPECT_EQ(notBlack, 0) << scope->Index;
+    }
+  }
+}
 
 TEST_F(ScopeTest, PointsFollowTheGainOfEachScope) {
   struct Case {
