@@ -4,10 +4,13 @@
 
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "displays/FreqCntrForm.h"
+#include "engine/FrequencyCounter.h"
+#include "engine/RunFlags.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
 #include "model/BlockIds.h"
@@ -15,6 +18,7 @@
 #include "model/TerminalTable.h"
 #include "platform/components/Gauges.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/Timer.h"
 #include "program_fixture.h"
 #include "settings/RewardForm.h"
 #include "settings/SuppressForm.h"
@@ -140,6 +144,62 @@ TEST_F(ProcessingWindows, FrequencyCounterWritesItsHiddenWindowsText) {
   EXPECT_FALSE(FreqCntrForm1->Visible);
   EXPECT_EQ(FreqCntrForm1->FrequencyMemo->Text(), "6.7");
   EXPECT_EQ(FreqCntrForm2->FrequencyMemo->Text(), "0000");
+}
+
+// Through the run: with the counter block on the canvas and its window
+// hidden, every block rewrites the memo with the counter's current value; a
+// stopped run leaves the last text.
+TEST_F(ProcessingWindows, FrequencyMemoFollowsTheRunWhileHiddenAndKeepsItsTextAfterStop) {
+  // The start-up load first, so it does not take the blocks away mid-run.
+  PumpFor(std::chrono::milliseconds(500));
+  ASSERT_FALSE(VareliumForm->StartTimer->Enabled);
+  VareliumForm->ShowDesign1Click(nullptr);
+  VareliumForm->InsertBlock(BlockId::TestGen, nullptr);
+  VareliumForm->InsertBlock(BlockId::FreqCntr1, nullptr);
+  TerminalRecord& out = TerminalTable[ToInt(TerminalId::TestGen_Out1)];
+  TerminalRecord& in = TerminalTable[ToInt(TerminalId::FreqCntr1_In1)];
+  out.Kind = kTerminalOutput;
+  out.Present = 1;
+  out.InLink = ToInt(TerminalId::FreqCntr1_In1);
+  in.Kind = kTerminalInput;
+  in.Present = 1;
+  in.Connected = 1;
+  in.OutLink = ToInt(TerminalId::TestGen_Out1);
+  in.InBuffer = out.OutBuffer;
+  FreqCntrForm1->Visible = false;
+
+  const auto counterText = [] {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", FreqCntr[0].Value);
+    return std::string(text);
+  };
+  std::vector<std::string> shown;  // each text the memo showed after a block, in order
+  int behind = 0;                  // looks at the memo that found an older value
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const std::string text = FreqCntrForm1->FrequencyMemo->Text();
+    if (text == "0000") return;  // no block yet
+    if (text != counterText()) ++behind;
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+    if (shown.size() >= 4) VareliumForm->StopBtnClick(nullptr);
+  });
+  watch.start(20);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { VareliumForm->StopBtnClick(nullptr); });
+  guard.start(5000);
+  VareliumForm->StartBtnClick(nullptr);
+  watch.stop();
+  guard.stop();
+
+  EXPECT_FALSE(FreqCntrForm1->Visible);
+  EXPECT_EQ(behind, 0);
+  EXPECT_GE(shown.size(), 4u) << "the memo changed too few times";
+  const std::string last = FreqCntrForm1->FrequencyMemo->Text();
+  EXPECT_EQ(last, counterText());
+  PumpFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(RunState.EngineRunning, 0);
+  EXPECT_EQ(FreqCntrForm1->FrequencyMemo->Text(), last);
 }
 
 }  // namespace
