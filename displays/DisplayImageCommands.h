@@ -6,6 +6,8 @@
 // the application object shows.
 #pragma once
 
+#include <memory>
+
 class TBitmap;
 class TForm;
 class TSaveDialog;
@@ -25,3 +27,17 @@ void CopyWindowImage(TForm* window);
 // then runs the save dialog and saves the image when the user confirms; the
 // image is released in every case.
 void SaveWindowImage(TForm* window, TSaveDialog* dialog);
+
+// The names a window's layout gives its four image-command handlers.
+struct DisplayImageMenu {
+  const char* CopyDisplayImage;
+  const char* SaveDisplayImage;
+  const char* CopyWindowImage;
+  const char* SaveWindowImage;
+};
+
+// Binds the window's four image-command handlers by name, each running its
+// command on the display image and save dialog the window holds when the
+// command runs (the dialog's field is filled when the layout is loaded).
+void BindDisplayImageMenu(TForm& window, const DisplayImageMenu& names,
+                          const std::unique_ptr<TBitmap>& displayImage, TSaveDialog* const& dialog);

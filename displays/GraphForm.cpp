@@ -105,10 +105,10 @@ TGraphForm::TGraphForm(TComponent* Owner)
   Bind("ChanEnableCheckClick", &TGraphForm::ChanEnableCheckClick);
   Bind("TimeSelectClick", &TGraphForm::TimeSelectClick);
   Bind("GainUpDnClick", &TGraphForm::GainUpDnClick);
-  Bind("CopyBitmap1Click", &TGraphForm::CopyBitmap1Click);
-  Bind("BitmaptoFile1Click", &TGraphForm::BitmaptoFile1Click);
-  Bind("CopytoClipboard1Click", &TGraphForm::CopytoClipboard1Click);
-  Bind("CopytoFile1Click", &TGraphForm::CopytoFile1Click);
+  BindDisplayImageMenu(
+      *this,
+      {"CopyBitmap1Click", "BitmaptoFile1Click", "CopytoClipboard1Click", "CopytoFile1Click"},
+      DisplayImage, SaveGraphicsDialog);
   BindComponent("GraphImagePanel", GraphImagePanel);
   BindComponent("ChartBox", ChartBox);
   BindComponent("GraphControlPanel", GraphControlPanel);
@@ -404,13 +404,3 @@ void TGraphForm::ChartBoxPaint(TObject* Sender) {
 // ---------------------------------------------------------------------------
 // File menu.
 // ---------------------------------------------------------------------------
-
-void TGraphForm::CopyBitmap1Click(TObject* Sender) { CopyDisplayImage(DisplayImage.get()); }
-
-void TGraphForm::BitmaptoFile1Click(TObject* Sender) {
-  SaveDisplayImage(DisplayImage.get(), SaveGraphicsDialog);
-}
-
-void TGraphForm::CopytoClipboard1Click(TObject* Sender) { CopyWindowImage(this); }
-
-void TGraphForm::CopytoFile1Click(TObject* Sender) { SaveWindowImage(this, SaveGraphicsDialog); }

@@ -92,10 +92,6 @@ class TGraphForm : public TForm {
   void ChanEnableCheckClick(TObject* Sender);
   void TimeSelectClick(TObject* Sender, TUDBtnType Button);
   void GainUpDnClick(TObject* Sender, TUDBtnType Button);
-  void CopyBitmap1Click(TObject* Sender);
-  void BitmaptoFile1Click(TObject* Sender);
-  void CopytoClipboard1Click(TObject* Sender);
-  void CopytoFile1Click(TObject* Sender);
 
  private:
   // The steps that show and refresh share.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "displays/DisplayImageCommands.h"
 #include "model/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbDial.h"
@@ -23,10 +22,7 @@ TSpectralForm::TSpectralForm(TComponent* Owner, int index, const SpectralFormNam
   Bind("Chan2EnableSwClick", &TSpectralForm::Chan2EnableSwClick);
   Bind(names.RunSwClick, &TSpectralForm::RunSwClick);
   Bind("VerticalPtsUpDnClick", &TSpectralForm::VerticalPtsUpDnClick);
-  Bind(names.CopyForm, &TSpectralForm::CopyFormClick);
-  Bind(names.SaveForm, &TSpectralForm::SaveFormClick);
-  Bind(names.CopyGraphic, &TSpectralForm::CopyGraphicClick);
-  Bind(names.SaveGraphic, &TSpectralForm::SaveGraphicClick);
+  BindDisplayImageMenu(*this, names.ImageMenu, DisplayImage, SaveDialog);
   BindComponent(names.CntrlPanel, CntrlPanel);
   BindComponent(names.ImagePanel, ImagePanel);
   BindComponent(names.Box, Box);
@@ -69,11 +65,6 @@ void TSpectralForm::VerticalPtsUpDnClick(TObject*, TUDBtnType) {
     VerticalPointsMemo->Lines->Text = std::to_string(Front.DisplaySpan);
 }
 
-void TSpectralForm::CopyFormClick(TObject*) { CopyWindowImage(this); }
-void TSpectralForm::SaveFormClick(TObject*) { SaveWindowImage(this, SaveDialog); }
-void TSpectralForm::CopyGraphicClick(TObject*) { CopyDisplayImage(DisplayImage.get()); }
-void TSpectralForm::SaveGraphicClick(TObject*) { SaveDisplayImage(DisplayImage.get(), SaveDialog); }
-
 int TSpectralForm::ImagePanelWidth() const { return ImagePanel->Width; }
 
 void TSpectralForm::PrepareShow() {
@@ -111,6 +102,8 @@ void TSpectralForm::PrepareForBlockSize(std::int32_t blockSize) {
 void TSpectralForm::BoxPaint(TObject*) { Box->Canvas->Draw(0, 0, DisplayImage.get()); }
 
 void TSpectralForm::SizeImage(TBitmap* image) {
+  // Emptied first, so the black image holds no pixels until a feed draws.
+  image->SetSize(0, 0);
   image->SetSize(ImagePanel->Width, ImagePanel->Height);
   image->Canvas->Brush->Color = clBlack;
   image->Canvas->FillRect(TRect(0, 0, image->Width, image->Height));

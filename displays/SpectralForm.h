@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "displays/DisplayImageCommands.h"
 #include "displays/SpectralFrontEnd.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -27,11 +28,7 @@ struct SpectralFormNames {
   const char* RunSw;       // the run switch
   const char* RunSwClick;
   const char* SaveDialog;
-  // Menu handlers: copy and save the window image, copy and save DisplayImage.
-  const char* CopyForm;
-  const char* SaveForm;
-  const char* CopyGraphic;
-  const char* SaveGraphic;
+  DisplayImageMenu ImageMenu;  // the Options menu's image commands
 };
 
 class TSpectralForm : public TForm {
@@ -61,12 +58,6 @@ class TSpectralForm : public TForm {
   void Chan2EnableSwClick(TObject* Sender);
   void RunSwClick(TObject* Sender);
   void VerticalPtsUpDnClick(TObject* Sender, TUDBtnType Button);
-
-  // Image commands.
-  void CopyFormClick(TObject* Sender);
-  void SaveFormClick(TObject* Sender);
-  void CopyGraphicClick(TObject* Sender);
-  void SaveGraphicClick(TObject* Sender);
 
   TPanel* CntrlPanel = nullptr;
   TPanel* ImagePanel = nullptr;

@@ -13,10 +13,14 @@ TSpectrumForm4* SpectrumForm4 = nullptr;
 
 namespace {
 
-const SpectralFormNames kNames = {"SpecCntrlPanel",   "SpectrumImagePanel", "SpectrumBox",
-                                  "AbSpectrumSw",     "AbSpectrumSwClick",  "SaveGraphicsDialog3",
-                                  "CopyForm1Click",   "SaveForm1Click",     "CopyGraphic1Click",
-                                  "SaveGraphic1Click"};
+const SpectralFormNames kNames = {
+    "SpecCntrlPanel",
+    "SpectrumImagePanel",
+    "SpectrumBox",
+    "AbSpectrumSw",
+    "AbSpectrumSwClick",
+    "SaveGraphicsDialog3",
+    {"CopyGraphic1Click", "SaveGraphic1Click", "CopyForm1Click", "SaveForm1Click"}};
 
 }  // namespace
 

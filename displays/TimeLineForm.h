@@ -108,10 +108,6 @@ class TTimeLineForm : public TForm {
   void GainUpDnClick(TObject* Sender, TUDBtnType Button);
   void OffsetUpDnClick(TObject* Sender, TUDBtnType Button);
   void TimeScaleUpDnClick(TObject* Sender, TUDBtnType Button);
-  void CopytoClipboard1Click(TObject* Sender);
-  void SavetoFile1Click(TObject* Sender);
-  void CopyFormtoClipboard1Click(TObject* Sender);
-  void SaveFormtoClipboard1Click(TObject* Sender);
   void Exit1Click(TObject* Sender);
 
  private:

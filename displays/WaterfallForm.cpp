@@ -22,10 +22,8 @@ const SpectralFormNames kNames = {"WaterfallCntrlPanel",
                                   "AbWaterfallSw",
                                   "AbWaterfallSwClick",
                                   "SaveGraphicsDialog2",
-                                  "CopyFormtoClipboard1Click",
-                                  "SaveFormtoFile1Click",
-                                  "CopyGraphictoClipboard1Click",
-                                  "SaveGraphictoFile1Click"};
+                                  {"CopyGraphictoClipboard1Click", "SaveGraphictoFile1Click",
+                                   "CopyFormtoClipboard1Click", "SaveFormtoFile1Click"}};
 
 // Palette bands: a level below Below takes the colour (levels under 10 are
 // black, levels from 235 on yellow).

@@ -3,12 +3,11 @@
 // (4096 samples/s). Real time leaves 62.5 ms per turn; the aim is under 3 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "bench/support/allocation_count.h"
 #include "displays/SpectrumForm.h"
 #include "displays/WaterfallForm.h"
 #include "model/SettingsStore.h"
@@ -35,7 +34,7 @@ void EightWindowsBothChannels(benchmark::State& state) {
   }
   float in1[256], in2[256];
   int block = 0;
-  for (auto _ : state) {
+  bench::MeasureTurns(state, [&] {
     for (int i = 0; i < 256; ++i) {
       const double t = (block * 256 + i) / 4096.0;
       in1[i] = static_cast<float>(50 * std::sin(2 * M_PI * 10 * t));
@@ -44,17 +43,8 @@ void EightWindowsBothChannels(benchmark::State& state) {
     ++block;
     for (auto& f : spectra) f->DrawSpectrum(in1, in2, 0, 256);
     for (auto& f : waterfalls) f->DrawWaterfall(in1, in2, 0, 256);
-  }
+  });
 }
 BENCHMARK(EightWindowsBothChannels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -4,11 +4,10 @@
 // queue here.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
+#include "bench/support/allocation_count.h"
 #include "displays/BarsForm.h"
 #include "displays/GraphForm.h"
 #include "displays/TimeLineForm.h"
@@ -50,7 +49,7 @@ void BM_TimeDisplaysTurn(benchmark::State& state) {
       samples[k * 256 + i] = 40.0f * std::sin(0.05f * float(i * (k + 1)));
     in[k] = &samples[k * 256];
   }
-  for (auto _ : state) {
+  bench::MeasureTurns(state, [&] {
     scope1.DrawScope(in, 1, 256);
     scope2.DrawScope(in, 1, 256);
     chart.DrawChart(in, 1, 256);
@@ -58,17 +57,8 @@ void BM_TimeDisplaysTurn(benchmark::State& state) {
     bars2.UpdateBars(in, 256);
     bars3.UpdateBars(in, 256);
     bars4.UpdateBars(in, 256);
-  }
+  });
 }
 BENCHMARK(BM_TimeDisplaysTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,9 +2,6 @@
 // canvas and the oscilloscope's scroll by CopyRect.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicControls.h"
 
@@ -65,12 +62,3 @@ void BM_CopyRectScrollInPlace(benchmark::State& state) {
 BENCHMARK(BM_CopyRectScrollInPlace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,6 +3,8 @@
 // benchmark program: it replaces the global operator new.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -11,6 +13,18 @@ namespace bench {
 
 inline std::atomic<bool> CountingAllocations{false};
 inline std::atomic<long> Allocations{0};
+
+// Runs the measured loop, `turn` once per iteration, counting allocations,
+// and reports them per iteration as "allocations_per_turn".
+template <class Turn>
+void MeasureTurns(benchmark::State& state, Turn&& turn) {
+  Allocations = 0;
+  CountingAllocations = true;
+  for (auto _ : state) turn();
+  CountingAllocations = false;
+  state.counters["allocations_per_turn"] = benchmark::Counter(
+      static_cast<double>(Allocations.load()) / static_cast<double>(state.iterations()));
+}
 
 }  // namespace bench
 
