@@ -12,3 +12,7 @@ void ShowCanvasDemo();
 // The oscilloscopes, the chart, a four-bar meter and a frequency counter
 // window fed every 1/16 second from a generated eight-channel signal.
 void ShowTimeDisplaysDemo();
+
+// Two spectrum and two waterfall windows fed every 1/16 second from a
+// generated two-channel signal.
+void ShowSpectralDisplaysDemo();

@@ -1,5 +1,5 @@
 // Shows one demo window for a number of seconds, then ends:
-//   varelium_demo platform|canvas|time [SECONDS]
+//   varelium_demo platform|canvas|time|spectral [SECONDS]
 // With tools/screenshot, for example:
 //   tools/screenshot canvas.png 4 build/tools/demo/varelium_demo canvas 6
 #include <QElapsedTimer>
@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
   if (std::strcmp(scene, "platform") == 0) show = &ShowPlatformDemo;
   if (std::strcmp(scene, "canvas") == 0) show = &ShowCanvasDemo;
   if (std::strcmp(scene, "time") == 0) show = &ShowTimeDisplaysDemo;
+  if (std::strcmp(scene, "spectral") == 0) show = &ShowSpectralDisplaysDemo;
   if (show == nullptr) {
-    std::fprintf(stderr, "usage: %s platform|canvas|time [SECONDS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s platform|canvas|time|spectral [SECONDS]\n", argv[0]);
     return 2;
   }
   Application->Initialize();
