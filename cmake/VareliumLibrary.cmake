@@ -37,14 +37,17 @@ function(varelium_library target)
   endif()
 endfunction()
 
-# varelium_test_suite(<name> [NO_QT] DEPS <targets>... [SLOW <Suite.Test>...])
+# varelium_test_suite(<name> [NO_QT] DEPS <targets>... [SLOW <Suite.Test>...]
+#                     [SERIAL <Suite.Test>...])
 # One test executable per folder under tests/; every test case runs in its
 # own process under CTest, so program-wide state starts fresh each time.
 # Tests named after SLOW take seconds of real time; they carry a CTest COST
 # so a parallel run starts them first even before CTest has measured them.
+# Tests named after SERIAL judge the program's own processor time or pace;
+# they run while no other test does, so a loaded machine cannot fail them.
 # NO_QT: the suite tests Qt-free code and its entry creates no Qt application.
 function(varelium_test_suite name)
-  cmake_parse_arguments(ARG "NO_QT" "" "DEPS;SLOW" ${ARGN})
+  cmake_parse_arguments(ARG "NO_QT" "" "DEPS;SLOW;SERIAL" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -58,13 +61,16 @@ function(varelium_test_suite name)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120)
-  if(ARG_SLOW)
+  if(ARG_SLOW OR ARG_SERIAL)
     # Discovered tests exist only once the discovery include has run, so the
-    # cost is set from a second include that CTest reads after it.
+    # properties are set from a second include that CTest reads after it.
     set(cost_file ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_cost.cmake)
     set(content "")
     foreach(test ${ARG_SLOW})
       string(APPEND content "set_tests_properties([==[${test}]==] PROPERTIES COST ${VARELIUM_SLOW_TEST_COST})\n")
+    endforeach()
+    foreach(test ${ARG_SERIAL})
+      string(APPEND content "set_tests_properties([==[${test}]==] PROPERTIES RUN_SERIAL TRUE)\n")
     endforeach()
     varelium_write_if_changed(${cost_file} "${content}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${cost_file})

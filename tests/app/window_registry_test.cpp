@@ -59,7 +59,9 @@ TEST_F(WindowRegistryTest, InstalledFeedsMatchTheRunSuitesFeeds) {
     EXPECT_EQ(row.Guard, expected[i].Guard);
     EXPECT_EQ(row.Mode, expected[i].Mode);
     // The run suites record the window feeds; the program draws them.
-    if (expected[i].Run != nullptr) EXPECT_NE(row.Run, nullptr);
+    if (expected[i].Run != nullptr) {
+      EXPECT_NE(row.Run, nullptr);
+    }
     EXPECT_EQ(row.RunSwitch != nullptr, expected[i].RunSwitch != nullptr);
   }
   // Each switch turned on alone: every row reads it as the run suites' row does.

@@ -68,6 +68,7 @@ class DataFileRun : public RunTest {
     };
     RunState.EngineRunning = 0;
     StageLog.Clear();
+    RunState.TurnsCompleted = 0;  // turns counted from this run's start
     StartRun(host);
     EXPECT_EQ(TurnsDone(), turns);
     return seen;

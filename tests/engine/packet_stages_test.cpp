@@ -275,6 +275,7 @@ TEST_F(PacketStages, UdpRunRecordsItsBlocksAndASecondRunPlaysThemBack) {
     RunState.EngineRunning = 0;
     RunState.UdpBlockReady = 0;
     StageLog.Clear();
+    RunState.TurnsCompleted = 0;  // turns counted from this run's start
     StartRun(host);
     EXPECT_EQ(TurnsDone(), turns);
     return seen;
