@@ -4,7 +4,7 @@
 #include <any>
 #include <cmath>
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbDial.h"
 #include "platform/components/AbSwitches.h"

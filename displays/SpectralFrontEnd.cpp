@@ -6,7 +6,7 @@
 
 #include "dsp/Fft.h"
 #include "dsp/SplineResample.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "displays/SpectrumForm.h"
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/GraphicControls.h"
 #include "platform/vcl/Graphics.h"

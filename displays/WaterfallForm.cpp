@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/GraphicControls.h"
 #include "platform/vcl/StdCtrls.h"

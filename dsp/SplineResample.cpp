@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "dsp/NumericConvert.h"
+
 namespace {
 
 // Forward-sweep values and second derivatives, entries 0..n+1.
@@ -36,7 +38,7 @@ void SplineResample(const float* values, int32_t& count, float* out, int32_t& ou
   constexpr double kSixth = 0.16666667f;
   int32_t j = 0;
   for (double x = 0.0; x <= total; x += step, ++j) {
-    int32_t i = x > 0.0 ? static_cast<int32_t>(x) : 0;
+    int32_t i = x > 0.0 ? TruncToInt(x) : 0;
     if (i > n) i = n;
     const float a = static_cast<float>(i + 1 - x);
     const float b = static_cast<float>(x - i);

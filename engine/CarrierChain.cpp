@@ -5,7 +5,7 @@
 #include "dsp/FirDecimate.h"
 #include "dsp/SplineResample.h"
 #include "engine/SourceFrame.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 
 namespace {

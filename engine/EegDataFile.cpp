@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 
 namespace {
 

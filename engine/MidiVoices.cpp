@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/MidiOutput.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 
 std::int32_t MidiVoicePrevious[kMidiVoices] = {};

@@ -8,7 +8,7 @@
 #include "engine/RunLoop.h"
 #include "engine/StepInputs.h"
 #include "model/BlockIds.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/StepContract.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 
 // Block lengths every processing buffer and scratch block holds.
 inline constexpr int kMinProcessingBlock = 16;

@@ -8,7 +8,7 @@
 #include "dsp/ProgramRandom.h"
 #include "engine/RunFlags.h"
 #include "engine/SoundDevices.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 

@@ -12,7 +12,7 @@
 
 #include "model/DesignFileChecks.h"
 #include "model/DesignFileFields.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 
 namespace design_file {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"

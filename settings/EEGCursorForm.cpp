@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/Menus.h"

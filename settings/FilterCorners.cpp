@@ -1,7 +1,7 @@
 #include "settings/FilterCorners.h"
 
 #include "dsp/IirDesign.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/SettingsDesignCalls.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "platform/components/Gauges.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StdCtrls.h"

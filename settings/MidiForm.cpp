@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/MidiOutput.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/MidiInstrumentNames.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dsp/IirDesign.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/ComCtrls.h"

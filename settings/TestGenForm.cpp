@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/StdCtrls.h"

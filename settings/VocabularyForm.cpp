@@ -6,7 +6,7 @@
 #include "displays/DisplayConvert.h"
 #include "displays/DisplayImageCommands.h"
 #include "dsp/ResampleBlock.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/GraphicControls.h"

@@ -10,7 +10,7 @@
 #include "datafile_support.h"
 #include "engine/DataFilePanel.h"
 #include "engine/EegDataFile.h"
-#include "model/NumericConvert.h"
+#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 
 namespace {
