@@ -33,7 +33,7 @@ void SetClamped(TUpDown* upDown, std::int32_t value) {
 
 }  // namespace
 
-TEEGCursorForm::TEEGCursorForm(TComponent* Owner) : TForm(Owner) {
+TEEGCursorForm::TEEGCursorForm(TComponent* Owner) : TCursorControlsForm(Owner) {
   Bind("FormShow", &TEEGCursorForm::FormShow);
   Bind("FormClose", &TEEGCursorForm::FormClose);
   Bind("StartCursorBtnClick", &TEEGCursorForm::StartCursorBtnClick);
@@ -60,16 +60,6 @@ TEEGCursorForm::TEEGCursorForm(TComponent* Owner) : TForm(Owner) {
   Bind("LR_Bal_UpDownClick", &TEEGCursorForm::LR_Bal_UpDownClick);
   Bind("CurSpeed_UpDownClick", &TEEGCursorForm::CurSpeed_UpDownClick);
   Bind("Cursor_Sensitivity_UpDownClick", &TEEGCursorForm::Cursor_Sensitivity_UpDownClick);
-  BindComponent("StartCursorBtn", StartCursorBtn);
-  BindComponent("StopCursorBtn", StopCursorBtn);
-  BindComponent("AbRunLED", AbRunLED);
-  BindComponent("AbUpLED", AbUpLED);
-  BindComponent("AbDownLED", AbDownLED);
-  BindComponent("AbLeftLED", AbLeftLED);
-  BindComponent("AbRightLED", AbRightLED);
-  BindComponent("AbClickLED", AbClickLED);
-  BindComponent("UpDnPanel", UpDnPanel);
-  BindComponent("LRPanel", LRPanel);
   BindComponent("Cursor_Sensitivity_UpDown", Cursor_Sensitivity_UpDown);
   BindComponent("CurSpeed_UpDown", CurSpeed_UpDown);
   BindComponent("UpDn_Bal_UpDown", UpDn_Bal_UpDown);

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "settings/CursorControlsForm.h"
 #include "settings/CursorMotion.h"
 
 class TAbLED;
@@ -19,7 +20,7 @@ class TMenuItem;
 class TPanel;
 class TTimer;
 
-class TEEGCursorForm : public TForm {
+class TEEGCursorForm : public TCursorControlsForm {
  public:
   explicit TEEGCursorForm(TComponent* Owner);
 
@@ -28,16 +29,6 @@ class TEEGCursorForm : public TForm {
   void ProcessBlock(const float* In1, const float* In2, const float* In3, const float* In4,
                     std::int32_t mode, std::int32_t count);
 
-  TButton* StartCursorBtn = nullptr;
-  TButton* StopCursorBtn = nullptr;
-  TAbLED* AbRunLED = nullptr;
-  TAbLED* AbUpLED = nullptr;
-  TAbLED* AbDownLED = nullptr;
-  TAbLED* AbLeftLED = nullptr;
-  TAbLED* AbRightLED = nullptr;
-  TAbLED* AbClickLED = nullptr;
-  TPanel* UpDnPanel = nullptr;
-  TPanel* LRPanel = nullptr;
   TUpDown* Cursor_Sensitivity_UpDown = nullptr;
   TUpDown* CurSpeed_UpDown = nullptr;
   TUpDown* UpDn_Bal_UpDown = nullptr;

@@ -33,7 +33,7 @@ void SetClamped(TUpDown* upDown, std::int32_t value) {
 
 }  // namespace
 
-TEyeCursorForm::TEyeCursorForm(TComponent* Owner) : TForm(Owner) {
+TEyeCursorForm::TEyeCursorForm(TComponent* Owner) : TCursorControlsForm(Owner) {
   Bind("FormShow", &TEyeCursorForm::FormShow);
   Bind("FormClose", &TEyeCursorForm::FormClose);
   Bind("StartCursorBtnClick", &TEyeCursorForm::StartCursorBtnClick);
@@ -51,16 +51,6 @@ TEyeCursorForm::TEyeCursorForm(TComponent* Owner) : TForm(Owner) {
   }
   Bind("Eye_Cursor_Sens_UpDownClick", &TEyeCursorForm::Eye_Cursor_Sens_UpDownClick);
   Bind("EyeCurSpeed_UpDownClick", &TEyeCursorForm::EyeCurSpeed_UpDownClick);
-  BindComponent("StartCursorBtn", StartCursorBtn);
-  BindComponent("StopCursorBtn", StopCursorBtn);
-  BindComponent("AbRunLED", AbRunLED);
-  BindComponent("AbUpLED", AbUpLED);
-  BindComponent("AbDownLED", AbDownLED);
-  BindComponent("AbLeftLED", AbLeftLED);
-  BindComponent("AbRightLED", AbRightLED);
-  BindComponent("AbClickLED", AbClickLED);
-  BindComponent("UpDnPanel", UpDnPanel);
-  BindComponent("LRPanel", LRPanel);
   BindComponent("Eye_Cursor_Sens_UpDown", Eye_Cursor_Sens_UpDown);
   BindComponent("EyeCurSpeed_UpDown", EyeCurSpeed_UpDown);
   BindComponent("Eye_Sen_Memo", Eye_Sen_Memo);

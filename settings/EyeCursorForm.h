@@ -9,6 +9,7 @@
 
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "settings/CursorControlsForm.h"
 #include "settings/CursorMotion.h"
 
 class TAbLED;
@@ -18,7 +19,7 @@ class TMenuItem;
 class TPanel;
 class TTimer;
 
-class TEyeCursorForm : public TForm {
+class TEyeCursorForm : public TCursorControlsForm {
  public:
   explicit TEyeCursorForm(TComponent* Owner);
 
@@ -27,16 +28,6 @@ class TEyeCursorForm : public TForm {
   // used. An immediate click holds the button for 100 ms inside it.
   void ProcessBlock(const float* In1, const float* In2, std::int32_t mode, std::int32_t count);
 
-  TButton* StartCursorBtn = nullptr;
-  TButton* StopCursorBtn = nullptr;
-  TAbLED* AbRunLED = nullptr;
-  TAbLED* AbUpLED = nullptr;
-  TAbLED* AbDownLED = nullptr;
-  TAbLED* AbLeftLED = nullptr;
-  TAbLED* AbRightLED = nullptr;
-  TAbLED* AbClickLED = nullptr;
-  TPanel* UpDnPanel = nullptr;
-  TPanel* LRPanel = nullptr;
   TUpDown* Eye_Cursor_Sens_UpDown = nullptr;
   TUpDown* EyeCurSpeed_UpDown = nullptr;
   TMemo* Eye_Sen_Memo = nullptr;

@@ -33,7 +33,7 @@ constexpr int kFreezeBlocks = 54;
 
 }  // namespace
 
-TVoiceCursorForm::TVoiceCursorForm(TComponent* Owner) : TForm(Owner) {
+TVoiceCursorForm::TVoiceCursorForm(TComponent* Owner) : TCursorControlsForm(Owner) {
   Bind("FormShow", &TVoiceCursorForm::FormShow);
   Bind("FormClose", &TVoiceCursorForm::FormClose);
   Bind("StartCursorBtnClick", &TVoiceCursorForm::StartCursorBtnClick);
@@ -49,16 +49,6 @@ TVoiceCursorForm::TVoiceCursorForm(TComponent* Owner) : TForm(Owner) {
   Bind("Code1Click", &TVoiceCursorForm::Code1Click);
   Bind("Tone1Click", &TVoiceCursorForm::Tone1Click);
   Bind("Raw1Click", &TVoiceCursorForm::Raw1Click);
-  BindComponent("StartCursorBtn", StartCursorBtn);
-  BindComponent("StopCursorBtn", StopCursorBtn);
-  BindComponent("AbRunLED", AbRunLED);
-  BindComponent("AbUpLED", AbUpLED);
-  BindComponent("AbDownLED", AbDownLED);
-  BindComponent("AbLeftLED", AbLeftLED);
-  BindComponent("AbRightLED", AbRightLED);
-  BindComponent("AbClickLED", AbClickLED);
-  BindComponent("UpDnPanel", UpDnPanel);
-  BindComponent("LRPanel", LRPanel);
   BindComponent("Voice_Cursor_Sens_UpDown", Voice_Cursor_Sens_UpDown);
   BindComponent("Voice_Sen_Memo", Voice_Sen_Memo);
   BindComponent("VoiceCurSpeed_UpDown", VoiceCurSpeed_UpDown);

@@ -12,6 +12,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "settings/CommandRecognition.h"
+#include "settings/CursorControlsForm.h"
 #include "settings/VoiceLevels.h"
 
 class TAbLED;
@@ -24,7 +25,7 @@ class TPanel;
 // The level above which channel 1 starts a capture: 25 in Voice, else 90.
 extern float CaptureOnLevel;
 
-class TVoiceCursorForm : public TForm {
+class TVoiceCursorForm : public TCursorControlsForm {
  public:
   explicit TVoiceCursorForm(TComponent* Owner);
 
@@ -56,16 +57,6 @@ class TVoiceCursorForm : public TForm {
   void Tone1Click(TObject* Sender);
   void Raw1Click(TObject* Sender);
 
-  TButton* StartCursorBtn = nullptr;
-  TButton* StopCursorBtn = nullptr;
-  TAbLED* AbRunLED = nullptr;
-  TAbLED* AbUpLED = nullptr;
-  TAbLED* AbDownLED = nullptr;
-  TAbLED* AbLeftLED = nullptr;
-  TAbLED* AbRightLED = nullptr;
-  TAbLED* AbClickLED = nullptr;
-  TPanel* UpDnPanel = nullptr;
-  TPanel* LRPanel = nullptr;
   TUpDown* Voice_Cursor_Sens_UpDown = nullptr;
   TMemo* Voice_Sen_Memo = nullptr;
   TUpDown* VoiceCurSpeed_UpDown = nullptr;
