@@ -7,7 +7,6 @@
 // not wait.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -102,12 +101,3 @@ void BM_EyeCursorFeed(benchmark::State& state) {
 BENCHMARK(BM_EyeCursorFeed)->ArgName("click")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // envelope meter update on a shown gate window (target: under 50 us).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 
 #include "model/SettingsStore.h"
@@ -89,14 +88,3 @@ void BM_GateMeterUpdate(benchmark::State& state) {
 BENCHMARK(BM_GateMeterUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // The MIDI window's reload opens the output: measure it without a device.
-  setenv("VARELIUM_MIDI", "null", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

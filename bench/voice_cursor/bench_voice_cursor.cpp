@@ -7,7 +7,6 @@
 //    the recognition, the action step and the envelope plot.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -107,13 +106,3 @@ BENCHMARK(BM_VoiceCursorRecognition)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("VARELIUM_SYNTHETIC_INPUT", "off", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
