@@ -6,7 +6,6 @@
 #include "engine/NeuroServerLink.h"
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"
-#include "engine/StagesCallLog.h"
 #include "engine/StepInputs.h"
 
 NetworkEndpoints NetworkLinks;
@@ -24,10 +23,8 @@ void RunNeuroServerStage(RunHost& host) {
 // their outputs: it is recorded to the data file, or replaced by the played
 // file's block (the LED watchdog is counted by the run after the stage).
 void ReadTCPInputBlock(const StepContext& step) {
-  RecordStage("ReadTCPInputBlock");
   ExchangeNetworkBlockWithDataFile(step);
 }
 void ReadUDPInputBlock(const StepContext& step) {
-  RecordStage("ReadUDPInputBlock");
   ExchangeNetworkBlockWithDataFile(step);
 }

@@ -43,7 +43,6 @@ class RunTest : public ::testing::Test {
   static std::string Last() { return StageLog.Size() ? StageLog[StageLog.Size() - 1].Name : ""; }
   // Turns that ran to their end.
   static int TurnsDone() { return static_cast<int>(RunState.TurnsCompleted); }
-  static int NetworkStagesRun() { return Count("ReadTCPInputBlock") + Count("ReadUDPInputBlock"); }
 
  protected:
   // Makes the scripted card deliver a buffer at every pump and play what is

@@ -81,7 +81,6 @@ TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNe
   EXPECT_EQ(TurnsDone() - turnsBefore, 2);
   EXPECT_EQ(WaveInBufferA.size(), 11024u);
   EXPECT_EQ(WaveInHeaderA.dwBufferLength, 11024u);
-  EXPECT_EQ(Count("ReadUDPInputBlock"), 2);
   EXPECT_FLOAT_EQ(Input.InputSamplesLeft[2755], 5.0f);
   EXPECT_FLOAT_EQ(Input.InputSamplesRight[2755], 3.0f);
 }

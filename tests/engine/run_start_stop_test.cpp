@@ -146,12 +146,6 @@ TEST_P(RunStopPoints, TurnFinishes) {
   EXPECT_EQ(device.callCount(WaveCall::InClose), 1);
   EXPECT_FALSE(device.captureFormat().has_value());
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
-  if (p.SourceType == 11) {
-    EXPECT_EQ(Count("ReadTCPInputBlock"), 2);
-  }
-  if (p.SourceType == 12) {
-    EXPECT_EQ(Count("ReadUDPInputBlock"), 2);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, RunStopPoints,

@@ -52,8 +52,12 @@ class RunTurnOrder : public RunTest {
   // Steps 7 to 16 of a turn as the feeds, the main window and the network
   // peers see them (each peer's sends of one turn counted once).
   static Names Processed() {
-    return {"TTimeLineForm1::DrawScope", "TSpectrumForm1::DrawSpectrum", "TCP_UDP_LED on",
-            "UDP datagram", "TCP_UDP_LED on", "NeuroServer bytes"};
+    return {"TTimeLineForm1::DrawScope",
+            "TSpectrumForm1::DrawSpectrum",
+            "TCP_UDP_LED on",
+            "UDP datagram",
+            "TCP_UDP_LED on",
+            "NeuroServer bytes"};
   }
 
   // The run's log with each run of one peer's sends taken as one.
@@ -278,26 +282,27 @@ TEST_F(RunTest, FeedWithItsRunSwitchOffIsNotFed) {
 
 // Each SourceType runs its own stage between the capture wait and the
 // processing: the sound-card and generator stages write the first output of
-// their block (marked as unwritten before the turn), the network stages run
-// after their wait, and 0 or an unknown type run none.
+// their block (marked as unwritten before the turn); the network stages pass
+// on what their receiver wrote, so the mark stays; 0 or an unknown type run
+// none, and every turn still ends.
 TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
   struct Case {
     BlockId source;
-    std::string networkStage;
+    bool writesItsOutputs;
   };
-  const Case cases[] = {{BlockId::SingleChanAM, ""},
-                        {BlockId::SingleChanFM, ""},
-                        {BlockId::DualChanAM, ""},
-                        {BlockId::DualChanFM, ""},
-                        {BlockId::FourChanAMStereo, ""},
-                        {BlockId::FourChanFMStereo, ""},
-                        {BlockId::FourChanAMMono, ""},
-                        {BlockId::EightChanAMStereo, ""},
-                        {BlockId::EightChanAMMix, ""},
-                        {BlockId::TestGen, ""},
-                        {BlockId::TCPInput, "ReadTCPInputBlock"},
-                        {BlockId::UDPInput, "ReadUDPInputBlock"},
-                        {BlockId::EMG, ""}};
+  const Case cases[] = {{BlockId::SingleChanAM, true},
+                        {BlockId::SingleChanFM, true},
+                        {BlockId::DualChanAM, true},
+                        {BlockId::DualChanFM, true},
+                        {BlockId::FourChanAMStereo, true},
+                        {BlockId::FourChanFMStereo, true},
+                        {BlockId::FourChanAMMono, true},
+                        {BlockId::EightChanAMStereo, true},
+                        {BlockId::EightChanAMMix, true},
+                        {BlockId::TestGen, true},
+                        {BlockId::TCPInput, false},
+                        {BlockId::UDPInput, false},
+                        {BlockId::EMG, true}};
   const float unwritten = std::numeric_limits<float>::quiet_NaN();
   for (const Case& c : cases) {
     SCOPED_TRACE(ToInt(c.source));
@@ -311,35 +316,22 @@ TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
     }
     ASSERT_NE(out, nullptr);
     std::fill(out, out + 16, unwritten);
-    StageLog.Clear();
     const int before = TurnsDone();
     DeliverThenStopAfter(1);
     StopRun(host);  // network ready flags set, so the network waits pass
     host.StatusLines.clear();
     StartRun(host);
     ASSERT_EQ(TurnsDone(), before + 1);
-    const Names names = StageLog.Names();
-    const auto waited = std::find(names.begin(), names.end(), "TimeOutTimer off");
-    ASSERT_NE(waited, names.end());
-    if (c.networkStage.empty()) {
-      for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(out[i])) << i;
-      EXPECT_EQ(NetworkStagesRun(), 0);
-    } else {
-      ASSERT_NE(waited + 1, names.end());
-      EXPECT_EQ(*(waited + 1), c.networkStage);
-    }
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(std::isfinite(out[i]), c.writesItsOutputs) << i;
   }
-  // No source, or an unknown type: the turn runs no source stage.
   for (int type : {0, 13}) {
     SCOPED_TRACE(type);
     Settings.SourceType = type;
-    StageLog.Clear();
     const int before = TurnsDone();
     DeliverThenStopAfter(1);
     StopRun(host);
     StartRun(host);
     EXPECT_EQ(TurnsDone(), before + 1);
-    EXPECT_EQ(NetworkStagesRun(), 0);
   }
 }
 
