@@ -22,12 +22,10 @@ namespace {
 class QuietHost : public RunHost {
  public:
   void AddStatusLine(const char*) override {}
-  void ClearStatusLines() override {}
   void SetTimeOutTimerEnabled(bool) override {}
   void SetTcpUdpLed(bool) override {}
   void ProcessMessages() override {}
   void ShowMessageBox(const char*, const char*) override {}
-  void TerminateApplication() override {}
   bool BlockOnCanvas(BlockId block) override { return block == BlockId::UDPInput; }
   bool BlockWindowVisible(BlockId) override { return false; }
   bool UdpPortActive() override { return true; }

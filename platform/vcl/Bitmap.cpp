@@ -1,6 +1,5 @@
 // TBitmap: 32-bit pixels in memory, Windows .bmp files on disk.
 #include <QImage>
-#include <QRegion>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -21,7 +20,7 @@ class TBitmap::Device : public CanvasDevice {
     return b_.image_->isNull() ? nullptr : b_.image_.get();
   }
   TPoint Origin() override { return TPoint(); }
-  QRegion Clip() override { return QRegion(0, 0, b_.width_, b_.height_); }
+  CanvasClip Clip() override { return {QRect(0, 0, b_.width_, b_.height_), {}}; }
   void Changed(const TRect&) override { FireEvent(b_.OnChange, &b_); }
   // A blank bitmap filled whole stays blank, in the new colour; one that
   // holds pixels is drawn on as usual, so a fill never frees and retakes them.

@@ -124,13 +124,21 @@ class CanvasRaster {
       return;
     }
     origin_ = d->Origin();
-    clip_ = d->Clip() & QRegion(img_->rect());
-    bounds_ = clip_.boundingRect();
+    const CanvasClip clip = d->Clip();
+    bounds_ = clip.bounds & img_->rect();
+    if (clip.parts.size() == 1) {
+      bounds_ &= clip.parts[0];
+    } else if (!clip.parts.empty()) {
+      // Several parts: the bounds shrink to the parts that remain in them.
+      parts_ = clip.parts;
+      QRect used;
+      for (const QRect& p : parts_) used |= p & bounds_;
+      bounds_ = used;
+    }
     bx0_ = bounds_.left();
     by0_ = bounds_.top();
     bx1_ = bounds_.right();
     by1_ = bounds_.bottom();
-    simple_ = clip_.rectCount() <= 1;
     bits_ = reinterpret_cast<uint32_t*>(img_->bits());
     stride_ = img_->bytesPerLine() / 4;
   }
@@ -140,11 +148,50 @@ class CanvasRaster {
   bool ok() const { return img_ != nullptr && !bounds_.isEmpty(); }
   QImage* image() const { return img_; }
   TPoint origin() const { return origin_; }
-  const QRegion& clip() const { return clip_; }
+  // The clip's bounding rectangle, image coordinates.
+  const QRect& bounds() const { return bounds_; }
+  // Calls f with each rectangle of the clip, image coordinates.
+  template <class F>
+  void ForEachClipRect(F f) const {
+    if (parts_.empty()) {
+      f(bounds_);
+      return;
+    }
+    for (const QRect& p : parts_) {
+      const QRect c = p & bounds_;
+      if (!c.isEmpty()) f(c);
+    }
+  }
+  // Limits a painter to the clip.
+  void ClipPainter(QPainter& p) const {
+    if (parts_.empty()) {
+      p.setClipRect(bounds_);
+      return;
+    }
+    QRegion region;
+    ForEachClipRect([&](const QRect& c) { region += c; });
+    p.setClipRegion(region);
+  }
 
   bool InClip(int x, int y) const {
-    return x >= bx0_ && x <= bx1_ && y >= by0_ && y <= by1_ &&
-           (simple_ || clip_.contains(QPoint(x, y)));
+    if (x < bx0_ || x > bx1_ || y < by0_ || y > by1_) return false;
+    if (parts_.empty()) return true;
+    for (const QRect& p : parts_)
+      if (p.contains(x, y)) return true;
+    return false;
+  }
+  // Whether the clip is one rectangle holding every pixel of the canvas
+  // rectangle with inclusive corners (x0, y0) and (x1, y1).
+  bool Holds(int x0, int y0, int x1, int y1) const {
+    return parts_.empty() && x0 + origin_.x >= bx0_ && x1 + origin_.x <= bx1_ &&
+           y0 + origin_.y >= by0_ && y1 + origin_.y <= by1_;
+  }
+  // A pixel the clip is known to hold, canvas coordinates; the caller marks
+  // what it changed.
+  uint32_t& PixelAt(int cx, int cy) { return bits_[(cy + origin_.y) * stride_ + cx + origin_.x]; }
+  // Marks the canvas rectangle with inclusive corners as changed.
+  void MarkCanvas(int x0, int y0, int x1, int y1) {
+    Mark(x0 + origin_.x, y0 + origin_.y, x1 + origin_.x, y1 + origin_.y);
   }
   // One pixel, canvas coordinates.
   void Plot(int cx, int cy, uint32_t color, TPenMode mode) {
@@ -159,17 +206,17 @@ class CanvasRaster {
     if (cx1 < cx0) return;
     const int y = cy + origin_.y;
     int x0 = cx0 + origin_.x, x1 = cx1 + origin_.x;
-    if (y < bounds_.top() || y > bounds_.bottom()) return;
-    x0 = std::max(x0, bounds_.left());
-    x1 = std::min(x1, bounds_.right());
+    if (y < by0_ || y > by1_) return;
+    x0 = std::max(x0, bx0_);
+    x1 = std::min(x1, bx1_);
     if (x1 < x0) return;
     uint32_t* row = bits_ + y * stride_;
-    if (simple_) {
+    if (parts_.empty()) {
       FillRow(row, x0, x1, color, mode);
       Mark(x0, y, x1, y);
       return;
     }
-    for (const QRect& r : clip_) {
+    for (const QRect& r : parts_) {
       if (y < r.top() || y > r.bottom()) continue;
       const int a = std::max(x0, r.left()), b = std::min(x1, r.right());
       if (a > b) continue;
@@ -200,10 +247,10 @@ class CanvasRaster {
   TCanvas& canvas_;
   QImage* img_ = nullptr;
   TPoint origin_;
-  QRegion clip_;
+  // The clip: bounds_, cut to parts_ unless that is empty.
   QRect bounds_;
+  std::span<const QRect> parts_;
   int bx0_ = 0, by0_ = 0, bx1_ = -1, by1_ = -1;  // bounds_, inclusive
-  bool simple_ = true;
   uint32_t* bits_ = nullptr;
   int stride_ = 0;
   // The changed area, inclusive; empty while dx0_ > dx1_.
@@ -291,6 +338,30 @@ void RasterLine(CanvasRaster& r, int x0, int y0, int x1, int y1, const TPen* pen
 
   if (width == 1) {
     const std::vector<int>* dash = DashPattern(style);
+    // A solid level line is one run of the pixels the walk would visit.
+    if (!dash && y0 == y1) {
+      if (x0 < x1)
+        r.Span(y0, x0, x1 - 1, color, mode);
+      else if (x1 < x0)
+        r.Span(y0, x1 + 1, x0, color, mode);
+      return;
+    }
+    // A solid line wholly inside a plain clip needs no test per pixel.
+    const int lx = std::min(x0, x1), ly = std::min(y0, y1), hx = std::max(x0, x1),
+              hy = std::max(y0, y1);
+    if (!dash && r.Holds(lx, ly, hx, hy)) {
+      if (mode == pmCopy) {
+        const uint32_t pixel = 0xFF000000u | color;
+        WalkLine(x0, y0, x1, y1, [&](int x, int y) { r.PixelAt(x, y) = pixel; });
+      } else {
+        WalkLine(x0, y0, x1, y1, [&](int x, int y) {
+          uint32_t& p = r.PixelAt(x, y);
+          p = ApplyMode(mode, color, p);
+        });
+      }
+      if (x0 != x1 || y0 != y1) r.MarkCanvas(lx, ly, hx, hy);
+      return;
+    }
     int period = 0;
     if (dash)
       for (int v : *dash) period += v;
@@ -345,7 +416,7 @@ TRect Normalised(int x1, int y1, int x2, int y2) {
 void SetUpPainter(QPainter& p, CanvasRaster& r) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
-  p.setClipRegion(r.clip());
+  r.ClipPainter(p);
   p.translate(r.origin().x, r.origin().y);
 }
 
@@ -555,7 +626,7 @@ CanvasPixels::Ref& CanvasPixels::Ref::operator=(TColor color) {
 TRect TCanvas::GetClipRect() {
   CanvasRaster r(*this);
   if (!r.ok()) return TRect();
-  const QRect b = r.clip().boundingRect();
+  const QRect b = r.bounds();
   return TRect(b.left() - r.origin().x, b.top() - r.origin().y, b.right() + 1 - r.origin().x,
                b.bottom() + 1 - r.origin().y);
 }
@@ -574,7 +645,6 @@ void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect
   const bool same = out == &srcImage;
   const QRect srcBounds = srcImage.rect();
   const TPoint o = r.origin();
-  const QRegion& clip = r.clip();
   // A copy within one image needs a snapshot of the source unless it is a
   // plain shift, which memmove handles row by row in the right order.
   const bool shift = dw == sw && dh == sh;
@@ -584,13 +654,13 @@ void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect
     snapshot = srcImage.copy();
     from = &snapshot;
   }
-  for (const QRect& c : clip) {
+  r.ForEachClipRect([&](const QRect& c) {
     if (shift) {
       // Rows in an order that never reads a row already overwritten.
       const int offX = src.Left - dst.Left, offY = src.Top - dst.Top;
       QRect d = QRect(dst.Left + o.x, dst.Top + o.y, dw, dh) & c;
       d &= srcBounds.translated(-offX + o.x, -offY + o.y);
-      if (d.isEmpty()) continue;
+      if (d.isEmpty()) return;
       const bool up = same && offY < 0;
       for (int i = 0; i < d.height(); ++i) {
         const int y = up ? d.bottom() - i : d.top() + i;
@@ -601,7 +671,7 @@ void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect
         std::memmove(t, s, size_t(d.width()) * 4);
       }
       r.MarkRect(d);
-      continue;
+      return;
     }
     // Stretched: nearest source pixel for each destination pixel.
     const QRect d = QRect(dst.Left + o.x, dst.Top + o.y, dw, dh) & c;
@@ -619,7 +689,7 @@ void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect
       }
     }
     r.MarkRect(d);
-  }
+  });
 }
 }  // namespace
 

@@ -417,12 +417,12 @@ class TGraphicControl::Device : public CanvasDevice {
     return s && !s->Image().isNull() ? s->Target() : nullptr;
   }
   TPoint Origin() override { return TPoint(c_.Left, c_.Top); }
-  QRegion Clip() override {
+  CanvasClip Clip() override {
     ControlSurface* s = c_.ParentSurface();
-    if (!s) return QRegion();
-    QRegion r = QRegion(QRect(c_.Left, c_.Top, c_.Width, c_.Height)) & QRegion(s->Image().rect());
-    if (s->Painting()) r &= s->PaintClip();
-    return r;
+    if (!s) return {};
+    const QRect own = QRect(c_.Left, c_.Top, c_.Width, c_.Height) & s->Image().rect();
+    if (!s->Painting()) return {own, {}};
+    return {own & s->PaintBounds(), s->PaintClip().Rects()};
   }
   void Changed(const TRect& r) override {
     if (ControlSurface* s = c_.ParentSurface())

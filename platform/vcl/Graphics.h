@@ -8,6 +8,7 @@
 // from our own rasteriser; Qt draws text, ellipses and rounded rectangles.
 #pragma once
 
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -19,8 +20,6 @@
 
 class QImage;
 class QFont;
-class QRegion;
-class QRect;
 
 // ---------------------------------------------------------------------------
 // Colours: 0x00BBGGRR. Values with the top bit set name system colours,
@@ -232,6 +231,15 @@ class TFont : public TGraphicsObject {
 // ---------------------------------------------------------------------------
 class TBitmap;
 
+// The clip of a canvas device in image coordinates: the rectangle `bounds`,
+// cut further to the union of `parts` when those are given (disjoint
+// rectangles, as the area of a paint pass may be). Plain values, so that
+// asking for the clip on every drawing call costs nothing.
+struct CanvasClip {
+  QRect bounds;
+  std::span<const QRect> parts;
+};
+
 // Where a canvas draws: an image, the origin of the canvas's (0, 0) in it,
 // and the clip in image coordinates. Surfaces, graphic controls and bitmaps
 // provide one.
@@ -242,8 +250,8 @@ class CanvasDevice {
   // control without a parent); drawing is then skipped.
   virtual QImage* Image() = 0;
   virtual TPoint Origin() = 0;
-  // The clip in image coordinates (already limited to the image).
-  virtual QRegion Clip() = 0;
+  // The clip in image coordinates.
+  virtual CanvasClip Clip() = 0;
   // Called after pixels inside `imageRect` changed.
   virtual void Changed(const TRect& imageRect) = 0;
   // Offered before a plain fill of `area` (canvas coordinates) with the

@@ -5,12 +5,38 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/vcl/ScreenLimits.h"
 
 namespace {
 const QEvent::Type kFlushEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-}
+
+// The event that makes a surface paint its pending area. Qt deletes a posted
+// event once it is delivered; its storage is kept for the next one, so a
+// surface repainted every turn allocates nothing for it after the first.
+class FlushEvent : public QEvent {
+ public:
+  FlushEvent() : QEvent(kFlushEvent) {}
+  static void* operator new(std::size_t size) {
+    if (size != sizeof(FlushEvent) || !free_) return ::operator new(size);
+    Slot* slot = free_;
+    free_ = slot->next;
+    return slot;
+  }
+  static void operator delete(void* p, std::size_t size) {
+    if (size != sizeof(FlushEvent)) return ::operator delete(p);
+    free_ = new (p) Slot{free_};
+  }
+
+ private:
+  // Storage of a delivered event, waiting for the next.
+  struct Slot {
+    Slot* next;
+  };
+  static inline Slot* free_ = nullptr;
+};
+}  // namespace
 
 // The surface's own canvas: the whole client area, or the paint pass's clip.
 class ControlSurface::Device : public CanvasDevice {
@@ -18,8 +44,13 @@ class ControlSurface::Device : public CanvasDevice {
   explicit Device(ControlSurface& s) : s_(s) {}
   QImage* Image() override { return s_.image_.isNull() ? nullptr : &s_.image_; }
   TPoint Origin() override { return TPoint(); }
-  QRegion Clip() override { return s_.painting_ ? s_.paint_clip_ : QRegion(s_.image_.rect()); }
-  void Changed(const TRect& r) override { s_.update(QRect(r.Left, r.Top, r.Width(), r.Height())); }
+  CanvasClip Clip() override {
+    if (s_.painting_) return {s_.paint_bounds_, s_.paint_clip_.Rects()};
+    return {s_.image_.rect(), {}};
+  }
+  void Changed(const TRect& r) override {
+    s_.ShowChanged(QRect(r.Left, r.Top, r.Width(), r.Height()));
+  }
 
  private:
   ControlSurface& s_;
@@ -52,38 +83,38 @@ void ControlSurface::SetClientSize(int width, int height) {
       std::memcpy(next.scanLine(y), image_.constScanLine(y), size_t(w) * 4);
   }
   image_ = std::move(next);
-  pending_ = QRegion();
+  pending_.Clear();
   InvalidateAll();
 }
 
 void ControlSurface::Invalidate(const QRect& r) {
   const QRect c = r & image_.rect();
   if (c.isEmpty()) return;
-  pending_ |= c;
+  pending_.Add(c);
   PostFlush();
 }
 
 void ControlSurface::PostFlush() {
   if (flush_posted_) return;
   flush_posted_ = true;
-  QCoreApplication::postEvent(this, new QEvent(kFlushEvent));
+  QCoreApplication::postEvent(this, new FlushEvent);
 }
 
 void ControlSurface::FlushPending() {
   // A repaint asked for inside a paint pass waits for the next flush.
-  if (painting_ || pending_.isEmpty()) return;
-  const QRegion region = pending_;
-  pending_ = QRegion();
-  PaintRegion(region);
+  if (painting_ || pending_.Empty()) return;
+  paint_clip_ = pending_;
+  pending_.Clear();
+  PaintClipArea();
 }
 
-void ControlSurface::PaintRegion(const QRegion& region) {
-  const QRegion clip = region & QRegion(image_.rect());
-  if (clip.isEmpty()) return;
+void ControlSurface::PaintClipArea() {
+  paint_clip_.IntersectWith(image_.rect());
+  if (paint_clip_.Empty()) return;
+  paint_bounds_ = paint_clip_.Bounds();
   painting_ = true;
-  paint_clip_ = clip;
   const uint32_t background = ColorToQRgb(owner_->Color);
-  for (const QRect& r : clip)
+  for (const QRect& r : paint_clip_.Rects())
     for (int y = r.top(); y <= r.bottom(); ++y) {
       uint32_t* row = reinterpret_cast<uint32_t*>(image_.scanLine(y));
       std::fill(row + r.left(), row + r.right() + 1, background);
@@ -98,7 +129,7 @@ void ControlSurface::PaintRegion(const QRegion& region) {
   for (size_t i = 0; i < controls.size(); ++i) {
     auto* g = dynamic_cast<TGraphicControl*>(controls[i]);
     if (!g || !g->Visible || g->Width <= 0 || g->Height <= 0) continue;
-    if (!clip.intersects(QRect(g->Left, g->Top, g->Width, g->Height))) continue;
+    if (!paint_clip_.Intersects(QRect(g->Left, g->Top, g->Width, g->Height))) continue;
     try {
       g->Paint();
     } catch (...) {
@@ -106,8 +137,17 @@ void ControlSurface::PaintRegion(const QRegion& region) {
     }
   }
   painting_ = false;
-  paint_clip_ = QRegion();
-  update(clip.boundingRect());
+  paint_clip_.Clear();
+  ShowChanged(paint_bounds_);
+  paint_bounds_ = QRect();
+}
+
+void ControlSurface::ShowChanged(const QRect& r) {
+  // Qt ignores updates of hidden widgets and paints a widget whole when it
+  // is shown, so nothing needs remembering while hidden.
+  if (r.isEmpty() || !isVisible() || !updatesEnabled() || shown_.contains(r)) return;
+  shown_ |= r;
+  update(shown_);
 }
 
 bool ControlSurface::event(QEvent* e) {
@@ -120,6 +160,8 @@ bool ControlSurface::event(QEvent* e) {
 }
 
 void ControlSurface::paintEvent(QPaintEvent* e) {
+  // Qt paints everything asked for so far in this event.
+  shown_ = QRect();
   if (!painting_) FlushPending();
   QPainter p(this);
   p.drawImage(e->rect(), image_, e->rect());

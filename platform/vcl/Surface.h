@@ -6,12 +6,12 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/RectSet.h"
 
 class ControlSurface : public QWidget {
  public:
@@ -24,7 +24,8 @@ class ControlSurface : public QWidget {
   QImage& Image() { return image_; }
   // The clip of the paint pass under way; drawing is limited to it.
   bool Painting() const { return painting_; }
-  const QRegion& PaintClip() const { return paint_clip_; }
+  const RectSet& PaintClip() const { return paint_clip_; }
+  const QRect& PaintBounds() const { return paint_bounds_; }
   TCanvas* Canvas() const { return canvas_.get(); }
 
   // Resizes the image to the client size (kept pixels stay; everything is
@@ -33,13 +34,12 @@ class ControlSurface : public QWidget {
 
   void Invalidate(const QRect& r);
   void InvalidateAll() { Invalidate(image_.rect()); }
-  bool HasPending() const { return !pending_.isEmpty(); }
-  const QRegion& Pending() const { return pending_; }
+  bool HasPending() const { return !pending_.Empty(); }
   // Paints the pending region now: clear to the owner's colour, the owner's
   // PaintWindow, the graphic controls in z-order.
   void FlushPending();
   // Pixels changed outside painting: show them.
-  void ImageChanged(const QRect& r) { update(r); }
+  void ImageChanged(const QRect& r) { ShowChanged(r); }
   // A control leaves the surface: forget it as mouse target.
   void ControlRemoved(TControl* c);
   TControl* Capture() const { return Captured(); }
@@ -60,8 +60,12 @@ class ControlSurface : public QWidget {
 
  private:
   class Device;
-  void PaintRegion(const QRegion& region);
+  // Paints paint_clip_, which FlushPending has filled.
+  void PaintClipArea();
   void PostFlush();
+  // Asks Qt to show the image in r; an area already asked for since the
+  // last paint event is not asked for again.
+  void ShowChanged(const QRect& r);
   TControl* ControlAt(const QPoint& p) const;
   TControl* TargetAt(const QPoint& p) const;
   TPoint Local(TControl* c, const QPoint& p) const;
@@ -75,10 +79,13 @@ class ControlSurface : public QWidget {
 
   TWinControl* owner_;
   QImage image_;
-  QRegion pending_;
+  RectSet pending_;
   bool flush_posted_ = false;
   bool painting_ = false;
-  QRegion paint_clip_;
+  RectSet paint_clip_;
+  QRect paint_bounds_;
+  // What was asked of Qt to show since the last paint event.
+  QRect shown_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<TCanvas> canvas_;
   TControl* capture_ = nullptr;

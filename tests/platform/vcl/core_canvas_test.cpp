@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <algorithm>
 
 #include "platform/vcl/Graphics.h"
 
@@ -78,10 +79,35 @@ TEST(Canvas, LineToLeavesOutItsEndPoint) {
   b.Canvas->LineTo(5, 5);
   EXPECT_EQ(b.Image().pixel(4, 4), Q(clBlack));
   EXPECT_EQ(b.Image().pixel(5, 5), Q(clWhite));
+  // Leftwards too: the start is drawn, the end left out.
+  b.Canvas->MoveTo(8, 3);
+  b.Canvas->LineTo(2, 3);
+  for (int x = 3; x <= 8; ++x) EXPECT_EQ(b.Image().pixel(x, 3), Q(clBlack)) << x;
+  EXPECT_EQ(b.Image().pixel(2, 3), Q(clWhite));
   // A zero-length line draws nothing.
   b.Canvas->MoveTo(8, 8);
   b.Canvas->LineTo(8, 8);
   EXPECT_EQ(b.Image().pixel(8, 8), Q(clWhite));
+}
+
+TEST(Canvas, LinesInsideAndAcrossTheEdgeTouchTheSamePixels) {
+  // The same line on a bitmap that holds it and on one that cuts it just
+  // before its far end: every pixel both bitmaps have comes out the same.
+  const LineCase lines[] = {{1, 2, 3, 60, 40}, {1, 60, 40, 2, 3},  {1, 5, 1, 9, 45},
+                            {1, 50, 2, 3, 30}, {1, 12, 47, 40, 0}, {1, 31, 5, 30, 44}};
+  for (TPenMode mode : {pmCopy, pmNotXor})
+    for (const LineCase& c : lines) {
+      auto whole = Patterned();
+      auto cut = Patterned(std::max(c.x1, c.x2), 48);
+      for (TBitmap* b : {whole.get(), cut.get()}) {
+        b->Canvas->Pen->Mode = mode;
+        b->Canvas->Pen->Color = clRed;
+        b->Canvas->MoveTo(c.x1, c.y1);
+        b->Canvas->LineTo(c.x2, c.y2);
+      }
+      EXPECT_EQ(whole->Image().copy(0, 0, cut->Width, 48), cut->Image())
+          << "mode " << mode << " " << ::testing::PrintToString(c);
+    }
 }
 
 TEST(Canvas, TwoPixelPenCoversTwoRowsOnce) {

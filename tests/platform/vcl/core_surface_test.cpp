@@ -2,6 +2,7 @@
 // order, synchronous repaint and drawing outside paint events.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,55 @@ TEST_F(SurfaceTest, RepaintIsSynchronousAndPaintsThePendingRegion) {
   Application->ProcessMessages();
   EXPECT_EQ(paints, 2);
   EXPECT_EQ(SurfacePixel(form.get(), 60, 140), ColorToQRgb(clWhite));
+}
+
+TEST_F(SurfaceTest, OverlappingInvalidAreasArePaintedOnceEach) {
+  auto* box = new TPaintBox(form.get());
+  box->Parent = form.get();
+  box->Align = alClient;
+  // An inverting line: painted twice anywhere, it would vanish there.
+  box->OnPaint = [&](TObject*) {
+    box->Canvas->Pen->Mode = pmNotXor;
+    box->Canvas->Pen->Color = clBlack;
+    box->Canvas->MoveTo(0, 50);
+    box->Canvas->LineTo(200, 50);
+  };
+  Application->ProcessMessages();
+  form->Canvas->Brush->Color = clLime;
+  form->Canvas->FillRect(TRect(0, 0, 200, 150));
+
+  form->Surface()->Invalidate(QRect(10, 40, 50, 50));
+  form->Surface()->Invalidate(QRect(40, 20, 50, 50));
+  form->Update();
+  for (int x : {10, 45, 59, 89})
+    EXPECT_EQ(SurfacePixel(form.get(), x, 50), ColorToQRgb(clBlack)) << x;
+  EXPECT_EQ(SurfacePixel(form.get(), 12, 80), ColorToQRgb(clWhite)) << "cleared";
+  // Outside the two areas nothing was painted, inside their bounds neither.
+  for (QPoint p : {QPoint(5, 50), QPoint(95, 50), QPoint(20, 25), QPoint(80, 85)})
+    EXPECT_EQ(SurfacePixel(form.get(), p.x(), p.y()), ColorToQRgb(clLime)) << p.x() << "," << p.y();
+}
+
+TEST_F(SurfaceTest, DrawingReachesTheScreenAfterEachPump) {
+  QWidget* surface = form->Surface();
+  QBackingStore* store = surface->backingStore();
+  ASSERT_NE(store, nullptr);
+  auto onScreen = [&](int x, int y) {
+    const QPoint p = surface->mapTo(surface->window(), QPoint(x, y));
+    return static_cast<QImage*>(store->paintDevice())->pixel(p) & 0xFFFFFF;
+  };
+  TCanvas* c = form->Canvas;
+  const struct {
+    TColor color;
+    int y;
+  } lines[] = {{clRed, 20}, {clBlue, 100}, {clLime, 20}, {clNavy, 60}};
+  for (const auto& line : lines) {
+    c->Pen->Color = line.color;
+    c->MoveTo(10, line.y);
+    c->LineTo(150, line.y);
+    Application->ProcessMessages();
+    EXPECT_EQ(onScreen(80, line.y), ColorToQRgb(line.color) & 0xFFFFFF) << line.y;
+  }
+  EXPECT_EQ(onScreen(80, 100), ColorToQRgb(clBlue) & 0xFFFFFF);
 }
 
 TEST_F(SurfaceTest, CanvasDrawingLiesAboveShapesAndBelowWindowedControls) {
