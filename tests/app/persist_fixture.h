@@ -45,16 +45,8 @@ class PersistTest : public ProgramTest {
   }
   // A wire from `output` to `input` as a drop records it, drawn on the canvas.
   static void Wire(int output, int input, TPoint from, TPoint to) {
-    TerminalRecord& o = TerminalTable[output];
-    o.Kind = kTerminalOutput;
-    o.Present = 1;
-    o.InLink = input;
+    ProgramTest::Wire(output, input);
     TerminalRecord& i = TerminalTable[input];
-    i.Kind = kTerminalInput;
-    i.Present = 1;
-    i.Connected = 1;
-    i.OutLink = output;
-    i.InBuffer = o.OutBuffer;
     i.WireStart = {from.x, from.y};
     i.WireEnd = {to.x, to.y};
     DesignForm->DesignPaintBox->Repaint();

@@ -77,18 +77,7 @@ TEST_F(ProcessingWindows, ARunMovesTheRewardGaugeOnlyWhileTheWindowShowsThatGate
   VareliumForm->ShowDesign1Click(nullptr);
   for (BlockId block : {BlockId::TestGen, BlockId::BP1, BlockId::Reward1})
     VareliumForm->InsertBlock(block, nullptr);
-  const auto wire = [](TerminalId from, TerminalId to) {
-    TerminalRecord& o = TerminalTable[ToInt(from)];
-    o.Kind = kTerminalOutput;
-    o.Present = 1;
-    o.InLink = ToInt(to);
-    TerminalRecord& i = TerminalTable[ToInt(to)];
-    i.Kind = kTerminalInput;
-    i.Present = 1;
-    i.Connected = 1;
-    i.OutLink = ToInt(from);
-    i.InBuffer = o.OutBuffer;
-  };
+  const auto wire = [](TerminalId from, TerminalId to) { Wire(ToInt(from), ToInt(to)); };
   wire(TerminalId::TestGen_Out1, TerminalId::BP1_In1);
   wire(TerminalId::BP1_Out1, TerminalId::Reward1_In1);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/StagesCallLog.h"
+#include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Forms.h"
@@ -50,4 +51,17 @@ std::vector<std::string> ProgramTest::StatusLines() {
 
 std::string ProgramTest::HostPath(const char* programPath) {
   return platform::hostPath(programPath);
+}
+
+void ProgramTest::Wire(int output, int input) {
+  TerminalRecord& o = TerminalTable[output];
+  o.Kind = kTerminalOutput;
+  o.Present = 1;
+  o.InLink = input;
+  TerminalRecord& i = TerminalTable[input];
+  i.Kind = kTerminalInput;
+  i.Present = 1;
+  i.Connected = 1;
+  i.OutLink = output;
+  i.InBuffer = o.OutBuffer;
 }

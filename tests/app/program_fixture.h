@@ -43,4 +43,7 @@ class ProgramTest : public ::testing::Test {
   static std::vector<std::string> StatusLines();
   // A program path on drive C as a host path ("C:\Varelium\x" -> ...).
   static std::string HostPath(const char* programPath);
+  // A wire from terminal `output` to terminal `input` in the terminal table,
+  // as a drop on the canvas records it (no wire points, nothing drawn).
+  static void Wire(int output, int input);
 };

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "model/BlockIds.h"
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
-#include "model/TerminalTable.h"
 #include "engine/RunFlags.h"
 #include "engine/SourceBuffers.h"
+#include "model/BlockIds.h"
+#include "model/SettingsStore.h"
+#include "model/TerminalTable.h"
 #include "program_fixture.h"
 
 namespace {
@@ -48,19 +48,6 @@ class RunCommandTest : public ProgramTest {
     Doubles().FileDialogs.answers = {HostPath(kSaved)};
     VareliumForm->SaveDesign1Click(nullptr);
     VareliumForm->ClrMsgBtnClick(nullptr);
-  }
-
-  static void Wire(int output, int input) {
-    TerminalRecord& o = TerminalTable[output];
-    o.Kind = kTerminalOutput;
-    o.Present = 1;
-    o.InLink = input;
-    TerminalRecord& i = TerminalTable[input];
-    i.Kind = kTerminalInput;
-    i.Present = 1;
-    i.Connected = 1;
-    i.OutLink = output;
-    i.InBuffer = o.OutBuffer;
   }
 
   // Starts a run with RUN; `during` runs from a timer inside the run's

@@ -20,19 +20,6 @@ namespace {
 
 class SpectralRun : public ProgramTest {};
 
-void Wire(TerminalId from, TerminalId to) {
-  TerminalRecord& o = TerminalTable[ToInt(from)];
-  o.Kind = kTerminalOutput;
-  o.Present = 1;
-  o.InLink = ToInt(to);
-  TerminalRecord& i = TerminalTable[ToInt(to)];
-  i.Kind = kTerminalInput;
-  i.Present = 1;
-  i.Connected = 1;
-  i.OutLink = ToInt(from);
-  i.InBuffer = o.OutBuffer;
-}
-
 // The bin (1 Hz each) of the highest level up to the window's span.
 int PeakBin(const SpectralFrontEnd& front) {
   const float* levels = front.BinLevels;
@@ -46,8 +33,8 @@ TEST_F(SpectralRun, TestGeneratorAtTenHertzPeaksAtTenHertzAtEveryBlockSize) {
   VareliumForm->ShowDesign1Click(nullptr);
   for (BlockId block : {BlockId::TestGen, BlockId::FFT1, BlockId::Waterfall1})
     VareliumForm->InsertBlock(block, nullptr);
-  Wire(TerminalId::TestGen_Out1, TerminalId::FFT1_In1);
-  Wire(TerminalId::TestGen_Out1, TerminalId::Waterfall1_In1);
+  Wire(ToInt(TerminalId::TestGen_Out1), ToInt(TerminalId::FFT1_In1));
+  Wire(ToInt(TerminalId::TestGen_Out1), ToInt(TerminalId::Waterfall1_In1));
   // Channel 1 alone, 10 Hz, no noise; the windows analyse only their first input.
   for (int n = 1; n < 4; ++n) Settings.TestGenEnable[n] = 0;
   Settings.TestGenNoiseEnable = 0;
