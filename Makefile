@@ -5,7 +5,7 @@ TEST_DIR := build/test
 BENCH_DIR := build/bench
 CMAKE_GEN := -G Ninja
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build test bench clean
 
 deps:
 	@tools/install-deps
