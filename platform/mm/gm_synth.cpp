@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "platform/mm/midi_backend.h"
@@ -13,6 +14,8 @@ namespace {
 // worth a line, the rest is routine (missing drum presets and the like).
 void logError(int, const char* message, void*) { reportMidiProblem(message); }
 void logNothing(int, const char*, void*) {}
+
+std::atomic<int> fontLoadCount{0};
 
 void routeFluidLog() {
   static std::once_flag once;
@@ -57,6 +60,7 @@ std::unique_ptr<GmSynth> GmSynth::create(const std::string& soundFont, double sa
     error = "no General MIDI sound font was found";
     return nullptr;
   }
+  ++fontLoadCount;
   if (fluid_synth_sfload(p.synth, soundFont.c_str(), 1) == FLUID_FAILED) {
     error = "the sound font " + soundFont + " cannot be loaded";
     return nullptr;
@@ -65,6 +69,8 @@ std::unique_ptr<GmSynth> GmSynth::create(const std::string& soundFont, double sa
 }
 
 GmSynth::~GmSynth() = default;
+
+int GmSynth::fontLoads() { return fontLoadCount; }
 
 void GmSynth::send(uint8_t status, uint8_t data1, uint8_t data2) {
   fluid_synth_t* s = parts_->synth;

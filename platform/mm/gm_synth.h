@@ -27,6 +27,9 @@ class GmSynth {
   // Renders `frames` interleaved stereo frames into `out`.
   void render(int16_t* out, size_t frames);
 
+  // How many times this process has loaded a sound font into a synthesizer.
+  static int fontLoads();
+
  private:
   GmSynth() = default;
   struct Parts;

@@ -23,6 +23,7 @@ void shutDownAll() {
     open.swap(registry.ports);
   }
   for (Port* port : open) delete port;
+  shutDownBuiltInSynth();
 }
 
 DeviceEntry builtInSynth() {

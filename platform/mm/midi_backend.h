@@ -2,6 +2,7 @@
 // the built-in synthesizer, or nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,8 +48,20 @@ std::vector<SequencerPort> playablePorts(std::vector<SequencerPort> ports);
 std::vector<SequencerPort> sequencerPorts();
 std::unique_ptr<MidiBackend> openSequencerPort(const SequencerPort& target, MMRESULT& result);
 
-// The built-in synthesizer on `soundFont`, playing through the sound output.
+// An output of the built-in synthesizer, playing through the sound output.
+// The synthesizer is made on `soundFont` at the first open and lives until
+// shutDownBuiltInSynth; closing an output ends its notes on every channel
+// and keeps the programs the channels have.
 std::unique_ptr<MidiBackend> openBuiltInSynth(const std::string& soundFont, MMRESULT& result);
+// Stops the built-in synthesizer's sound and frees it; no open succeeds
+// afterwards. Run at exit, after the last output is closed.
+void shutDownBuiltInSynth();
+// For tests: renders the next `frames` stereo frames of the built-in
+// synthesizer into `out`, as its sound output would play them. Only where
+// that output is virtual (VARELIUM_AUDIO=null or file:), so nothing else
+// pulls its frames; false when no synthesizer has been made yet or a sound
+// card stream plays it.
+bool renderBuiltInSynth(int16_t* out, size_t frames);
 
 // Writes a diagnostic line for a MIDI device that could not be used.
 void reportMidiProblem(const std::string& what);

@@ -28,8 +28,8 @@ struct Port {
 };
 
 // Every open output. The registry lives until the process ends; at exit it
-// closes whatever is still open, so no synthesizer stream outlives the
-// program.
+// closes whatever is still open and shuts the built-in synthesizer down, so
+// no synthesizer stream outlives the program.
 class Registry {
  public:
   static Registry& instance();

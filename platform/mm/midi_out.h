@@ -6,7 +6,10 @@
 //   unset   the output ports of the ALSA sequencer, synthesizer ports first
 //           (where /dev/snd/seq exists), then the built-in synthesizer
 //   synth   the built-in synthesizer only: FluidSynth with a General MIDI
-//           sound font, playing through the sound output (VARELIUM_AUDIO)
+//           sound font, playing through the sound output (VARELIUM_AUDIO);
+//           one synthesizer for the process, made at its first open, that
+//           keeps its channels' programs when an output closes (a close ends
+//           the notes sounding)
 //   null    one device that accepts everything and sends it nowhere
 // A platform::RecordingMidiDevice alive in the process takes precedence over
 // all of them (see recording_midi_device.h).

@@ -1,10 +1,19 @@
-// The built-in MIDI device: the General MIDI synthesizer playing through the
-// sound output that VARELIUM_AUDIO chooses. On the sound card it has a
-// PortAudio stream of its own that pulls frames from the synthesizer; on a
+// The built-in MIDI device: one General MIDI synthesizer for the whole
+// process, as a synthesizer on a sound card is one device that is there
+// whether an output is open or not. It is made, and its sound font loaded,
+// at the first open. Every open output plays into it; closing an output ends
+// the notes on all 16 channels and keeps each channel's program and
+// controllers, so the next open finds the instruments as they were set.
+//
+// It plays through the sound output that VARELIUM_AUDIO chooses. On the
+// sound card it has a PortAudio stream of its own that pulls frames from it,
+// started at the first open that asks for it and kept until the process
+// ends, so a released note fades out after its output is closed; on a
 // virtual device (null, file:PATH) what it would play is discarded.
 #include <portaudio.h>
 
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/mm/gm_synth.h"
 #include "platform/mm/midi_backend.h"
@@ -14,22 +23,66 @@ namespace platform::midi {
 namespace {
 
 constexpr double kSampleRate = 44100;
+constexpr uint8_t kControlChange = 0xB0;
+constexpr uint8_t kAllNotesOff = 123;
 
 bool soundCardChosen() {
   const char* audio = std::getenv("VARELIUM_AUDIO");
   return audio == nullptr || *audio == '\0';
 }
 
-class SynthDevice final : public MidiBackend {
+class BuiltInSynth {
  public:
-  explicit SynthDevice(std::unique_ptr<GmSynth> synth) : synth_(std::move(synth)) {}
-
-  ~SynthDevice() override {
-    if (stream_ == nullptr) return;
-    Pa_AbortStream(stream_);
-    Pa_CloseStream(stream_);
+  // Never destroyed: the exit handler of the MIDI outputs shuts it down.
+  static BuiltInSynth& instance() {
+    static auto* synth = new BuiltInSynth;
+    return *synth;
   }
 
+  // Makes the synthesizer when there is none yet and starts its sound card
+  // stream when the sound card is chosen and none runs yet.
+  MMRESULT open(const std::string& soundFont) {
+    std::lock_guard lock(mutex_);
+    if (shutDown_) return MMSYSERR_NODRIVER;
+    if (synth_ == nullptr) {
+      std::string error;
+      synth_ = GmSynth::create(soundFont, kSampleRate, error);
+      if (synth_ == nullptr) {
+        reportMidiProblem("built-in synthesizer: " + error);
+        return MMSYSERR_NODRIVER;
+      }
+    }
+    if (!soundCardChosen() || stream_ != nullptr) return MMSYSERR_NOERROR;
+    return startSoundCard();
+  }
+
+  // Only while an output is open, so the synthesizer exists.
+  void send(uint8_t status, uint8_t data1, uint8_t data2) { synth_->send(status, data1, data2); }
+
+  void allNotesOff() {
+    for (uint8_t channel = 0; channel < 16; ++channel)
+      synth_->send(kControlChange | channel, kAllNotesOff, 0);
+  }
+
+  bool render(int16_t* out, size_t frames) {
+    std::lock_guard lock(mutex_);
+    if (synth_ == nullptr || stream_ != nullptr) return false;
+    synth_->render(out, frames);
+    return true;
+  }
+
+  void shutDown() {
+    std::lock_guard lock(mutex_);
+    shutDown_ = true;
+    if (stream_ != nullptr) {
+      Pa_AbortStream(stream_);
+      Pa_CloseStream(stream_);
+      stream_ = nullptr;
+    }
+    synth_.reset();
+  }
+
+ private:
   MMRESULT startSoundCard() {
     if (!startPortAudio()) return MMSYSERR_NODRIVER;
     PaStreamParameters params{};
@@ -54,35 +107,40 @@ class SynthDevice final : public MidiBackend {
     return MMSYSERR_NOERROR;
   }
 
-  void send(uint8_t status, uint8_t data1, uint8_t data2, int) override {
-    synth_->send(status, data1, data2);
-  }
-
- private:
+  // The synthesizer outlives the stream, so the callback needs no lock.
   static int callback(const void*, void* output, unsigned long frames,
                       const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags, void* self) {
-    static_cast<SynthDevice*>(self)->synth_->render(static_cast<int16_t*>(output), frames);
+    static_cast<BuiltInSynth*>(self)->synth_->render(static_cast<int16_t*>(output), frames);
     return paContinue;
   }
 
+  std::mutex mutex_;
   std::unique_ptr<GmSynth> synth_;
   PaStream* stream_ = nullptr;
+  bool shutDown_ = false;
+};
+
+// One open output of the built-in synthesizer.
+class SynthOutput final : public MidiBackend {
+ public:
+  ~SynthOutput() override { BuiltInSynth::instance().allNotesOff(); }
+  void send(uint8_t status, uint8_t data1, uint8_t data2, int) override {
+    BuiltInSynth::instance().send(status, data1, data2);
+  }
 };
 
 }  // namespace
 
 std::unique_ptr<MidiBackend> openBuiltInSynth(const std::string& soundFont, MMRESULT& result) {
-  std::string error;
-  std::unique_ptr<GmSynth> synth = GmSynth::create(soundFont, kSampleRate, error);
-  if (synth == nullptr) {
-    reportMidiProblem("built-in synthesizer: " + error);
-    result = MMSYSERR_NODRIVER;
-    return nullptr;
-  }
-  auto device = std::make_unique<SynthDevice>(std::move(synth));
-  result = soundCardChosen() ? device->startSoundCard() : MMSYSERR_NOERROR;
+  result = BuiltInSynth::instance().open(soundFont);
   if (result != MMSYSERR_NOERROR) return nullptr;
-  return device;
+  return std::make_unique<SynthOutput>();
+}
+
+void shutDownBuiltInSynth() { BuiltInSynth::instance().shutDown(); }
+
+bool renderBuiltInSynth(int16_t* out, size_t frames) {
+  return BuiltInSynth::instance().render(out, frames);
 }
 
 }  // namespace platform::midi

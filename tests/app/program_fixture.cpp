@@ -12,7 +12,11 @@
 #include "platform/vcl/StdCtrls.h"
 
 ProgramDoubles& ProgramTest::Doubles() {
-  static auto* doubles = new ProgramDoubles;
+  static auto* doubles = [] {
+    auto* made = new ProgramDoubles;
+    if (RecordMidi) made->Midi.emplace();
+    return made;
+  }();
   return *doubles;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct ProgramDoubles {
   RecordingFileDialogs FileDialogs;
   platform::RecordingShellOpener ShellOpener;
   platform::FakeClock Clock;
-  platform::RecordingMidiDevice Midi;
+  // Absent where the program plays to the device VARELIUM_MIDI chooses.
+  std::optional<platform::RecordingMidiDevice> Midi;
 };
 
 class ProgramTest : public ::testing::Test {
@@ -37,6 +39,10 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override;
 
   static ProgramDoubles& Doubles();
+  // False: the program's MIDI output reaches the device VARELIUM_MIDI
+  // chooses instead of a recording one. Read when the doubles are made (the
+  // first Doubles() of the process).
+  static inline bool RecordMidi = true;
   // Pumps events for the given real time.
   static void PumpFor(std::chrono::milliseconds duration);
   // The status list's lines.

@@ -180,19 +180,19 @@ TEST_F(StartupTest, FirstShowSetsTheDefaultsAndTheWindowsXPVariant) {
 TEST_F(StartupTest, FirstShowOpensMidiAndSendsTheStartProgramOnTheFourChannelsInOrder) {
   using Event = platform::RecordingMidiDevice::Event;
   using Kind = platform::RecordingMidiDevice::Kind;
-  EXPECT_EQ(Doubles().Midi.events(), (std::vector<Event>{{Kind::Open, 0},
-                                                         {Kind::Message, 0x4AC0},
-                                                         {Kind::Message, 0x4AC1},
-                                                         {Kind::Message, 0x4AC2},
-                                                         {Kind::Message, 0x4AC3}}));
-  EXPECT_EQ(Doubles().Midi.openOutputs(), 1);
+  EXPECT_EQ(Doubles().Midi->events(), (std::vector<Event>{{Kind::Open, 0},
+                                                          {Kind::Message, 0x4AC0},
+                                                          {Kind::Message, 0x4AC1},
+                                                          {Kind::Message, 0x4AC2},
+                                                          {Kind::Message, 0x4AC3}}));
+  EXPECT_EQ(Doubles().Midi->openOutputs(), 1);
   EXPECT_TRUE(StatusLines().empty());
 }
 
 class StartupWithoutMidiTest : public ProgramTest {
  protected:
   void SetUp() override {
-    Doubles().Midi.failOpens(MMSYSERR_NODRIVER);
+    Doubles().Midi->failOpens(MMSYSERR_NODRIVER);
     ProgramTest::SetUp();
   }
 };
@@ -200,7 +200,7 @@ class StartupWithoutMidiTest : public ProgramTest {
 TEST_F(StartupWithoutMidiTest, FailedOpenAddsOneStatusLineAndTheProgramStarts) {
   EXPECT_EQ(StatusLines(), std::vector<std::string>{"MIDI output device 0 could not be opened: "
                                                     "No MIDI output device is available."});
-  EXPECT_TRUE(Doubles().Midi.events().empty());
+  EXPECT_TRUE(Doubles().Midi->events().empty());
   EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
   EXPECT_EQ(Settings.WindowsVariant, 4);  // the later start-up steps ran
 }
@@ -208,13 +208,13 @@ TEST_F(StartupWithoutMidiTest, FailedOpenAddsOneStatusLineAndTheProgramStarts) {
 TEST_F(StartupTest, FirstShowStepsRunOnceAcrossHideAndShow) {
   Settings.LP[2].Cutoff = 100.0f;
   Settings.WindowsVariant = 5;
-  const auto before = Doubles().Midi.events();
+  const auto before = Doubles().Midi->events();
 
   VareliumForm->Visible = false;
   VareliumForm->Visible = true;
 
   EXPECT_TRUE(VareliumForm->Visible);
-  EXPECT_EQ(Doubles().Midi.events(), before);
+  EXPECT_EQ(Doubles().Midi->events(), before);
   EXPECT_EQ(Settings.LP[2].Cutoff, 100.0f);
   EXPECT_EQ(Settings.WindowsVariant, 5);
 }
