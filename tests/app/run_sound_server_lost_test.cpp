@@ -42,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 class PrivatePulseServer {
  public:
   PrivatePulseServer() {
-    std::string pattern = (fs::temp_directory_path() / "varelium-pulse-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "varelium-private-pulse-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       problem_ = "cannot make a runtime folder";
       return;
