@@ -8,8 +8,8 @@
 #include "engine/EvaluationLevels.h"
 #include "engine/FeedTable.h"
 #include "engine/InputUnpack.h"
-#include "engine/NetworkStages.h"
 #include "engine/MidiVoices.h"
+#include "engine/NetworkStages.h"
 #include "engine/RunFlags.h"
 #include "engine/RunHost.h"
 #include "engine/SoundDevices.h"
@@ -142,16 +142,22 @@ void RunLevels(RunHost& host) {
 // failure is shown; the release of the devices after it reports nothing.
 bool DeviceFailed = false;
 
+// Capture waits in a row that timed out with no buffer filled since.
+int CaptureTimeOutsInARow = 0;
+
 // True when the device call failed. The first failure since the start shows
-// its "Wave Device Message" box and the device layer's reason as a status
+// its "Wave Device Message" box with the device layer's reason on a second
+// line, adds the reason (and what the user can do about it) as a status
 // line, and stops a run that is in its turns. The program stays open, so the
 // user can mend the device and start again with the design as it was.
 bool Failed(RunHost& host, const WaveDeviceError& error) {
   if (!error) return false;
   if (DeviceFailed) return true;
   DeviceFailed = true;
-  host.ShowMessageBox(error.Message, WaveDeviceCaption);
-  host.AddStatusLine(WaveDeviceReason(error).c_str());
+  const std::string reason = WaveDeviceReason(error);
+  const std::string advice = waveLastDeviceAdvice();
+  host.ShowMessageBox((std::string(error.Message) + "\n" + reason).c_str(), WaveDeviceCaption);
+  host.AddStatusLine((advice.empty() ? reason : reason + "; " + advice).c_str());
   if (RunState.StopRequested == 0) StopRun(host);
   return true;
 }
@@ -178,10 +184,14 @@ void QueueWaveOut(RunHost& host, WaveSlot slot) {
 // Waits for the device to fill the slot's capture buffer, pumping messages.
 // Returns early on a stop; after the time-out timer has fired it restarts the
 // capture device and goes on with the buffer as the device left it (the reset
-// hands back every queued buffer marked done).
+// hands back every queued buffer marked done). Time-outs that go on with no
+// buffer filled in between end in a device failure.
 void WaitForCapture(RunHost& host, WaveSlot slot) {
   for (;;) {
-    if (WaveInBufferDone(slot)) return;
+    if (WaveInBufferDone(slot)) {
+      if (WaveInBufferFilled(slot)) CaptureTimeOutsInARow = 0;
+      return;
+    }
     host.ProcessMessages();
     if (RunState.StopRequested != 0) return;
     timeBeginPeriod(1);
@@ -189,6 +199,8 @@ void WaitForCapture(RunHost& host, WaveSlot slot) {
     timeEndPeriod(1);
     if (RunState.InputTimedOut == 1) {
       if (!Failed(host, ResetWaveIn())) Failed(host, StartWaveIn());
+      if (++CaptureTimeOutsInARow * CaptureTimeOutMs >= CaptureLostAfterMs)
+        Failed(host, CaptureLost());
       return;
     }
   }
@@ -262,6 +274,7 @@ void StartRun(RunHost& host) {
   ComputeEvaluationLevels(TerminalTable);
   RunState.BufferToggle = 0;
   DeviceFailed = false;
+  CaptureTimeOutsInARow = 0;
   // A start made from inside a run that is being stopped (Copy Form, Save
   // Form) finds that run's devices still open: a device opens only once.
   Failed(host, CloseSoundDevices());

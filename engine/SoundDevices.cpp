@@ -236,6 +236,18 @@ WaveDeviceError StartWaveIn() {
 
 bool WaveInBufferDone(WaveSlot slot) { return Done(InHeader(slot)); }
 
+bool WaveInBufferFilled(WaveSlot slot) {
+  const WAVEHDR& header = InHeader(slot);
+  return Done(header) && header.dwBufferLength > 0 &&
+         header.dwBytesRecorded.load() == header.dwBufferLength;
+}
+
+WaveDeviceError CaptureLost() {
+  static_assert(CaptureLostAfterMs == 2000, "the reason below names the time");
+  return {"The input wave device has stopped delivering sound", MMSYSERR_ERROR,
+          "no sound captured for 2 s"};
+}
+
 WaveDeviceError ResetWaveIn() {
   return Failure(waveInReset(WaveInHandle), "Error Resetting the input wave device");
 }
@@ -269,6 +281,7 @@ WaveDeviceError CloseSoundDevices() {
 std::string WaveDeviceReason(const WaveDeviceError& error) {
   const std::string problem = waveLastDeviceProblem();
   if (!problem.empty()) return problem;
+  if (error.Reason != nullptr) return error.Reason;
   char text[128] = {};
   waveOutGetErrorText(error.Result, text, sizeof text);
   return text;

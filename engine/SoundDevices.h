@@ -81,13 +81,16 @@ CaptureBufferView JustCapturedBuffer();
 struct WaveDeviceError {
   const char* Message = nullptr;
   MMRESULT Result = MMSYSERR_NOERROR;
+  // What went wrong as the run saw it, for failures that no device call
+  // reported; null for the others.
+  const char* Reason = nullptr;
 
   explicit operator bool() const { return Message != nullptr; }
 };
 
-// The device layer's own reason for a failure, for a status line: what the
-// sound layer reported while opening the device (for example "no sound
-// playback device"), else the text of the result code.
+// The reason for a failure: what the sound layer reported of the failing
+// call (for example "no sound playback device"), else the error's own
+// reason, else the text of the result code.
 std::string WaveDeviceReason(const WaveDeviceError& error);
 
 // Playback.
@@ -110,6 +113,16 @@ WaveDeviceError AddWaveInBuffer(WaveSlot slot);
 WaveDeviceError StartWaveIn();
 // The device has filled the slot's buffer (or handed it back at a reset).
 bool WaveInBufferDone(WaveSlot slot);
+// The device has filled the slot's buffer to its end: it was not handed
+// back empty or part-filled by a reset.
+bool WaveInBufferFilled(WaveSlot slot);
+// A capture wait times out after CaptureTimeOutMs (the main window's
+// TimeOutTimer) and restarts the device. Once the waits have timed out for
+// CaptureLostAfterMs in a row with no buffer filled in between, the device
+// is taken as lost: CaptureLost is its failure.
+inline constexpr int CaptureTimeOutMs = 350;
+inline constexpr int CaptureLostAfterMs = 2000;
+WaveDeviceError CaptureLost();
 WaveDeviceError ResetWaveIn();
 WaveDeviceError UnprepareWaveInHeader(WaveSlot slot);
 WaveDeviceError CloseWaveIn();

@@ -58,7 +58,15 @@ class PortAudioDevice final : public WaveBackend {
   MMRESULT start() override {
     // The stream runs from the first start to the close; the queue decides
     // whether captured frames are kept.
-    if (started_) return MMSYSERR_NOERROR;
+    if (started_) {
+      // A stream ends by itself only when its device is lost: the sound
+      // server went away or the card was unplugged. Starting it again
+      // would wait on a server that is not there.
+      if (Pa_IsStreamActive(stream_) == 1) return MMSYSERR_NOERROR;
+      reportDeviceProblem(std::string(direction_ == Direction::Capture ? "capture" : "playback") +
+                          " stream ended: the sound server or the sound card is gone");
+      return MMSYSERR_NODRIVER;
+    }
     const PaError error = Pa_StartStream(stream_);
     if (error != paNoError) {
       reportDeviceProblem(std::string("PortAudio start: ") + Pa_GetErrorText(error));

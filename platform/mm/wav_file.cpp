@@ -1,10 +1,11 @@
 #include "platform/mm/wav_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <utility>
 
 namespace platform::wave {
 namespace {
@@ -26,10 +27,19 @@ bool readWavFile(const std::string& path, WavClip& clip, std::string& error) {
     error = "cannot open " + path;
     return false;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+  in.seekg(0, std::ios::end);
+  const uint64_t fileSize = in.tellg() < 0 ? 0 : static_cast<uint64_t>(in.tellg());
+  // Reads `count` bytes at `offset`; false when the file ends before them.
+  const auto readAt = [&in](uint64_t offset, void* into, size_t count) {
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(static_cast<char*>(into), static_cast<std::streamsize>(count));
+    return static_cast<size_t>(in.gcount()) == count;
+  };
+
+  uint8_t riff[12];
+  if (!readAt(0, riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
+      std::memcmp(riff + 8, "WAVE", 4) != 0) {
     error = path + " is not a RIFF/WAVE file";
     return false;
   }
@@ -39,17 +49,21 @@ bool readWavFile(const std::string& path, WavClip& clip, std::string& error) {
   uint16_t bits = 0;
   uint16_t blockAlign = 0;
   uint32_t rate = 0;
-  const uint8_t* data = nullptr;
+  bool haveData = false;
+  uint64_t dataOffset = 0;
   uint64_t dataSize = 0;
 
+  // Only the chunk headers are read on the way; the bodies of all but the
+  // format chunk are skipped.
   uint64_t offset = 12;
-  while (offset + 8 <= bytes.size()) {
-    const uint8_t* chunk = bytes.data() + offset;
+  uint8_t chunk[8];
+  while (offset + 8 <= fileSize && readAt(offset, chunk, sizeof chunk)) {
     const uint64_t size = u32(chunk + 4);
-    const uint64_t available = bytes.size() - (offset + 8);
-    const uint8_t* body = chunk + 8;
+    const uint64_t available = fileSize - (offset + 8);
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      if (size < 16 || size > available) {
+      uint8_t body[26] = {};
+      if (size < 16 || size > available ||
+          !readAt(offset + 8, body, static_cast<size_t>(std::min<uint64_t>(size, sizeof body)))) {
         error = path + ": broken format chunk";
         return false;
       }
@@ -64,19 +78,25 @@ bool readWavFile(const std::string& path, WavClip& clip, std::string& error) {
       blockAlign = u16(body + 12);
       bits = u16(body + 14);
       haveFormat = true;
-    } else if (std::memcmp(chunk, "data", 4) == 0 && data == nullptr) {
-      data = body;
+    } else if (std::memcmp(chunk, "data", 4) == 0 && !haveData) {
+      haveData = true;
+      dataOffset = offset + 8;
       dataSize = std::min(size, available);  // a truncated file keeps what it has
     }
     offset += 8 + size + (size & 1);
   }
 
-  if (!haveFormat || data == nullptr) {
+  if (!haveFormat || !haveData) {
     error = path + ": no format or no data chunk";
     return false;
   }
-  if (bits != 16 || (channels != 1 && channels != 2) || rate == 0 || blockAlign != channels * 2) {
+  if (bits != 16 || (channels != 1 && channels != 2) || blockAlign != channels * 2) {
     error = path + ": not 16-bit mono or stereo";
+    return false;
+  }
+  if (rate < kWavLowestRate || rate > kWavHighestRate) {
+    error = path + ": sample rate " + std::to_string(rate) + " is outside " +
+            std::to_string(kWavLowestRate) + ".." + std::to_string(kWavHighestRate) + " samples/s";
     return false;
   }
   const uint64_t frames = dataSize / blockAlign;
@@ -84,12 +104,21 @@ bool readWavFile(const std::string& path, WavClip& clip, std::string& error) {
     error = path + ": no samples";
     return false;
   }
+  if (frames > uint64_t{kWavLongestSeconds} * rate) {
+    error = path + ": more than " + std::to_string(kWavLongestSeconds) + " s of sound";
+    return false;
+  }
+  std::vector<int16_t> samples(frames * channels);
+  if (!readAt(dataOffset, samples.data(), samples.size() * sizeof(int16_t))) {
+    error = "cannot read " + path;
+    return false;
+  }
+  if constexpr (std::endian::native == std::endian::big) {
+    for (int16_t& v : samples) v = static_cast<int16_t>(u16(reinterpret_cast<uint8_t*>(&v)));
+  }
   clip.channels = channels;
   clip.sampleRate = rate;
-  clip.samples.resize(frames * channels);
-  for (size_t i = 0; i < clip.samples.size(); ++i) {
-    clip.samples[i] = static_cast<int16_t>(u16(data + 2 * i));
-  }
+  clip.samples = std::move(samples);
   return true;
 }
 

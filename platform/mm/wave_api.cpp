@@ -46,6 +46,9 @@ bool formatSupported(const WaveFormat& f) {
          f.nAvgBytesPerSec == f.nSamplesPerSec * f.nBlockAlign;
 }
 
+// Said with every failure to open or query the sound card.
+constexpr char kWithoutSoundCard[] = "to run without a sound card, set VARELIUM_AUDIO=null";
+
 // The device chosen by VARELIUM_AUDIO.
 struct Choice {
   enum Kind { SoundCard, Null, File, Unknown } kind;
@@ -80,6 +83,7 @@ MMRESULT openDevice(Direction direction, const void** handle, uint32_t deviceId,
                     const WaveFormat* format, uint32_t flags) {
   const bool query = (flags & WAVE_FORMAT_QUERY) != 0;
   lastDeviceProblem().clear();
+  lastDeviceAdvice().clear();
   if ((flags & ~WAVE_FORMAT_QUERY) != 0) return MMSYSERR_INVALFLAG;  // no callbacks
   if (format == nullptr || (!query && handle == nullptr)) return MMSYSERR_INVALPARAM;
   if (deviceId != WAVE_MAPPER && deviceId != 0) return MMSYSERR_BADDEVICEID;
@@ -108,8 +112,13 @@ MMRESULT openDevice(Direction direction, const void** handle, uint32_t deviceId,
                             " names no device (leave it unset, or use null or file:PATH)");
         return MMSYSERR_NODRIVER;
       case Choice::SoundCard:
-        if (query) return queryPortAudio(direction, *format);
-        device->backend = openPortAudio(direction, *format, device->queue, result);
+        if (query) {
+          result = queryPortAudio(direction, *format);
+        } else {
+          device->backend = openPortAudio(direction, *format, device->queue, result);
+        }
+        if (result != MMSYSERR_NOERROR) lastDeviceAdvice() = kWithoutSoundCard;
+        if (query) return result;
         break;
       case Choice::Null:
       case Choice::File:
@@ -252,6 +261,11 @@ std::string& lastDeviceProblem() {
   return problem;
 }
 
+std::string& lastDeviceAdvice() {
+  static std::string advice;
+  return advice;
+}
+
 void reportDeviceProblem(const std::string& what) {
   lastDeviceProblem() = what;
   std::fprintf(stderr, "varelium: sound device: %s\n", what.c_str());
@@ -340,3 +354,4 @@ MMRESULT waveOutGetErrorText(MMRESULT error, char* text, uint32_t textSize) {
 }
 
 const char* waveLastDeviceProblem() { return platform::wave::lastDeviceProblem().c_str(); }
+const char* waveLastDeviceAdvice() { return platform::wave::lastDeviceAdvice().c_str(); }

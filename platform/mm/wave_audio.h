@@ -110,3 +110,6 @@ MMRESULT waveOutGetErrorText(MMRESULT error, char* text, uint32_t textSize);
 // layer's own words (e.g. "no sound playback device"); empty when it gave no
 // reason beyond its result code.
 const char* waveLastDeviceProblem();
+// What the user can do about that failure (e.g. how to run without a sound
+// card); empty when there is no advice.
+const char* waveLastDeviceAdvice();

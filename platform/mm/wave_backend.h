@@ -35,9 +35,11 @@ std::unique_ptr<WaveBackend> openPacedDevice(Direction direction, const WaveForm
                                              MMRESULT& result);
 
 // Writes a diagnostic line for a device that could not be used and keeps it
-// as the reason of the open in progress.
+// as the reason of the call in progress (an open, or a restart of capture).
 void reportDeviceProblem(const std::string& what);
 // The reason kept by the last reportDeviceProblem since the last open began.
 std::string& lastDeviceProblem();
+// What the user can do about the failed open, kept like the reason.
+std::string& lastDeviceAdvice();
 
 }  // namespace platform::wave

@@ -179,4 +179,51 @@ TEST_F(FileDevice, AFileThatIsNotUsable16BitPcmOpensNothing) {
   EXPECT_TRUE(std::all_of(got.begin(), got.end(), [](int16_t v) { return v == 9; }));
 }
 
+// Rates outside 4000..192000 samples/s and files of more than an hour are
+// refused, with the reason, before anything is converted: a header claiming
+// one sample per second would otherwise loop as 44100 frames per sample.
+TEST_F(FileDevice, RatesAndLengthsOutsideTheBoundsAreRefusedWithTheirReason) {
+  struct Case {
+    const char* what;
+    uint32_t rate;
+    size_t samples;
+    const char* reason;  // after the path; null: the file is taken
+  };
+  const Case cases[] = {
+      {"4000/s", 4000, 64, nullptr},
+      {"192000/s", 192000, 64, nullptr},
+      {"1/s", 1, 4096, ": sample rate 1 is outside 4000..192000 samples/s"},
+      {"3999/s", 3999, 64, ": sample rate 3999 is outside 4000..192000 samples/s"},
+      {"192001/s", 192001, 64, ": sample rate 192001 is outside 4000..192000 samples/s"},
+      {"an hour and a sample", 4000, 3600 * 4000 + 1, ": more than 3600 s of sound"},
+  };
+  const WaveFormat format = pcm(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(wavBytes({.rate = c.rate}, std::vector<int16_t>(c.samples, 3)));
+    HWAVEIN in = nullptr;
+    const MMRESULT opened = waveInOpen(&in, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL);
+    if (c.reason == nullptr) {
+      EXPECT_EQ(opened, MMSYSERR_NOERROR);
+      EXPECT_EQ(waveInClose(in), MMSYSERR_NOERROR);
+    } else {
+      EXPECT_EQ(opened, MMSYSERR_NODRIVER);
+      EXPECT_EQ(in, nullptr);
+      EXPECT_EQ(std::string(waveLastDeviceProblem()), "capture file: " + path_.string() + c.reason);
+    }
+  }
+}
+
+// What follows the data chunk is never taken for samples.
+TEST_F(FileDevice, LoopsOnlyWhatTheDataChunkHolds) {
+  std::string bytes = wavBytes({}, std::vector<int16_t>(1000, 9));
+  bytes += "LIST";
+  put32(bytes, 4000);
+  bytes += std::string(4000, '\x7F');
+  writeFile(bytes);
+  const std::vector<int16_t> got = captureTwoBuffers(1);
+  ASSERT_EQ(got.size(), 2u * kFrames);
+  EXPECT_TRUE(std::all_of(got.begin(), got.end(), [](int16_t v) { return v == 9; }));
+}
+
 }  // namespace
