@@ -18,6 +18,9 @@ namespace {
 constexpr std::size_t kLongestFieldText = 127;
 constexpr std::size_t kLongestShownReply = 200;
 constexpr char kTcpErrorCaption[] = "TCP Error";
+// Where the connection goes while the design names no host or port.
+constexpr char kDefaultHost[] = "localhost";
+constexpr int kDefaultPort = 8336;
 
 // The field's text without line breaks (the fields hold one line).
 std::string FieldText(TMemo* memo) {
@@ -31,6 +34,10 @@ std::string FieldText(TMemo* memo) {
 void Store(char (&stored)[128], const std::string& text) {
   std::memset(stored, 0, sizeof stored);
   std::memcpy(stored, text.data(), std::min(text.size(), kLongestFieldText));
+}
+
+std::string StoredText(const char (&stored)[128]) {
+  return std::string(stored, strnlen(stored, sizeof stored));
 }
 
 int PortNumberOf(const std::string& text) {
@@ -63,8 +70,8 @@ TNeuroServerForm::TNeuroServerForm(TComponent* Owner) : TForm(Owner) {
   LoadFormResource("TNeuroServerForm");
 
   // The connection starts on this machine's NeuroServer at its usual port.
-  TcpClient2.RemoteHost = "localhost";
-  TcpClient2.RemotePort = 8336;
+  TcpClient2.RemoteHost = kDefaultHost;
+  TcpClient2.RemotePort = kDefaultPort;
   TcpClient2.OnConnected = [this](int status, const std::string&) {
     if (status == 0) TcpClient2Connect(this);
   };
@@ -87,9 +94,18 @@ void TNeuroServerForm::AddStatusLine(const std::string& text) {
   if (NetworkLinks.MainWindow != nullptr) NetworkLinks.MainWindow->AddStatusLine(text.c_str());
 }
 
-void TNeuroServerForm::FormShow(TObject*) {
-  RemoteHostMemo->Text = AnsiString(Settings.NeuroServerHost);
-  RemotePortMemo->Text = AnsiString(Settings.NeuroServerPort);
+void TNeuroServerForm::FormShow(TObject*) { RefreshSettings(); }
+
+void TNeuroServerForm::RefreshSettings() {
+  const std::string host = StoredText(Settings.NeuroServerHost);
+  const std::string port = StoredText(Settings.NeuroServerPort);
+  RemoteHostMemo->Text = AnsiString(host);
+  RemotePortMemo->Text = AnsiString(port);
+  RemoteHostMemo->Font->Color = clBlack;
+  RemotePortMemo->Font->Color = clBlack;
+  // Connect goes where the fields say; empty fields mean the usual server.
+  TcpClient2.RemoteHost = host.empty() ? std::string(kDefaultHost) : host;
+  TcpClient2.RemotePort = port.empty() ? kDefaultPort : PortNumberOf(port);
 }
 
 void TNeuroServerForm::FormClose(TObject*, TCloseAction&) {

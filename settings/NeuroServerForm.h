@@ -23,6 +23,9 @@ class TNeuroServerForm : public TForm {
   TButton* DisConnectBtn = nullptr;
   platform::net::TTcpClient TcpClient2;
 
+  // Shows the stored host and port in the fields and points the connection
+  // at them.
+  void RefreshSettings();
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void ConnectBtnClick(TObject* Sender);
