@@ -46,9 +46,12 @@ class TNeuroServerForm : public TForm {
   void CommitHost();
   void CommitPort();
   // Closes the connection after a failed step of Connect, so Connect works
-  // again, and says why.
-  void AbandonConnect(const char* reason);
+  // again, and says why (also in a message box when `withBox`).
+  void AbandonConnect(const char* reason, bool withBox);
   void AddStatusLine(const std::string& text);
+
+  // Lines of the server's own text shown since the last Connect.
+  int shownServerLines_ = 0;
 };
 
 extern TNeuroServerForm* NeuroServerForm;

@@ -1,6 +1,8 @@
 // The NeuroServer link in the whole program: the window's Connect with the
 // design's address, a run streaming to a server on loopback, and a server
 // that refuses the handshake and then floods the connection.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
 #include <string>
@@ -97,6 +99,52 @@ TEST_F(NeuroServerProgramTest, ConnectGoesToTheLoadedDesignsServerWithNoFieldTou
     EXPECT_EQ(designed.Connections(), 1);
     EXPECT_EQ(other.Connections(), 0);
     NeuroServerForm->DisConnectBtnClick(nullptr);
+    NeuroServerForm->Visible = false;
+  }
+}
+
+// A message box as the user meets it: modal, so the program's events go on
+// while it is up. It notes whether the link was still open then.
+class ModalMessageBoxes : public RecordingMessageBoxes {
+ public:
+  int Show(const std::string& text, const std::string& caption, int flags) override {
+    linkOpenAtBox.push_back(NeuroServerForm->TcpClient2.IsActive());
+    const int answer = RecordingMessageBoxes::Show(text, caption, flags);
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return answer;
+  }
+  std::vector<bool> linkOpenAtBox;
+};
+
+TEST_F(NeuroServerProgramTest, ARefusedHandshakeClosesTheLinkBeforeItsBoxAndShowsNoFlood) {
+  struct Case {
+    LoopbackLineServer::Mode mode;
+    const char* box;
+  };
+  for (const Case& c :
+       {Case{LoopbackLineServer::Mode::AnswerBad, "Could not start data transfer with NeuroServer"},
+        Case{LoopbackLineServer::Mode::RefuseHeader, "Header not accepted"}}) {
+    SCOPED_TRACE(c.box);
+    LoopbackLineServer server(c.mode);
+    server.FloodAfterRefusal(50u << 20);
+    StoreAddress("127.0.0.1", server.Port());
+    NeuroServerForm->Visible = true;
+    VareliumForm->ClrMsgBtnClick(nullptr);
+    ModalMessageBoxes boxes;
+    ServiceOverride<MessageBoxService> boxGuard(&boxes);
+
+    NeuroServerForm->ConnectBtnClick(nullptr);
+    PumpFor(200ms);
+
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, c.box);
+    EXPECT_EQ(boxes.calls[0].caption, "TCP Error");
+    EXPECT_EQ(boxes.linkOpenAtBox, std::vector<bool>{false});
+    EXPECT_EQ(NeuroServerSending, 0);
+    EXPECT_EQ(StatusLines(),
+              (Lines{"Connected to remote host", "Disconnected from NeuroServer", c.box}));
     NeuroServerForm->Visible = false;
   }
 }
