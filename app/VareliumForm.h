@@ -32,10 +32,10 @@ class TOpenDialog;
 class TSaveDialog;
 class TTimer;
 
-class TVareliumForm : public TForm,
-                      public RunHost,
-                      public SyncLedView,
-                      public DataFilePanelView {
+// The status list keeps this many of the latest lines.
+inline constexpr int kStatusLinesKept = 1000;
+
+class TVareliumForm : public TForm, public RunHost, public SyncLedView, public DataFilePanelView {
  public:
   explicit TVareliumForm(TComponent* Owner);
   ~TVareliumForm() override;
