@@ -243,7 +243,14 @@ void TVareliumForm::FormDestroy(TObject* Sender) {
 // The run's host.
 // ---------------------------------------------------------------------------
 
-void TVareliumForm::AddStatusLine(const char* text) { MsgList->Items->Add(text); }
+void TVareliumForm::AddStatusLine(const char* text) {
+  TStrings* lines = MsgList->Items;
+  lines->Add(text);
+  // A long session keeps its latest lines, and the line just added is the
+  // one in sight.
+  while (lines->Count > kStatusLinesKept) lines->Delete(0);
+  MsgList->TopIndex = lines->Count - 1;
+}
 
 void TVareliumForm::SetTimeOutTimerEnabled(bool enabled) { TimeOutTimer->Enabled = enabled; }
 

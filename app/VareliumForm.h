@@ -32,10 +32,10 @@ class TOpenDialog;
 class TSaveDialog;
 class TTimer;
 
-class TVareliumForm : public TForm,
-                      public RunHost,
-                      public SyncLedView,
-                      public DataFilePanelView {
+// The status list keeps this many of the latest lines.
+inline constexpr int kStatusLinesKept = 1000;
+
+class TVareliumForm : public TForm, public RunHost, public SyncLedView, public DataFilePanelView {
  public:
   explicit TVareliumForm(TComponent* Owner);
   ~TVareliumForm() override;
@@ -116,6 +116,9 @@ class TVareliumForm : public TForm,
   // What every UDP set-up dialog does once its value has been accepted:
   // stop a run, switch UDP off and say so.
   void StopRunAndDeactivateUdp();
+  // Gives NMUDP1, TcpClient1 and TCP_Server the stored hosts and ports, as
+  // the set-up dialogs would; UDP is left off until it is enabled again.
+  void ApplyStoredNetworkSettings();
   void WindowsXP1Click(TObject* Sender);
   void Windows20001Click(TObject* Sender);
 

@@ -86,5 +86,6 @@ void TVareliumForm::SaveDesignFile(const char* path) { WriteDesignFile(platform:
 
 void TVareliumForm::RelinkDesign() {
   RefreshRegisteredWindows(Settings.SourceType);
+  ApplyStoredNetworkSettings();
   RelinkTerminalTable(WireSourceOutputs);
 }

@@ -47,8 +47,12 @@ struct SetupDialog {
   std::string DerivedSettings::*Text;
   SetupValue Value;
   bool Udp;
-  // Applies the accepted text (and, for a port, its number).
+  // Applies the accepted text (and, for a port, its number) to the
+  // components and the settings.
   void (*Apply)(TVareliumForm& form, const std::string& text, int port);
+  // The setting the dialog edits: a host text or a port number.
+  char (SettingsStore::*Host)[128] = nullptr;
+  std::int32_t SettingsStore::*Port = nullptr;
 };
 
 constexpr SetupDialog kTcpLocalPort{"Computer Local Port Number",
@@ -60,7 +64,9 @@ constexpr SetupDialog kTcpLocalPort{"Computer Local Port Number",
                                       f.TCP_Server.LocalPort = text;
                                       f.TcpClient1.LocalPort = port;
                                       Settings.TCPLocalPort = port;
-                                    }};
+                                    },
+                                    nullptr,
+                                    &SettingsStore::TCPLocalPort};
 constexpr SetupDialog kTcpLocalHost{"Computer Server Address",
                                     "TCP/IP Local Host:",
                                     &DerivedSettings::TCPLocalHostText,
@@ -70,7 +76,8 @@ constexpr SetupDialog kTcpLocalHost{"Computer Server Address",
                                       f.TCP_Server.LocalHost = text;
                                       f.TcpClient1.LocalHost = text;
                                       CopyHost(Settings.TCPLocalHost, text);
-                                    }};
+                                    },
+                                    &SettingsStore::TCPLocalHost};
 constexpr SetupDialog kTcpRemotePort{"Computer to connect to",
                                      "TCP/IP Remote Port:",
                                      &DerivedSettings::TCPRemotePortText,
@@ -80,7 +87,9 @@ constexpr SetupDialog kTcpRemotePort{"Computer to connect to",
                                        f.TCP_Server.RemotePort = text;
                                        f.TcpClient1.RemotePort = port;
                                        Settings.TCPRemotePort = port;
-                                     }};
+                                     },
+                                     nullptr,
+                                     &SettingsStore::TCPRemotePort};
 constexpr SetupDialog kTcpRemoteHost{"Computer to connect to",
                                      "TCP/IP Remote Remote Host:",
                                      &DerivedSettings::TCPRemoteHostText,
@@ -89,7 +98,8 @@ constexpr SetupDialog kTcpRemoteHost{"Computer to connect to",
                                      [](TVareliumForm& f, const std::string& text, int) {
                                        f.TCP_Server.RemoteHost = text;
                                        CopyHost(Settings.TCPRemoteHost, text);
-                                     }};
+                                     },
+                                     &SettingsStore::TCPRemoteHost};
 constexpr SetupDialog kUdpRemoteHost{"Computer to remote host",
                                      "UDP Remote Host:",
                                      &DerivedSettings::UDPRemoteHostText,
@@ -98,7 +108,8 @@ constexpr SetupDialog kUdpRemoteHost{"Computer to remote host",
                                      [](TVareliumForm& f, const std::string& text, int) {
                                        f.NMUDP1.RemoteHost = text;
                                        CopyHost(Settings.UDPRemoteHost, text);
-                                     }};
+                                     },
+                                     &SettingsStore::UDPRemoteHost};
 constexpr SetupDialog kUdpLocalHost{"Computer local host",
                                     "UDP Local Host:",
                                     &DerivedSettings::UDPLocalHostText,
@@ -107,7 +118,8 @@ constexpr SetupDialog kUdpLocalHost{"Computer local host",
                                     [](TVareliumForm& f, const std::string& text, int) {
                                       f.NMUDP1.LocalHost = text;
                                       CopyHost(Settings.UDPLocalHost, text);
-                                    }};
+                                    },
+                                    &SettingsStore::UDPLocalHost};
 constexpr SetupDialog kUdpRemotePort{"Computer to remote port",
                                      "UDP Remote Port:",
                                      &DerivedSettings::UDPRemotePortText,
@@ -116,7 +128,9 @@ constexpr SetupDialog kUdpRemotePort{"Computer to remote port",
                                      [](TVareliumForm& f, const std::string&, int port) {
                                        f.NMUDP1.RemotePort = port;
                                        Settings.UDPRemotePort = port;
-                                     }};
+                                     },
+                                     nullptr,
+                                     &SettingsStore::UDPRemotePort};
 constexpr SetupDialog kUdpLocalPort{"Computer's local port",
                                     "UDP Local Port:",
                                     &DerivedSettings::UDPLocalPortText,
@@ -125,7 +139,9 @@ constexpr SetupDialog kUdpLocalPort{"Computer's local port",
                                     [](TVareliumForm& f, const std::string&, int port) {
                                       f.NMUDP1.LocalPort = port;
                                       Settings.UDPLocalPort = port;
-                                    }};
+                                    },
+                                    nullptr,
+                                    &SettingsStore::UDPLocalPort};
 
 // Asks for the value, checks it completely, and only then changes anything.
 void RunSetupDialog(TVareliumForm& form, const SetupDialog& dialog) {
@@ -151,7 +167,28 @@ void RunSetupDialog(TVareliumForm& form, const SetupDialog& dialog) {
   dialog.Apply(form, text, port);
 }
 
+constexpr const SetupDialog* kSetupDialogs[] = {&kTcpLocalPort,  &kTcpLocalHost,  &kTcpRemotePort,
+                                                &kTcpRemoteHost, &kUdpRemoteHost, &kUdpLocalHost,
+                                                &kUdpRemotePort, &kUdpLocalPort};
+
 }  // namespace
+
+void TVareliumForm::ApplyStoredNetworkSettings() {
+  // A port still bound to the old values would disagree with the new ones.
+  if (NMUDP1.Active) {
+    NMUDP1.Active = false;
+    AddStatusLine("UDP is De-activated");
+  }
+  for (const SetupDialog* dialog : kSetupDialogs) {
+    if (dialog->Host != nullptr) {
+      const char* host = Settings.*dialog->Host;
+      dialog->Apply(*this, std::string(host, strnlen(host, sizeof(Settings.*dialog->Host))), 0);
+    } else {
+      const std::int32_t port = Settings.*dialog->Port;
+      dialog->Apply(*this, std::to_string(port), port);
+    }
+  }
+}
 
 void TVareliumForm::BindNetworkComponents() {
   NMUDP1.OnDataIn = [this](const std::uint8_t* data, int length) { NMUDP1DataIn(data, length); };

@@ -17,7 +17,11 @@ namespace {
 
 constexpr std::size_t kLongestFieldText = 127;
 constexpr std::size_t kLongestShownReply = 200;
+constexpr int kShownServerLinesPerConnect = 3;
 constexpr char kTcpErrorCaption[] = "TCP Error";
+// Where the connection goes while the design names no host or port.
+constexpr char kDefaultHost[] = "localhost";
+constexpr int kDefaultPort = 8336;
 
 // The field's text without line breaks (the fields hold one line).
 std::string FieldText(TMemo* memo) {
@@ -31,6 +35,10 @@ std::string FieldText(TMemo* memo) {
 void Store(char (&stored)[128], const std::string& text) {
   std::memset(stored, 0, sizeof stored);
   std::memcpy(stored, text.data(), std::min(text.size(), kLongestFieldText));
+}
+
+std::string StoredText(const char (&stored)[128]) {
+  return std::string(stored, strnlen(stored, sizeof stored));
 }
 
 int PortNumberOf(const std::string& text) {
@@ -63,8 +71,8 @@ TNeuroServerForm::TNeuroServerForm(TComponent* Owner) : TForm(Owner) {
   LoadFormResource("TNeuroServerForm");
 
   // The connection starts on this machine's NeuroServer at its usual port.
-  TcpClient2.RemoteHost = "localhost";
-  TcpClient2.RemotePort = 8336;
+  TcpClient2.RemoteHost = kDefaultHost;
+  TcpClient2.RemotePort = kDefaultPort;
   TcpClient2.OnConnected = [this](int status, const std::string&) {
     if (status == 0) TcpClient2Connect(this);
   };
@@ -87,40 +95,51 @@ void TNeuroServerForm::AddStatusLine(const std::string& text) {
   if (NetworkLinks.MainWindow != nullptr) NetworkLinks.MainWindow->AddStatusLine(text.c_str());
 }
 
-void TNeuroServerForm::FormShow(TObject*) {
-  RemoteHostMemo->Text = AnsiString(Settings.NeuroServerHost);
-  RemotePortMemo->Text = AnsiString(Settings.NeuroServerPort);
+void TNeuroServerForm::FormShow(TObject*) { RefreshSettings(); }
+
+void TNeuroServerForm::RefreshSettings() {
+  const std::string host = StoredText(Settings.NeuroServerHost);
+  const std::string port = StoredText(Settings.NeuroServerPort);
+  RemoteHostMemo->Text = AnsiString(host);
+  RemotePortMemo->Text = AnsiString(port);
+  RemoteHostMemo->Font->Color = clBlack;
+  RemotePortMemo->Font->Color = clBlack;
+  // Connect goes where the fields say; empty fields mean the usual server.
+  TcpClient2.RemoteHost = host.empty() ? std::string(kDefaultHost) : host;
+  TcpClient2.RemotePort = port.empty() ? kDefaultPort : PortNumberOf(port);
 }
 
 void TNeuroServerForm::FormClose(TObject*, TCloseAction&) {
   if (TcpClient2.IsActive()) TcpClient2.Disconnect();
 }
 
-void TNeuroServerForm::AbandonConnect(const char* reason) {
+void TNeuroServerForm::AbandonConnect(const char* reason, bool withBox) {
+  // Closed before the box, whose wait lets events run: nothing the server
+  // sends meanwhile reaches the status list.
   TcpClient2.Disconnect();
   NeuroServerSending = 0;
   AddStatusLine(reason);
+  if (withBox) MessageBox(reason, kTcpErrorCaption, MB_OK);
 }
 
 void TNeuroServerForm::ConnectBtnClick(TObject*) {
   if (TcpClient2.IsActive()) return;
+  shownServerLines_ = 0;
   if (!TcpClient2.ConnectWithin(kNeuroServerReplyTimeoutMs)) {
-    AbandonConnect("Could not connect to NeuroServer");
+    AbandonConnect("Could not connect to NeuroServer", false);
     return;
   }
   switch (RegisterWithNeuroServer(TcpClient2, Settings.Modulation, Settings.SampleRate)) {
     case NeuroServerHandshake::Accepted:
       return;
     case NeuroServerHandshake::EegRefused:
-      MessageBox("Could not start data transfer with NeuroServer", kTcpErrorCaption, MB_OK);
-      AbandonConnect("Could not start data transfer with NeuroServer");
+      AbandonConnect("Could not start data transfer with NeuroServer", true);
       return;
     case NeuroServerHandshake::HeaderRefused:
-      MessageBox("Header not accepted", kTcpErrorCaption, MB_OK);
-      AbandonConnect("Header not accepted");
+      AbandonConnect("Header not accepted", true);
       return;
     case NeuroServerHandshake::NoAnswer:
-      AbandonConnect("NeuroServer did not answer");
+      AbandonConnect("NeuroServer did not answer", false);
       return;
   }
 }
@@ -205,11 +224,15 @@ void TNeuroServerForm::TcpClient2Error(TObject*, int SocketError) {
 
 void TNeuroServerForm::TcpClient2Receive(TObject*, const char* Buf, int DataLen) {
   if (NeuroServerSending != 0 || DataLen <= 0) return;
+  // A talkative server fills no more than a few lines per Connect.
+  if (shownServerLines_ >= kShownServerLinesPerConnect) return;
   // What a server sends is shown as plain text of bounded length.
   std::string shown;
   for (int i = 0; i < DataLen && shown.size() < kLongestShownReply; ++i) {
     const unsigned char c = static_cast<unsigned char>(Buf[i]);
     if (c >= 0x20 && c != 0x7f) shown.push_back(static_cast<char>(c));
   }
-  if (!shown.empty()) AddStatusLine(shown);
+  if (shown.empty()) return;
+  AddStatusLine(shown);
+  ++shownServerLines_;
 }

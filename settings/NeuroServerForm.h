@@ -23,6 +23,9 @@ class TNeuroServerForm : public TForm {
   TButton* DisConnectBtn = nullptr;
   platform::net::TTcpClient TcpClient2;
 
+  // Shows the stored host and port in the fields and points the connection
+  // at them.
+  void RefreshSettings();
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void ConnectBtnClick(TObject* Sender);
@@ -43,9 +46,12 @@ class TNeuroServerForm : public TForm {
   void CommitHost();
   void CommitPort();
   // Closes the connection after a failed step of Connect, so Connect works
-  // again, and says why.
-  void AbandonConnect(const char* reason);
+  // again, and says why (also in a message box when `withBox`).
+  void AbandonConnect(const char* reason, bool withBox);
   void AddStatusLine(const std::string& text);
+
+  // Lines of the server's own text shown since the last Connect.
+  int shownServerLines_ = 0;
 };
 
 extern TNeuroServerForm* NeuroServerForm;

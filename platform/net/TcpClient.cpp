@@ -47,6 +47,9 @@ TTcpClient::TTcpClient() : impl_(std::make_unique<Impl>()) {
   });
   QObject::connect(&s, &QTcpSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
     Impl& d = *impl_;
+    // A read of our own that found nothing within its wait is no fault of
+    // the connection.
+    if (error == QAbstractSocket::SocketTimeoutError && d.ownReads > 0) return;
     if (!d.connectReported) {
       // A failed attempt: reported once, as the outcome of Connect.
       d.connectReported = true;

@@ -48,6 +48,7 @@ class TTcpClient : public ByteStream {
   void SetNoDelay(bool on);
 
   bool SendBytes(const std::uint8_t* data, std::size_t length) override;
+  // A read that finds nothing within its wait returns 0 and raises no error.
   std::size_t ReceiveBytes(std::uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
 
   std::function<void(int status, const std::string& description)> OnConnected;

@@ -2,18 +2,21 @@
 // shell commands with their messages, showing the canvas and About.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
 #include "engine/RunFlags.h"
+#include "model/SettingsStore.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
 #include "program_fixture.h"
 
 namespace {
@@ -146,6 +149,26 @@ TEST_F(CommandTest, ShowDesignShowsTheCanvasWindow) {
   ASSERT_FALSE(DesignForm->Visible);
   VareliumForm->ShowDesign1Click(nullptr);
   EXPECT_TRUE(DesignForm->Visible);
+}
+
+TEST_F(CommandTest, StatusListKeepsTheLatestThousandLinesWithTheNewestInSight) {
+  QListWidget* list = VareliumForm->MsgList->List();
+  for (const int added : {3, 30, 1200}) {
+    SCOPED_TRACE(added);
+    VareliumForm->ClrMsgBtnClick(nullptr);
+    for (int n = 0; n < added; ++n)
+      VareliumForm->AddStatusLine(("line " + std::to_string(n)).c_str());
+    Application->ProcessMessages();
+
+    const std::vector<std::string> lines = StatusLines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(std::min(added, 1000)));
+    EXPECT_EQ(lines.front(), "line " + std::to_string(std::max(0, added - 1000)));
+    EXPECT_EQ(lines.back(), "line " + std::to_string(added - 1));
+    const QRect newest = list->visualRect(list->model()->index(list->count() - 1, 0));
+    EXPECT_TRUE(list->viewport()->rect().contains(newest))
+        << "newest line at y " << newest.y() << " in a list " << list->viewport()->height()
+        << " high";
+  }
 }
 
 TEST_F(CommandTest, AboutGivesTheVersion) {

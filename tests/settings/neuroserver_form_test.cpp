@@ -11,7 +11,6 @@
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "platform/components/ComponentClasses.h"
-#include "platform/vcl/FormResource.h"
 #include "platform/vcl/Services.h"
 #include "platform/vcl/StdCtrls.h"
 #include "resources/FormResources.h"
@@ -29,7 +28,7 @@ class NeuroServerWindow : public ::testing::Test {
   void SetUp() override {
     SetStartValuesTVareliumForm();
     InitTerminalTable();
-    RegisterStandardClasses();
+    RegisterComponentsClasses();
     RegisterFormResources();
     form = std::make_unique<TNeuroServerForm>(nullptr);
     NetworkLinks.MainWindow = &host;
@@ -175,9 +174,25 @@ TEST_F(NeuroServerWindow, ServerTextIsShownOnlyBeforeRegisteringAndAsPlainBounde
   EXPECT_EQ(host.StatusLines[0].size(), 200u);
   EXPECT_EQ(host.StatusLines[0].substr(0, 10), "hello[2Jxx");
 
+  // A server that keeps talking fills a few lines per Connect, no more.
+  for (int chunk = 0; chunk < 50; ++chunk)
+    form->TcpClient2Receive(form.get(), text.data(), static_cast<int>(text.size()));
+  EXPECT_EQ(host.StatusLines.size(), 3u);
+  // The next Connect, even one that fails, may show a few lines again.
+  form->RemoteHostMemo->Text = "127.0.0.1";
+  form->RemoteHostMemoExit(form.get());
+  form->RemotePortMemo->Text = "1";  // nothing listens there
+  form->RemotePortMemoExit(form.get());
+  form->ConnectBtnClick(form.get());
+  host.StatusLines.clear();
+  for (int chunk = 0; chunk < 50; ++chunk)
+    form->TcpClient2Receive(form.get(), text.data(), static_cast<int>(text.size()));
+  EXPECT_EQ(host.StatusLines.size(), 3u);
+
   NeuroServerSending = 1;
+  host.StatusLines.clear();
   form->TcpClient2Receive(form.get(), "200 OK\n", 7);
-  EXPECT_EQ(host.StatusLines.size(), 1u);
+  EXPECT_TRUE(host.StatusLines.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -22,6 +23,7 @@ class LoopbackLineServer {
   enum class Mode {
     AnswerOk,                // "200 OK\n" to every line
     AnswerBad,               // "400 BAD\n" to every line
+    RefuseHeader,            // "200 OK\n" to the first line, "400 BAD\n" to the others
     Silent,                  // reads, never answers
     CloseAfterHandshakeAnd5  // answers OK, closes after the 7th line
   };
@@ -48,6 +50,8 @@ class LoopbackLineServer {
 
   int Port() const { return port_; }
   void SetMode(Mode mode) { mode_ = mode; }
+  // After each refusal, sends `bytes` of text lines while the client stays.
+  void FloodAfterRefusal(std::size_t bytes) { floodBytes_ = bytes; }
   int Connections() const { return connections_; }
   std::string Received() const {
     std::lock_guard lock(mutex_);
@@ -93,21 +97,49 @@ class LoopbackLineServer {
       if (::poll(&p, 1, 20) <= 0) continue;
       const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
       if (n <= 0) return;
-      std::lock_guard lock(mutex_);
-      received_.append(buffer, static_cast<std::size_t>(n));
-      pending.append(buffer, static_cast<std::size_t>(n));
-      std::size_t end;
-      while ((end = pending.find('\n')) != std::string::npos) {
-        lines_.push_back(pending.substr(0, end));
-        pending.erase(0, end + 1);
-        ++linesHere;
-        const Mode mode = mode_;
-        if (mode == Mode::AnswerOk || mode == Mode::CloseAfterHandshakeAnd5)
-          Send(client, "200 OK\n");
-        if (mode == Mode::AnswerBad) Send(client, "400 BAD\n");
-        if (mode == Mode::CloseAfterHandshakeAnd5 && linesHere == 7) return;
+      bool flood = false;
+      {
+        std::lock_guard lock(mutex_);
+        received_.append(buffer, static_cast<std::size_t>(n));
+        pending.append(buffer, static_cast<std::size_t>(n));
+        std::size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+          lines_.push_back(pending.substr(0, end));
+          pending.erase(0, end + 1);
+          ++linesHere;
+          const Mode mode = mode_;
+          const bool refuse =
+              mode == Mode::AnswerBad || (mode == Mode::RefuseHeader && linesHere > 1);
+          if (refuse) {
+            Send(client, "400 BAD\n");
+            flood = floodBytes_ > 0;
+          } else if (mode != Mode::Silent) {
+            Send(client, "200 OK\n");
+          }
+          if (mode == Mode::CloseAfterHandshakeAnd5 && linesHere == 7) return;
+        }
       }
+      if (flood && !Flood(client)) return;
     }
+  }
+
+  // False once the client has gone.
+  bool Flood(int client) {
+    const std::string chunk = [] {
+      std::string text;
+      while (text.size() < 65536) text += "server text that nobody asked for\n";
+      return text;
+    }();
+    std::size_t left = floodBytes_;
+    while (left > 0 && !stop_) {
+      pollfd p{client, POLLOUT, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      if (p.revents & (POLLERR | POLLHUP)) return false;
+      const ssize_t n = ::send(client, chunk.data(), std::min(left, chunk.size()), MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      left -= static_cast<std::size_t>(n);
+    }
+    return true;
   }
 
   static void Send(int client, const char* text) {
@@ -117,6 +149,7 @@ class LoopbackLineServer {
   std::atomic<Mode> mode_;
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
+  std::atomic<std::size_t> floodBytes_{0};
   int listen_ = -1;
   int port_ = 0;
   std::thread thread_;
