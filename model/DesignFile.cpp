@@ -4,15 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
+#include "dsp/NumericConvert.h"
 #include "model/DesignFileChecks.h"
 #include "model/DesignFileFields.h"
-#include "dsp/NumericConvert.h"
 
 namespace design_file {
 namespace {
@@ -286,6 +288,29 @@ std::string TemporaryNameFor(const std::string& path) {
   return path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
 }
 
+// Everything a design read writes: the layout and terminal tables, the
+// store and the values derived on the way. Put back when it goes.
+class SavedDesignState {
+ public:
+  SavedDesignState() : layout_(Layout), store_(Settings), derived_(Derived) {
+    std::copy(std::begin(TerminalTable), std::end(TerminalTable), terminals_);
+  }
+  SavedDesignState(const SavedDesignState&) = delete;
+  SavedDesignState& operator=(const SavedDesignState&) = delete;
+  ~SavedDesignState() {
+    Layout = layout_;
+    Settings = store_;
+    Derived = derived_;
+    std::copy(std::begin(terminals_), std::end(terminals_), TerminalTable);
+  }
+
+ private:
+  LayoutTables layout_;
+  SettingsStore store_;
+  DerivedSettings derived_;
+  TerminalRecord terminals_[kTerminalCount];
+};
+
 }  // namespace
 }  // namespace design_file
 
@@ -303,6 +328,11 @@ int ReadDesignImage(const std::uint8_t* data, std::size_t size) {
   const int resets = ResetOutOfRangeValues();
   DeriveGateGainSteps();
   return resets;
+}
+
+int CountOutOfRangeValues(const std::uint8_t* data, std::size_t size) {
+  const auto saved = std::make_unique<SavedDesignState>();
+  return ReadDesignImage(data, size);
 }
 
 std::vector<std::uint8_t> EncodeDesignImage() {

@@ -28,6 +28,11 @@ inline constexpr std::size_t kTerminalRecordBytes = 100;
 // Returns how many values were out of range and set to their start values.
 int ReadDesignImage(const std::uint8_t* data, std::size_t size);
 
+// Reads the image into a copy of the design and checks it there: returns how
+// many values a read would set to their start values, and leaves the program
+// state exactly as it was.
+int CountOutOfRangeValues(const std::uint8_t* data, std::size_t size);
+
 enum class DesignReadStatus {
   Read,        // the file was read (however short) and checked
   Missing,     // there is no file at the path

@@ -195,15 +195,20 @@ TEST_F(PersistTest, AHostileFileIsReadSafelyAtStartAndThroughLoadDesign) {
   WriteBytes(chosen, hostile);
   ForgetRecordedRequests();
   Doubles().FileDialogs.answers.push_back(chosen);
+  const std::vector<std::uint8_t> settled = EncodeDesignImage();
   VareliumForm->LoadDesign1Click(nullptr);
 
-  EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Design file retrieved", resetLine}));
+  // Load Design takes a design whole or not at all: the same file is refused
+  // there, and what the start-up made of it stays.
+  EXPECT_TRUE(StatusLines().empty());
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "The file is not a Design file");
+  EXPECT_EQ(EncodeDesignImage(), settled);
   EXPECT_EQ(Settings.LPInstance, 1);
   EXPECT_EQ(Settings.SourceType, 0);
   EXPECT_EQ(Settings.BlockSize, 16);
   EXPECT_EQ(TerminalTable[63].Connected, 0);
   EXPECT_EQ(TerminalTable[63].InBuffer, IdleInputBuffer);
-  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
 }
 
 }  // namespace
