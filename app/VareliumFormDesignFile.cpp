@@ -88,7 +88,9 @@ void TVareliumForm::LoadDesignFile(const char* path) {
   }
 }
 
-void TVareliumForm::SaveDesignFile(const char* path) { WriteDesignFile(platform::hostPath(path)); }
+bool TVareliumForm::SaveDesignFile(const char* path, int* error) {
+  return WriteDesignFile(platform::hostPath(path), error);
+}
 
 void TVareliumForm::RelinkDesign() {
   RefreshRegisteredWindows(Settings.SourceType);

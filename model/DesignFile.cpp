@@ -370,18 +370,28 @@ DesignReadResult ReadDesignFile(const std::string& path) {
   return result;
 }
 
-bool WriteDesignFile(const std::string& path) {
+bool WriteDesignFile(const std::string& path, int* error) {
   const std::vector<std::uint8_t> image = EncodeDesignImage();
   const std::string temporary = TemporaryNameFor(path);
+  int failure = 0;
+  // Keeps the errno of the first call that fails.
+  const auto check = [&failure](bool ok) {
+    if (!ok && failure == 0) failure = errno;
+    return ok;
+  };
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (!check(fd >= 0)) {
+    if (error != nullptr) *error = failure;
+    return false;
+  }
   // A replaced file keeps its permissions.
   struct stat existing {};
-  bool ok = stat(path.c_str(), &existing) != 0 || fchmod(fd, existing.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, image.data(), image.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+  bool ok = stat(path.c_str(), &existing) != 0 || check(fchmod(fd, existing.st_mode & 07777) == 0);
+  ok = ok && check(WriteAll(fd, image.data(), image.size())) && check(fsync(fd) == 0);
+  ok = check(close(fd) == 0) && ok;
+  ok = ok && check(rename(temporary.c_str(), path.c_str()) == 0);
   if (!ok) unlink(temporary.c_str());
+  if (!ok && error != nullptr) *error = failure;
   return ok;
 }
 

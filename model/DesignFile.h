@@ -53,8 +53,9 @@ std::vector<std::uint8_t> EncodeDesignImage();
 
 // Writes the current design to path through a temporary file in the same
 // folder, renamed over the target once every write has succeeded. On any
-// failure returns false and leaves an existing file at path untouched.
-bool WriteDesignFile(const std::string& path);
+// failure returns false, leaves an existing file at path untouched and, when
+// error is given, stores the failing call's errno there.
+bool WriteDesignFile(const std::string& path, int* error = nullptr);
 
 // The start-up load: reads the file at path; only when there is no file,
 // writes one from the current state. A file that exists but cannot be read

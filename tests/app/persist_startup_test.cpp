@@ -1,10 +1,13 @@
 // The design across a close and a start: the first start writes the start
 // values, an unreadable file is left alone, a design saved at exit comes back
-// at the next start with its windows, and a hostile file is read safely.
+// at the next start with its windows, a hostile file is read safely, and a
+// failed exit save keeps the program open once.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstring>
 
 #include "design/DesignCommands.h"
@@ -209,6 +212,51 @@ TEST_F(PersistTest, AHostileFileIsReadSafelyAtStartAndThroughLoadDesign) {
   EXPECT_EQ(Settings.BlockSize, 16);
   EXPECT_EQ(TerminalTable[63].Connected, 0);
   EXPECT_EQ(TerminalTable[63].InBuffer, IdleInputBuffer);
+}
+
+TEST_F(PersistTest, AFailedExitSaveSaysWhyKeepsTheProgramOpenAndTheNextCloseEnds) {
+  RunStartupLoad();
+  BuildDesign();
+  const std::string startup = HostPath(kStartupPath);
+  const std::vector<std::uint8_t> previous = FileBytes(startup);
+  const QImage canvas = RepaintedCanvas();
+
+  // The disk takes no file as large as a design.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit original{};
+  getrlimit(RLIMIT_FSIZE, &original);
+  rlimit small = original;
+  small.rlim_cur = 64 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  VareliumForm->Close();
+  setrlimit(RLIMIT_FSIZE, &original);
+
+  EXPECT_FALSE(Application->Terminated);
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text,
+            "Could not save the Design file: File too large\nClose again to exit without saving");
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].caption, "File Error Message");
+  EXPECT_EQ(FileBytes(startup), previous);
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(startup).parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
+        << "no temporary file stays behind";
+  // The design is on the canvas as it was, so it can be saved elsewhere.
+  EXPECT_TRUE(VareliumForm->Visible);
+  EXPECT_TRUE(DesignForm->PartsOf(BlockId::LP1).Header->Visible);
+  EXPECT_EQ(RepaintedCanvas(), canvas);
+  const std::string elsewhere = HostPath("C:\\Varelium\\elsewhere.cfg");
+  Doubles().FileDialogs.answers.push_back(elsewhere);
+  VareliumForm->SaveDesign1Click(nullptr);
+  const std::vector<std::uint8_t> saved = FileBytes(elsewhere);
+  ASSERT_EQ(saved.size(), DesignFileSize);
+  EXPECT_EQ(saved[ToInt(BlockId::LP1)], 1);  // LayoutVisible of the block
+  EXPECT_EQ(saved, EncodeDesignImage());
+
+  VareliumForm->Close();
+  EXPECT_TRUE(Application->Terminated);
+  EXPECT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(FileBytes(startup), previous);
 }
 
 }  // namespace

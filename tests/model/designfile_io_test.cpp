@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -66,15 +67,18 @@ TEST_F(DesignFileIoTest, AFailedSaveLeavesThePreviousFileIntact) {
   rlimit small = original;
   small.rlim_cur = 64 * 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = WriteDesignFile(target);
+  int error = 0;
+  const bool saved = WriteDesignFile(target, &error);
   setrlimit(RLIMIT_FSIZE, &original);
 
   EXPECT_FALSE(saved);
+  EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(FileBytes(target), previous);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1)
       << "no temporary file stays behind";
 
-  EXPECT_FALSE(WriteDesignFile(dir_ / "absent" / "design.cfg"));
+  EXPECT_FALSE(WriteDesignFile(dir_ / "absent" / "design.cfg", &error));
+  EXPECT_EQ(error, ENOENT);
 }
 
 TEST_F(DesignFileIoTest, ASaveReplacesTheFileAndKeepsItsPermissions) {
