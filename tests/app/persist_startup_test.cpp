@@ -1,9 +1,12 @@
 // The design across a close and a start: the first start writes the start
 // values, an unreadable file is left alone, a design saved at exit comes back
-// at the next start with its windows, a hostile file is read safely, and a
-// failed exit save keeps the program open once.
+// at the next start with its windows, a hostile file is read safely, a failed
+// exit save keeps the program open once, and a killed save's temporary file
+// goes at the next start.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -257,6 +260,28 @@ TEST_F(PersistTest, AFailedExitSaveSaysWhyKeepsTheProgramOpenAndTheNextCloseEnds
   EXPECT_TRUE(Application->Terminated);
   EXPECT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
   EXPECT_EQ(FileBytes(startup), previous);
+}
+
+TEST_F(PersistTest, StartUpRemovesTheTemporaryFileOfAKilledSaveAndNothingElse) {
+  // A save killed between writing and renaming left its file; its process
+  // has ended.
+  const pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  waitpid(killed, nullptr, 0);
+  const std::filesystem::path folder = std::filesystem::path(HostPath(kStartupPath)).parent_path();
+  const std::string leftover = "Varelium.cfg.tmp." + std::to_string(killed) + ".0";
+  const std::string running = "Varelium.cfg.tmp." + std::to_string(getppid()) + ".0";
+  const std::string other = "Mine.cfg.tmp." + std::to_string(killed) + ".0";
+  for (const std::string& name : {leftover, running, other})
+    WriteBytes((folder / name).string(), std::vector<std::uint8_t>(1000, 0x5A));
+
+  RunStartupLoad();
+
+  EXPECT_FALSE(std::filesystem::exists(folder / leftover));
+  EXPECT_TRUE(std::filesystem::exists(folder / running));
+  EXPECT_TRUE(std::filesystem::exists(folder / other));
+  EXPECT_EQ(FileBytes(HostPath(kStartupPath)).size(), DesignFileSize);
+  EXPECT_TRUE(StatusLines().empty());
 }
 
 }  // namespace
