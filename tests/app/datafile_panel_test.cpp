@@ -2,6 +2,7 @@
 // dialogs and refusals, the buttons' fonts and messages, the adopted rate.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QTimer>
 #include <algorithm>
@@ -28,9 +29,14 @@ class DataFilePanelTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    dir_ = fs::temp_directory_path() / "varelium_panel";
+    // A folder of this process: the panel's tests run side by side.
+    dir_ = fs::temp_directory_path() / ("varelium_panel_" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
   }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   static void Answer(std::optional<std::string> path) {
