@@ -6,8 +6,8 @@
 // reader trusts nothing it reads: the block size is checked against the
 // processing rates and every row lands in a fixed 256-item buffer.
 //
-// Standard library only; written and read field by field, never by copying
-// structs.
+// Standard library and POSIX file calls only; written and read field by
+// field, never by copying structs.
 #pragma once
 
 #include <cstdint>
