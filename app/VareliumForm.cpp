@@ -2,6 +2,7 @@
 // destruction, its handler binding and its part as the run's host.
 #include "app/VareliumForm.h"
 
+#include <cstring>
 #include <string>
 
 #include "app/WindowRegistry.h"
@@ -226,7 +227,18 @@ void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
   CloseDataFiles();
   CaptureLayout();
   HideAllBlocks();
-  SaveDesignFile(Derived.StartupDesignPath);
+  int error = 0;
+  if (!exitSaveFailed_ && !SaveDesignFile(Derived.StartupDesignPath, &error)) {
+    // The changes would be lost without a word: the program stays open with
+    // its canvas back, so the user can save the design elsewhere.
+    exitSaveFailed_ = true;
+    RestoreLayout();
+    const std::string text = std::string("Could not save the Design file: ") +
+                             std::strerror(error) + "\nClose again to exit without saving";
+    ShowMessageBox(text.c_str(), "File Error Message");
+    Action = caNone;
+    return;
+  }
   Application->Terminate();
 }
 

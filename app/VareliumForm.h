@@ -167,7 +167,9 @@ class TVareliumForm : public TForm, public RunHost, public SyncLedView, public D
 
   // --- The design, the layout and the filters.
   void LoadDesignFile(const char* path);
-  void SaveDesignFile(const char* path);
+  // True when the design was written; otherwise error, when given, holds the
+  // reason as an errno value.
+  bool SaveDesignFile(const char* path, int* error = nullptr);
   void RelinkDesign();
   void HideAllBlocks();
   void RestoreLayout();
@@ -212,6 +214,9 @@ class TVareliumForm : public TForm, public RunHost, public SyncLedView, public D
   void WithFormImage(TObject* Sender, const std::function<void(TBitmap*)>& use);
 
   bool startupStepsDone_ = false;
+  // The exit save failed once and the user was told: the next close ends
+  // the program without trying again.
+  bool exitSaveFailed_ = false;
 };
 
 extern TVareliumForm* VareliumForm;

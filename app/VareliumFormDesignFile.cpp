@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char* kOpenFailed = "Could not open the Design file";
+constexpr const char* kNotADesignFile = "The file is not a Design file";
 
 }  // namespace
 
@@ -26,17 +27,22 @@ void TVareliumForm::LoadDesign1Click(TObject* Sender) {
   Sleep(200);
   DesignForm->BuildTerminalShapeTable();
   if (!OpenConfigDialog->Execute()) return;
-  // The whole file is in hand before the old design is touched.
+  // The whole file is in hand and checked before the old design is touched:
+  // a file with any value out of range is no design, and the design on the
+  // canvas stays as it is.
   const auto image = ReadDesignFileBytes(platform::hostPath(OpenConfigDialog->FileName));
   if (!image) {
     ShowMessageBox(kOpenFailed, "File Open Error Message");
     return;
   }
+  if (CountOutOfRangeValues(image->data(), image->size()) != 0) {
+    ShowMessageBox(kNotADesignFile, "File Open Error Message");
+    return;
+  }
   WireErasePass(*DesignForm);
   Settings.SourcePresent = 0;
-  const int resets = ReadDesignImage(image->data(), image->size());
+  ReadDesignImage(image->data(), image->size());
   AddStatusLine("Design file retrieved");
-  if (resets != 0) AddStatusLine(ResetValuesStatusLine(resets).c_str());
   HideAllBlocks();
   RestoreLayout();
   RelinkDesign();
@@ -82,7 +88,9 @@ void TVareliumForm::LoadDesignFile(const char* path) {
   }
 }
 
-void TVareliumForm::SaveDesignFile(const char* path) { WriteDesignFile(platform::hostPath(path)); }
+bool TVareliumForm::SaveDesignFile(const char* path, int* error) {
+  return WriteDesignFile(platform::hostPath(path), error);
+}
 
 void TVareliumForm::RelinkDesign() {
   RefreshRegisteredWindows(Settings.SourceType);

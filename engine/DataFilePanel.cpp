@@ -65,12 +65,19 @@ void ClosePlayFile(DataFilePanelView* view) {
   }
 }
 
-// A failed write: the file is closed so nothing more goes into it, and the
-// user learns that the recording ended; what was written stays as it is.
+// A failed write: the file, cut back to its last whole block, is closed so
+// nothing more goes into it; a recording stops, and the panel and the user
+// learn that it ended.
 void AbandonRecordFile(DataFilePanelView* view) {
   DataFiles.RecordFile.Close();
   DataFiles.RecordFileOpen = 0;
-  if (view != nullptr) view->AddStatusLine(kRecordingStopped);
+  const bool wasRecording = DataFiles.FileRecording != 0;
+  if (wasRecording) SetMode(DataFileMode::Stop);
+  if (view == nullptr) return;
+  view->AddStatusLine(kRecordingStopped);
+  if (!wasRecording) return;
+  view->ShowDataFileMode(DataFileMode::Stop);
+  view->SetDataFileCounting(false);
 }
 
 // A record file takes one source and one block size: when either has

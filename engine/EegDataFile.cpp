@@ -1,5 +1,9 @@
 #include "engine/EegDataFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -100,21 +104,35 @@ void DecodeDataFileRow(const std::uint8_t* bytes, int count, bool asFloat, float
 
 bool EegDataFileWriter::Create(const std::string& path) {
   Close();
-  file_ = std::fopen(path.c_str(), "wb");
-  return file_ != nullptr;
+  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  whole_ = 0;
+  return fd_ >= 0;
 }
 
-bool EegDataFileWriter::WriteAll(const std::uint8_t* bytes, std::size_t length) {
-  if (file_ == nullptr) return false;
-  return std::fwrite(bytes, 1, length, file_) == length && std::fflush(file_) == 0;
+bool EegDataFileWriter::Append(const std::uint8_t* bytes, std::size_t length) {
+  if (fd_ < 0) return false;
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = pwrite(fd_, bytes + done, length - done, static_cast<off_t>(whole_ + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // Whatever part of it reached the file goes again: a reader must never
+      // see a torn record. (A device cannot be cut; it keeps nothing anyway.)
+      static_cast<void>(ftruncate(fd_, static_cast<off_t>(whole_)));
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  whole_ += static_cast<std::int64_t>(length);
+  return true;
 }
 
 bool EegDataFileWriter::WriteHeader(const EegDataFileHeader& header) {
   header_ = header;
   std::uint8_t bytes[kDataFileHeaderBytes];
   EncodeDataFileHeader(header, bytes);
-  if (file_ == nullptr || std::fseek(file_, 0, SEEK_SET) != 0) return false;
-  return WriteAll(bytes, sizeof bytes);
+  whole_ = 0;
+  return Append(bytes, sizeof bytes);
 }
 
 bool EegDataFileWriter::WriteBlock(const float* const* channels, int rows, int blockSize) {
@@ -122,13 +140,13 @@ bool EegDataFileWriter::WriteBlock(const float* const* channels, int rows, int b
   const std::size_t rowBytes = static_cast<std::size_t>(blockSize) * kDataFileItemBytes;
   for (int r = 0; r < rows; ++r)
     EncodeDataFileRow(channels[r], blockSize, DataFileRowIsFloat(r), record_ + r * rowBytes);
-  return WriteAll(record_, rowBytes * static_cast<std::size_t>(rows));
+  return Append(record_, rowBytes * static_cast<std::size_t>(rows));
 }
 
 bool EegDataFileWriter::Close() {
-  if (file_ == nullptr) return true;
-  const bool ok = std::fclose(file_) == 0;
-  file_ = nullptr;
+  if (fd_ < 0) return true;
+  const bool ok = close(fd_) == 0;
+  fd_ = -1;
   return ok;
 }
 

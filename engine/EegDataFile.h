@@ -6,8 +6,8 @@
 // reader trusts nothing it reads: the block size is checked against the
 // processing rates and every row lands in a fixed 256-item buffer.
 //
-// Standard library only; written and read field by field, never by copying
-// structs.
+// Standard library and POSIX file calls only; written and read field by
+// field, never by copying structs.
 #pragma once
 
 #include <cstdint>
@@ -40,9 +40,10 @@ EegDataFileHeader DecodeDataFileHeader(const std::uint8_t* bytes);
 void EncodeDataFileRow(const float* samples, int count, bool asFloat, std::uint8_t* bytes);
 void DecodeDataFileRow(const std::uint8_t* bytes, int count, bool asFloat, float* samples);
 
-// A data file open for writing. Every write is checked and flushed at the
-// end of each block, so a failure (a full disk) shows at the block it hits
-// and the blocks before it are on disk whole.
+// A data file open for writing. Every write is checked as it is made, so a
+// failure (a full disk) shows at the block it hits; the file is then cut
+// back to its last whole block, so the blocks before it read back whole and
+// nothing of the torn one stays.
 class EegDataFileWriter {
  public:
   EegDataFileWriter() = default;
@@ -59,13 +60,16 @@ class EegDataFileWriter {
   bool WriteBlock(const float* const* channels, int rows, int blockSize);
   // Closes the file; false when the last data could not be written.
   bool Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   const EegDataFileHeader& Header() const { return header_; }
 
  private:
-  bool WriteAll(const std::uint8_t* bytes, std::size_t length);
+  // Writes at the end of what is whole; on failure cuts the file back to it.
+  bool Append(const std::uint8_t* bytes, std::size_t length);
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  // Bytes of the file that hold a whole header and whole records.
+  std::int64_t whole_ = 0;
   EegDataFileHeader header_;
   // One record on its way to the file, so a block is one write.
   std::uint8_t record_[kDataFileMaxRows * kDataFileMaxBlockSize * kDataFileItemBytes] = {};

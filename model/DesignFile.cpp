@@ -1,18 +1,24 @@
 #include "model/DesignFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
 
+#include "dsp/NumericConvert.h"
 #include "model/DesignFileChecks.h"
 #include "model/DesignFileFields.h"
-#include "dsp/NumericConvert.h"
 
 namespace design_file {
 namespace {
@@ -281,10 +287,66 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+
 std::string TemporaryNameFor(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  return path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
+  return path + std::string(kTemporaryInfix) + std::to_string(getpid()) + "." +
+         std::to_string(counter++);
 }
+
+// A run of decimal digits as a number; nothing else is one.
+std::optional<long long> DecimalNumber(std::string_view text) {
+  long long value = 0;
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The process id in a temporary name of base ("<base>.tmp.<pid>.<n>").
+std::optional<pid_t> TemporaryFileOwner(std::string_view name, std::string_view base) {
+  if (!name.starts_with(base)) return std::nullopt;
+  name.remove_prefix(base.size());
+  if (!name.starts_with(kTemporaryInfix)) return std::nullopt;
+  name.remove_prefix(kTemporaryInfix.size());
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const auto pid = DecimalNumber(name.substr(0, dot));
+  if (!pid || !DecimalNumber(name.substr(dot + 1)) || *pid <= 0 ||
+      *pid > std::numeric_limits<pid_t>::max())
+    return std::nullopt;
+  return static_cast<pid_t>(*pid);
+}
+
+// A process that may still be writing its file. This process is saving
+// nothing while it clears leftovers, so its own id names an earlier process.
+bool MaySaveNow(pid_t pid) { return pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH); }
+
+// Everything a design read writes: the layout and terminal tables, the
+// store and the values derived on the way. Put back when it goes.
+class SavedDesignState {
+ public:
+  SavedDesignState() : layout_(Layout), store_(Settings), derived_(Derived) {
+    std::copy(std::begin(TerminalTable), std::end(TerminalTable), terminals_);
+  }
+  SavedDesignState(const SavedDesignState&) = delete;
+  SavedDesignState& operator=(const SavedDesignState&) = delete;
+  ~SavedDesignState() {
+    Layout = layout_;
+    Settings = store_;
+    Derived = derived_;
+    std::copy(std::begin(terminals_), std::end(terminals_), TerminalTable);
+  }
+
+ private:
+  LayoutTables layout_;
+  SettingsStore store_;
+  DerivedSettings derived_;
+  TerminalRecord terminals_[kTerminalCount];
+};
 
 }  // namespace
 }  // namespace design_file
@@ -303,6 +365,11 @@ int ReadDesignImage(const std::uint8_t* data, std::size_t size) {
   const int resets = ResetOutOfRangeValues();
   DeriveGateGainSteps();
   return resets;
+}
+
+int CountOutOfRangeValues(const std::uint8_t* data, std::size_t size) {
+  const auto saved = std::make_unique<SavedDesignState>();
+  return ReadDesignImage(data, size);
 }
 
 std::vector<std::uint8_t> EncodeDesignImage() {
@@ -340,22 +407,50 @@ DesignReadResult ReadDesignFile(const std::string& path) {
   return result;
 }
 
-bool WriteDesignFile(const std::string& path) {
+bool WriteDesignFile(const std::string& path, int* error) {
   const std::vector<std::uint8_t> image = EncodeDesignImage();
   const std::string temporary = TemporaryNameFor(path);
+  int failure = 0;
+  // Keeps the errno of the first call that fails.
+  const auto check = [&failure](bool ok) {
+    if (!ok && failure == 0) failure = errno;
+    return ok;
+  };
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (!check(fd >= 0)) {
+    if (error != nullptr) *error = failure;
+    return false;
+  }
   // A replaced file keeps its permissions.
   struct stat existing {};
-  bool ok = stat(path.c_str(), &existing) != 0 || fchmod(fd, existing.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, image.data(), image.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+  bool ok = stat(path.c_str(), &existing) != 0 || check(fchmod(fd, existing.st_mode & 07777) == 0);
+  ok = ok && check(WriteAll(fd, image.data(), image.size())) && check(fsync(fd) == 0);
+  ok = check(close(fd) == 0) && ok;
+  ok = ok && check(rename(temporary.c_str(), path.c_str()) == 0);
   if (!ok) unlink(temporary.c_str());
+  if (!ok && error != nullptr) *error = failure;
   return ok;
 }
 
+void RemoveLeftoverTemporaryFiles(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const std::string base = target.filename().string();
+  if (base.empty()) return;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::optional<pid_t> owner = TemporaryFileOwner(name, base);
+    if (!owner || MaySaveNow(*owner)) continue;
+    std::error_code kind;
+    if (!fs::is_regular_file(it->symlink_status(kind)) || kind) continue;
+    unlink(it->path().c_str());
+  }
+}
+
 DesignReadResult LoadOrCreateDesignFile(const std::string& path) {
+  RemoveLeftoverTemporaryFiles(path);
   DesignReadResult result = ReadDesignFile(path);
   if (result.Status == DesignReadStatus::Missing) result.Created = WriteDesignFile(path);
   return result;

@@ -28,6 +28,11 @@ inline constexpr std::size_t kTerminalRecordBytes = 100;
 // Returns how many values were out of range and set to their start values.
 int ReadDesignImage(const std::uint8_t* data, std::size_t size);
 
+// Reads the image into a copy of the design and checks it there: returns how
+// many values a read would set to their start values, and leaves the program
+// state exactly as it was.
+int CountOutOfRangeValues(const std::uint8_t* data, std::size_t size);
+
 enum class DesignReadStatus {
   Read,        // the file was read (however short) and checked
   Missing,     // there is no file at the path
@@ -47,13 +52,21 @@ DesignReadResult ReadDesignFile(const std::string& path);
 std::vector<std::uint8_t> EncodeDesignImage();
 
 // Writes the current design to path through a temporary file in the same
-// folder, renamed over the target once every write has succeeded. On any
-// failure returns false and leaves an existing file at path untouched.
-bool WriteDesignFile(const std::string& path);
+// folder ("<path>.tmp.<process id>.<n>"), renamed over the target once every
+// write has succeeded. On any failure returns false, leaves an existing file
+// at path untouched and, when error is given, stores the failing call's errno
+// there.
+bool WriteDesignFile(const std::string& path, int* error = nullptr);
 
-// The start-up load: reads the file at path; only when there is no file,
-// writes one from the current state. A file that exists but cannot be read
-// is left alone and nothing is written.
+// Removes the temporary files that saves of path by processes no longer
+// running left behind (a save killed between creating and renaming its
+// file). Touches nothing else in the folder.
+void RemoveLeftoverTemporaryFiles(const std::string& path);
+
+// The start-up load: removes leftover temporary files of path, then reads
+// the file at path; only when there is no file, writes one from the current
+// state. A file that exists but cannot be read is left alone and nothing is
+// written.
 DesignReadResult LoadOrCreateDesignFile(const std::string& path);
 
 // Offset of a top-level field by its setting name ("BlockSize",

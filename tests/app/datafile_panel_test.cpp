@@ -1,7 +1,12 @@
 // The main window's data-file panel: Save Data and Load Data with their
 // dialogs and refusals, the buttons' fonts and messages, the adopted rate.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <QTimer>
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +14,7 @@
 
 #include "engine/DataFilePanel.h"
 #include "engine/EegDataFile.h"
+#include "engine/RunFlags.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbCounters.h"
 #include "platform/vcl/Graphics.h"
@@ -23,9 +29,14 @@ class DataFilePanelTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    dir_ = fs::temp_directory_path() / "varelium_panel";
+    // A folder of this process: the panel's tests run side by side.
+    dir_ = fs::temp_directory_path() / ("varelium_panel_" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
   }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   static void Answer(std::optional<std::string> path) {
@@ -195,6 +206,48 @@ TEST_F(DataFilePanelTest, ClosingTheMainWindowClosesBothFiles) {
   EXPECT_FALSE(DataFiles.RecordFile.IsOpen());
   EXPECT_FALSE(DataFiles.PlayFile.IsOpen());
   EXPECT_EQ(fs::file_size(Path("out.vlm")), 8u);
+}
+
+TEST_F(DataFilePanelTest, AFullDiskWhileRecordingCutsTheTornBlockAndShowsTheRecordingStopped) {
+  VareliumForm->ShowDesign1Click(nullptr);
+  VareliumForm->InsertBlock(BlockId::SingleChanAM, nullptr);
+  ASSERT_EQ(Settings.BlockSize, 16);
+  Answer(Path("session.vlm"));
+  VareliumForm->SaveData1Click(nullptr);
+  VareliumForm->RecordBtnClick(nullptr);
+  ASSERT_TRUE(VareliumForm->AbOpHourCounter1->GetCount());
+
+  // The disk fills in the middle of the fourth block.
+  constexpr long kBlockBytes = 16 * 4;
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit original{};
+  getrlimit(RLIMIT_FSIZE, &original);
+  rlimit full = original;
+  full.rlim_cur = 8 + 3 * kBlockBytes + kBlockBytes / 2;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  bool forcedStop = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (DataFiles.FileRecording == 0 && RunState.EngineRunning == 1)
+      VareliumForm->StopBtnClick(nullptr);
+  });
+  watch.start(10);
+  QTimer::singleShot(5000, [&] {
+    if (RunState.EngineRunning == 0) return;
+    forcedStop = true;
+    VareliumForm->StopBtnClick(nullptr);
+  });
+  VareliumForm->StartBtnClick(nullptr);
+  watch.stop();
+  setrlimit(RLIMIT_FSIZE, &original);
+
+  EXPECT_FALSE(forcedStop) << "the recording went on";
+  EXPECT_EQ(fs::file_size(Path("session.vlm")), 8u + 3u * kBlockBytes);
+  EXPECT_EQ(Fonts(), (std::vector<TColor>{clBlue, clBlue, clBlue, clRed}));
+  EXPECT_FALSE(VareliumForm->AbOpHourCounter1->GetCount());
+  const auto lines = StatusLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), kRecordingStopped), 1);
+  EXPECT_EQ(DataFiles.RecordFileOpen, 0);
 }
 
 }  // namespace

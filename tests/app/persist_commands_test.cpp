@@ -140,6 +140,55 @@ TEST_F(DesignCommandTest, LoadDesignCancelledOrUnreadableLeavesTheDesignAsItWas)
   EXPECT_EQ(ConnectedWires(), 2);
 }
 
+TEST_F(DesignCommandTest, LoadDesignRefusesAFileThatIsNoDesignAndTheExitSaveKeepsTheDesign) {
+  // What the exit save writes of the design on the canvas.
+  VareliumForm->CaptureLayout();
+  const std::vector<std::uint8_t> design = EncodeDesignImage();
+  const QImage canvas = RepaintedCanvas();
+  std::string text;
+  for (int line = 0; line < 60; ++line) text += "Session notes: alpha up, theta down.\n";
+  std::vector<std::uint8_t> oneBadValue = design;
+  const std::int32_t lpInstance = 99;
+  std::memcpy(oneBadValue.data() + *DesignFieldOffset("LPInstance"), &lpInstance, 4);
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } files[] = {
+      {"notes.txt", std::vector<std::uint8_t>(text.begin(), text.end())},
+      {"noise.cfg",
+       [] {
+         std::vector<std::uint8_t> bytes(DesignFileSize);
+         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = (i * 7919 + i / 13) & 0xFF;
+         return bytes;
+       }()},
+      {"one-bad-value.cfg", oneBadValue},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    WriteBytes(Chosen(file.name), file.bytes);
+    ForgetRecordedRequests();
+    Doubles().FileDialogs.answers.push_back(Chosen(file.name));
+
+    VareliumForm->LoadDesign1Click(nullptr);
+
+    ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+    EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "The file is not a Design file");
+    EXPECT_EQ(Doubles().MessageBoxes.calls[0].caption, "File Open Error Message");
+    EXPECT_TRUE(StatusLines().empty());
+    EXPECT_EQ(EncodeDesignImage(), design);
+    EXPECT_EQ(CanvasImage(), canvas);
+    EXPECT_EQ(ConnectedWires(), 2);
+    EXPECT_TRUE(DesignForm->PartsOf(BlockId::BP1).Header->Visible);
+    EXPECT_TRUE(BarsForm1Window()->Visible);
+    EXPECT_EQ(Settings.SourcePresent, 1);
+    EXPECT_EQ(TerminalTable[63].InBuffer, TerminalTable[56].OutBuffer);
+  }
+
+  VareliumForm->Close();
+  EXPECT_TRUE(Application->Terminated);
+  EXPECT_EQ(FileBytes(HostPath(kStartupPath)), design);
+}
+
 TEST_F(DesignCommandTest, NewRebuildsTheLastLayoutWithoutWiresAndClosesTheLinks) {
   VareliumForm->CaptureLayout();  // as a save would
   const LayoutTables captured = Layout;

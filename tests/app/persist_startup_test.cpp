@@ -1,10 +1,16 @@
 // The design across a close and a start: the first start writes the start
 // values, an unreadable file is left alone, a design saved at exit comes back
-// at the next start with its windows, and a hostile file is read safely.
+// at the next start with its windows, a hostile file is read safely, a failed
+// exit save keeps the program open once, and a killed save's temporary file
+// goes at the next start.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstring>
 
 #include "design/DesignCommands.h"
@@ -195,15 +201,87 @@ TEST_F(PersistTest, AHostileFileIsReadSafelyAtStartAndThroughLoadDesign) {
   WriteBytes(chosen, hostile);
   ForgetRecordedRequests();
   Doubles().FileDialogs.answers.push_back(chosen);
+  const std::vector<std::uint8_t> settled = EncodeDesignImage();
   VareliumForm->LoadDesign1Click(nullptr);
 
-  EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Design file retrieved", resetLine}));
+  // Load Design takes a design whole or not at all: the same file is refused
+  // there, and what the start-up made of it stays.
+  EXPECT_TRUE(StatusLines().empty());
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "The file is not a Design file");
+  EXPECT_EQ(EncodeDesignImage(), settled);
   EXPECT_EQ(Settings.LPInstance, 1);
   EXPECT_EQ(Settings.SourceType, 0);
   EXPECT_EQ(Settings.BlockSize, 16);
   EXPECT_EQ(TerminalTable[63].Connected, 0);
   EXPECT_EQ(TerminalTable[63].InBuffer, IdleInputBuffer);
-  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+}
+
+TEST_F(PersistTest, AFailedExitSaveSaysWhyKeepsTheProgramOpenAndTheNextCloseEnds) {
+  RunStartupLoad();
+  BuildDesign();
+  const std::string startup = HostPath(kStartupPath);
+  const std::vector<std::uint8_t> previous = FileBytes(startup);
+  const QImage canvas = RepaintedCanvas();
+
+  // The disk takes no file as large as a design.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit original{};
+  getrlimit(RLIMIT_FSIZE, &original);
+  rlimit small = original;
+  small.rlim_cur = 64 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  VareliumForm->Close();
+  setrlimit(RLIMIT_FSIZE, &original);
+
+  EXPECT_FALSE(Application->Terminated);
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text,
+            "Could not save the Design file: File too large\nClose again to exit without saving");
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].caption, "File Error Message");
+  EXPECT_EQ(FileBytes(startup), previous);
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(startup).parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
+        << "no temporary file stays behind";
+  // The design is on the canvas as it was, so it can be saved elsewhere.
+  EXPECT_TRUE(VareliumForm->Visible);
+  EXPECT_TRUE(DesignForm->PartsOf(BlockId::LP1).Header->Visible);
+  EXPECT_EQ(RepaintedCanvas(), canvas);
+  const std::string elsewhere = HostPath("C:\\Varelium\\elsewhere.cfg");
+  Doubles().FileDialogs.answers.push_back(elsewhere);
+  VareliumForm->SaveDesign1Click(nullptr);
+  const std::vector<std::uint8_t> saved = FileBytes(elsewhere);
+  ASSERT_EQ(saved.size(), DesignFileSize);
+  EXPECT_EQ(saved[ToInt(BlockId::LP1)], 1);  // LayoutVisible of the block
+  EXPECT_EQ(saved, EncodeDesignImage());
+
+  VareliumForm->Close();
+  EXPECT_TRUE(Application->Terminated);
+  EXPECT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(FileBytes(startup), previous);
+}
+
+TEST_F(PersistTest, StartUpRemovesTheTemporaryFileOfAKilledSaveAndNothingElse) {
+  // A save killed between writing and renaming left its file; its process
+  // has ended.
+  const pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  waitpid(killed, nullptr, 0);
+  const std::filesystem::path folder = std::filesystem::path(HostPath(kStartupPath)).parent_path();
+  const std::string leftover = "Varelium.cfg.tmp." + std::to_string(killed) + ".0";
+  const std::string running = "Varelium.cfg.tmp." + std::to_string(getppid()) + ".0";
+  const std::string other = "Mine.cfg.tmp." + std::to_string(killed) + ".0";
+  for (const std::string& name : {leftover, running, other})
+    WriteBytes((folder / name).string(), std::vector<std::uint8_t>(1000, 0x5A));
+
+  RunStartupLoad();
+
+  EXPECT_FALSE(std::filesystem::exists(folder / leftover));
+  EXPECT_TRUE(std::filesystem::exists(folder / running));
+  EXPECT_TRUE(std::filesystem::exists(folder / other));
+  EXPECT_EQ(FileBytes(HostPath(kStartupPath)).size(), DesignFileSize);
+  EXPECT_TRUE(StatusLines().empty());
 }
 
 }  // namespace

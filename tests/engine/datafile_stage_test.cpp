@@ -211,15 +211,36 @@ TEST_F(DataFileStage, FullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
   EXPECT_EQ(DataFiles.RecordFileOpen, 0);
   EXPECT_EQ(Count(kRecordingStopped), 1);
 
-  // A disk that fills after three blocks: the fourth write fails, the
-  // recording stops with one line, and the three blocks read back whole.
+  // A disk that fills after three blocks, at a block's end or inside the
+  // fourth: the fourth write fails, the file is cut back to the three whole
+  // blocks, and the recording stops with one line and the panel stopped.
   std::signal(SIGXFSZ, SIG_IGN);
-  const rlim_t limit = 8 + 3 * 2 * 16 * 4;
-  rlimit fileSize{limit, limit};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fileSize), 0);
-  RecordDual(Path("full.vlm"), 5);
-  EXPECT_EQ(Count(kRecordingStopped), 2);
-  EXPECT_EQ(FileBytes(Path("full.vlm")).size(), limit);
+  rlimit original{};
+  getrlimit(RLIMIT_FSIZE, &original);
+  const rlim_t wholeBlocks = 8 + 3 * 2 * 16 * 4;
+  for (const rlim_t limit : {wholeBlocks, wholeBlocks + 100}) {
+    SCOPED_TRACE(limit);
+    view_.StatusLines.clear();
+    ASSERT_TRUE(BeginSaveData(view_));
+    OpenRecordFile(view_, Path("full.vlm"));
+    RecordDataFile(view_);
+    rlimit fileSize = original;
+    fileSize.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fileSize), 0);
+    for (int b = 0; b < 5; ++b) {
+      std::fill(std::begin(a_), std::end(a_), b + 1.0f);
+      std::fill(std::begin(b_), std::end(b_), -(b + 1.0f) * 10.0f);
+      ExchangeSourceBlockWithDataFile(channels_, 2, 16);
+    }
+    setrlimit(RLIMIT_FSIZE, &original);
+    EXPECT_EQ(Count(kRecordingStopped), 1);
+    EXPECT_EQ(DataFiles.RecordFileOpen, 0);
+    EXPECT_EQ(DataFiles.FileRecording, 0);
+    EXPECT_EQ(DataFiles.FileStopped, 1);
+    EXPECT_EQ(view_.Mode, DataFileMode::Stop);
+    EXPECT_FALSE(view_.Counting);
+    EXPECT_EQ(FileBytes(Path("full.vlm")).size(), wholeBlocks);
+  }
 
   view_.StatusLines.clear();
   OpenPlayFile(view_, Path("full.vlm"));

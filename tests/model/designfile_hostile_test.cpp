@@ -311,7 +311,20 @@ TEST(DesignFileHostileTest, EveryDamagedFileLoadsWithItsValuesInRange) {
     Image image = EncodeDesignImage();
     c.Damage(image);
 
+    // Checked in a copy first: the count of a read, and nothing changed,
+    // neither stored values nor pointers nor texts derived while reading.
+    const Image start = EncodeDesignImage();
+    TerminalTable[63].InBuffer = IdleInputBuffer;
+    TerminalTable[63].Line = &LineElements[63];
+    Derived.UDPLocalPortText = "as the dialog shows it";
+    const int counted = CountOutOfRangeValues(image.data(), image.size());
+    EXPECT_EQ(EncodeDesignImage(), start);
+    EXPECT_EQ(TerminalTable[63].InBuffer, IdleInputBuffer);
+    EXPECT_EQ(TerminalTable[63].Line, &LineElements[63]);
+    EXPECT_EQ(Derived.UDPLocalPortText, "as the dialog shows it");
+
     const int resets = ReadImage(image);
+    EXPECT_EQ(counted, resets);
     EXPECT_EQ(DesignRangeViolation(), "");
     if (c.ExpectResets) {
       EXPECT_GT(resets, 0);

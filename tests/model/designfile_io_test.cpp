@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "designfile_fixture.h"
 
@@ -66,15 +70,18 @@ TEST_F(DesignFileIoTest, AFailedSaveLeavesThePreviousFileIntact) {
   rlimit small = original;
   small.rlim_cur = 64 * 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = WriteDesignFile(target);
+  int error = 0;
+  const bool saved = WriteDesignFile(target, &error);
   setrlimit(RLIMIT_FSIZE, &original);
 
   EXPECT_FALSE(saved);
+  EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(FileBytes(target), previous);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1)
       << "no temporary file stays behind";
 
-  EXPECT_FALSE(WriteDesignFile(dir_ / "absent" / "design.cfg"));
+  EXPECT_FALSE(WriteDesignFile(dir_ / "absent" / "design.cfg", &error));
+  EXPECT_EQ(error, ENOENT);
 }
 
 TEST_F(DesignFileIoTest, ASaveReplacesTheFileAndKeepsItsPermissions) {
@@ -88,6 +95,49 @@ TEST_F(DesignFileIoTest, ASaveReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
+}
+
+// A process that has ended: its id names nobody now.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(DesignFileIoTest, StartUpLoadRemovesOnlyTheTemporaryFilesOfEndedSaves) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string own = std::to_string(getpid());
+  const std::string running = std::to_string(getppid());
+  struct Entry {
+    std::string name;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {"Varelium.cfg.tmp." + ended + ".0", true},
+      {"Varelium.cfg.tmp." + ended + ".17", true},
+      {"Varelium.cfg.tmp." + own + ".3", true},       // an earlier process with this id
+      {"Varelium.cfg.tmp." + running + ".0", false},  // a save that may be going on
+      {"Other.cfg.tmp." + ended + ".0", false},
+      {"Varelium.cfg.tmp." + ended, false},
+      {"Varelium.cfg.tmp." + ended + ".0.bak", false},
+      {"Varelium.cfg.tmp.x" + ended + ".0", false},
+      {"Varelium.cfg.tmp." + ended + ".", false},
+      {"Varelium.cfg.tmp..0", false},
+      {"Varelium.cfg.bak", false},
+      {"notes.txt", false},
+  };
+  for (const Entry& e : entries) WriteBytes(dir_ / e.name, {1, 2, 3});
+  fs::create_directory(dir_ / ("Varelium.cfg.tmp." + ended + ".1"));  // not a file
+  fs::create_symlink(dir_ / "notes.txt", dir_ / ("Varelium.cfg.tmp." + ended + ".2"));
+
+  const DesignReadResult result = LoadOrCreateDesignFile(dir_ / "Varelium.cfg");
+
+  EXPECT_TRUE(result.Created);
+  for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir_ / e.name), !e.removed) << e.name;
+  EXPECT_TRUE(fs::is_directory(dir_ / ("Varelium.cfg.tmp." + ended + ".1")));
+  EXPECT_TRUE(fs::is_symlink(dir_ / ("Varelium.cfg.tmp." + ended + ".2")));
+  EXPECT_EQ(FileBytes(dir_ / "notes.txt"), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 }  // namespace
