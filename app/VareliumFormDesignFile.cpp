@@ -28,14 +28,15 @@ void TVareliumForm::LoadDesign1Click(TObject* Sender) {
   DesignForm->BuildTerminalShapeTable();
   if (!OpenConfigDialog->Execute()) return;
   // The whole file is in hand and checked before the old design is touched:
-  // a file with any value out of range is no design, and the design on the
-  // canvas stays as it is.
+  // a file shorter than a design, or with any value out of range, is no
+  // design, and the design on the canvas stays as it is.
   const auto image = ReadDesignFileBytes(platform::hostPath(OpenConfigDialog->FileName));
   if (!image) {
     ShowMessageBox(kOpenFailed, "File Open Error Message");
     return;
   }
-  if (CountOutOfRangeValues(image->data(), image->size()) != 0) {
+  if (image->size() < DesignFileSize ||
+      CountOutOfRangeValues(image->data(), image->size()) != 0) {
     ShowMessageBox(kNotADesignFile, "File Open Error Message");
     return;
   }

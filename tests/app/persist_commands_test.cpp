@@ -155,6 +155,8 @@ TEST_F(DesignCommandTest, LoadDesignRefusesAFileThatIsNoDesignAndTheExitSaveKeep
     std::vector<std::uint8_t> bytes;
   } files[] = {
       {"notes.txt", std::vector<std::uint8_t>(text.begin(), text.end())},
+      {"short-note.txt", std::vector<std::uint8_t>(text.begin(), text.begin() + 120)},
+      {"cut-design.cfg", std::vector<std::uint8_t>(design.begin(), design.end() - 1)},
       {"noise.cfg",
        [] {
          std::vector<std::uint8_t> bytes(DesignFileSize);
