@@ -32,10 +32,7 @@ class TOpenDialog;
 class TSaveDialog;
 class TTimer;
 
-class TVareliumForm : public TForm,
-                      public RunHost,
-                      public SyncLedView,
-                      public DataFilePanelView {
+class TVareliumForm : public TForm, public RunHost, public SyncLedView, public DataFilePanelView {
  public:
   explicit TVareliumForm(TComponent* Owner);
   ~TVareliumForm() override;
@@ -179,6 +176,7 @@ class TVareliumForm : public TForm,
   void SetTimeOutTimerEnabled(bool enabled) override;
   void SetTcpUdpLed(bool on) override;
   void ProcessMessages() override;
+  void WaitForMessages(TimePoint deadline, std::chrono::milliseconds pollPause) override;
   void ShowMessageBox(const char* text, const char* caption) override;
   bool BlockOnCanvas(BlockId block) override;
   bool BlockWindowVisible(BlockId block) override;

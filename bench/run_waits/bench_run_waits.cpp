@@ -155,14 +155,16 @@ void BM_CaptureToTurnLatency(benchmark::State& state) {
     std::vector<double> latencies;
     const std::size_t n = std::min(done.size(), host.WaitEnds.size());
     for (std::size_t i = 0; i < n; ++i)
-      latencies.push_back(std::chrono::duration<double, std::micro>(host.WaitEnds[i] - done[i]).count());
+      latencies.push_back(
+          std::chrono::duration<double, std::micro>(host.WaitEnds[i] - done[i]).count());
     std::sort(latencies.begin(), latencies.end());
     if (latencies.empty()) {
       state.SkipWithError("no capture buffer came back");
       return;
     }
     const auto at = [&](double q) {
-      return latencies[std::min(latencies.size() - 1, static_cast<std::size_t>(q * latencies.size()))];
+      return latencies[std::min(latencies.size() - 1,
+                                static_cast<std::size_t>(q * latencies.size()))];
     };
     state.counters["turns"] = static_cast<double>(latencies.size());
     state.counters["median_us"] = at(0.5);
