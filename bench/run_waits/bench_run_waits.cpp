@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,18 +93,30 @@ void BM_EmptyDesignOnNullDevice(benchmark::State& state) {
 BENCHMARK(BM_EmptyDesignOnNullDevice)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The main window as the run's host, noting when each capture wait ends
-// (the time-out timer is switched off right after it).
+// (the time-out timer is switched off right after it). After `turns` waits
+// it stops the card and then the run, which ends with that turn.
 class TimingHost : public RunHost {
  public:
+  TimingHost(std::size_t turns, std::function<void()> stopCard)
+      : turns_(turns), stopCard_(std::move(stopCard)) {
+    WaitEnds.reserve(turns);
+  }
   std::vector<SteadyClock::time_point> WaitEnds;
 
   void AddStatusLine(const char* text) override { VareliumForm->AddStatusLine(text); }
   void SetTimeOutTimerEnabled(bool enabled) override {
-    if (!enabled) WaitEnds.push_back(SteadyClock::now());
     VareliumForm->SetTimeOutTimerEnabled(enabled);
+    if (enabled || RunState.StopRequested != 0) return;
+    WaitEnds.push_back(SteadyClock::now());
+    if (WaitEnds.size() < turns_) return;
+    stopCard_();  // before the run closes the card's devices
+    StopRun(*this);
   }
   void SetTcpUdpLed(bool on) override { VareliumForm->SetTcpUdpLed(on); }
   void ProcessMessages() override { VareliumForm->ProcessMessages(); }
+  void WaitForMessages(TimePoint deadline, std::chrono::milliseconds pollPause) override {
+    VareliumForm->WaitForMessages(deadline, pollPause);
+  }
   void ShowMessageBox(const char* text, const char* caption) override {
     VareliumForm->ShowMessageBox(text, caption);
   }
@@ -112,14 +125,17 @@ class TimingHost : public RunHost {
     return VareliumForm->BlockWindowVisible(block);
   }
   bool UdpPortActive() override { return VareliumForm->UdpPortActive(); }
+
+ private:
+  std::size_t turns_;
+  std::function<void()> stopCard_;
 };
 
 void BM_CaptureToTurnLatency(benchmark::State& state) {
   StartProgramOnce();
-  constexpr int kTurns = 160;  // ten seconds
+  constexpr std::size_t kTurns = 160;  // ten seconds
   for (auto _ : state) {
     platform::ScriptedWaveDevice device;
-    TimingHost host;
     std::vector<SteadyClock::time_point> done;
     done.reserve(kTurns + 8);
     std::atomic<bool> feeding{true};
@@ -135,22 +151,13 @@ void BM_CaptureToTurnLatency(benchmark::State& state) {
         if (feeding.load() && device.completeCapture(samples)) done.push_back(now);
       }
     });
-    // Stops the run from inside it once enough turns have waited.
-    QTimer watch;
     const auto stopCard = [&] {
       feeding = false;
       if (card.joinable()) card.join();
     };
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      if (host.WaitEnds.size() < kTurns) return;
-      watch.stop();
-      stopCard();  // before the run closes the card's devices
-      StopRun(host);
-    });
-    watch.start(5);
+    TimingHost host(kTurns, stopCard);
     StartRun(host);
     stopCard();
-    watch.stop();
 
     std::vector<double> latencies;
     const std::size_t n = std::min(done.size(), host.WaitEnds.size());

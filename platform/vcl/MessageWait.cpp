@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <optional>
 
 void WaitAndProcessMessages(int timeoutMs) {
   if (timeoutMs == 0) {
@@ -11,11 +12,12 @@ void WaitAndProcessMessages(int timeoutMs) {
   }
   // The time-out is a timer event of its own, so the sleep ends with it; the
   // timer is local because waits nest (a handler inside may wait too).
-  QTimer deadline;
+  std::optional<QTimer> deadline;
   if (timeoutMs > 0) {
-    deadline.setTimerType(Qt::PreciseTimer);
-    deadline.setSingleShot(true);
-    deadline.start(timeoutMs);
+    deadline.emplace();
+    deadline->setTimerType(Qt::PreciseTimer);
+    deadline->setSingleShot(true);
+    deadline->start(timeoutMs);
   }
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

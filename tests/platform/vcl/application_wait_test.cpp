@@ -44,6 +44,7 @@ TEST_P(ApplicationWait, SleepsUntilWhatWakesIt) {
 
   bool timerHandled = false;
   QTimer event;
+  event.setTimerType(Qt::PreciseTimer);
   event.setSingleShot(true);
   QObject::connect(&event, &QTimer::timeout, [&] { timerHandled = true; });
   std::thread waker;
