@@ -16,6 +16,7 @@
 #include "engine/RunFlags.h"
 #include "model/SettingsStore.h"
 #include "platform/mm/scripted_wave_device.h"
+#include "platform/vcl/Timer.h"
 #include "program_fixture.h"
 
 namespace {
@@ -28,6 +29,9 @@ class RunWaitTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    // The start-up load runs first, so that no turn waits for it.
+    const auto until = SteadyClock::now() + 20s;
+    while (VareliumForm->StartTimer->Enabled && SteadyClock::now() < until) PumpFor(5ms);
     Settings.SourceType = 0;
     VareliumForm->ClrMsgBtnClick(nullptr);
   }
