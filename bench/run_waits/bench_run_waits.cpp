@@ -175,6 +175,7 @@ void BM_CaptureToTurnLatency(benchmark::State& state) {
     };
     state.counters["turns"] = static_cast<double>(latencies.size());
     state.counters["median_us"] = at(0.5);
+    state.counters["p90_us"] = at(0.9);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = latencies.back();
   }
