@@ -2,7 +2,11 @@
 // destruction, its handler binding and its part as the run's host.
 #include "app/VareliumForm.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "app/WindowRegistry.h"
@@ -23,6 +27,7 @@
 #include "platform/shell/os_version.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/MessageWait.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Timer.h"
 
@@ -273,6 +278,20 @@ void TVareliumForm::SetSyncLed(bool on) {
 }
 
 void TVareliumForm::ProcessMessages() { Application->ProcessMessages(); }
+
+// Sleeps on the message queue: the capture device's wake-up, the time-out
+// timer, STOP and the sockets end the sleep; the deadline is a timer of its
+// own.
+void TVareliumForm::WaitForMessages(TimePoint deadline, std::chrono::milliseconds) {
+  if (deadline == TimePoint::max()) {
+    WaitAndProcessMessages();
+    return;
+  }
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - platform::clockService().now());
+  WaitAndProcessMessages(
+      static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, std::numeric_limits<int>::max())));
+}
 
 void TVareliumForm::ShowMessageBox(const char* text, const char* caption) {
   Application->MessageBox(text, caption, MB_OK);

@@ -184,6 +184,7 @@ class TVareliumForm : public TForm, public RunHost, public SyncLedView, public D
   void SetTimeOutTimerEnabled(bool enabled) override;
   void SetTcpUdpLed(bool on) override;
   void ProcessMessages() override;
+  void WaitForMessages(TimePoint deadline, std::chrono::milliseconds pollPause) override;
   void ShowMessageBox(const char* text, const char* caption) override;
   bool BlockOnCanvas(BlockId block) override;
   bool BlockWindowVisible(BlockId block) override;

@@ -20,7 +20,8 @@ struct RunFlags {
   // a waiting network source.
   std::uint8_t TcpBlockReady = 0;
   std::uint8_t UdpBlockReady = 0;
-  // Polls of the network source waits in the current turn.
+  // Rounds of the network source waits in the current turn (each handles
+  // the messages that woke it).
   std::int32_t TcpWaitCounter = 0;
   std::int32_t UdpWaitCounter = 0;
   // Turns that processed their block to the end, over the program's life.

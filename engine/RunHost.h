@@ -1,10 +1,13 @@
 // What the run needs from the main window: its status list, its time-out
-// timer and network LED, the message pump, modal messages, and whether
+// timer and network LED, the message pump and the wait on it, modal messages, and whether
 // blocks and windows are shown. The main window implements it; tests use a
 // fake.
 #pragma once
 
+#include <chrono>
+
 #include "model/BlockIds.h"
+#include "platform/shell/clock.h"
 
 class RunHost {
  public:
@@ -22,6 +25,18 @@ class RunHost {
   // Pumps the application's message queue once; any handler may run in it,
   // including the main window's STOP and RUN.
   virtual void ProcessMessages() = 0;
+
+  // The run's waits: handles the waiting messages, then sleeps until the
+  // next message (STOP, a timer, a socket event), a filled capture buffer or
+  // `deadline` on the platform clock (TimePoint::max(): none), and handles
+  // what woke it. A host that cannot sleep on its message queue pumps it once
+  // and pauses for `pollPause`, as this default does.
+  using TimePoint = platform::ClockService::TimePoint;
+  virtual void WaitForMessages(TimePoint deadline, std::chrono::milliseconds pollPause) {
+    (void)deadline;
+    ProcessMessages();
+    Sleep(static_cast<uint32_t>(pollPause.count()));
+  }
 
   // Modal message box owned by the main window, one OK button.
   virtual void ShowMessageBox(const char* text, const char* caption) = 0;

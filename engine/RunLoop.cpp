@@ -1,6 +1,7 @@
 #include "engine/RunLoop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -24,6 +25,15 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+
+// A host that polls its message queue pauses this long between polls: 1 ms
+// in the capture and TCP waits, 2 ms in the UDP wait.
+constexpr milliseconds kCapturePollPause{1};
+constexpr milliseconds kTcpPollPause{1};
+constexpr milliseconds kUdpPollPause{2};
+// A network source wait switches the LED off once no block has come for as
+// long as a hundred of its polls take: 100 ms for TCP, 200 ms for UDP.
 constexpr std::int32_t kNetworkLedPolls = 100;
 
 using SourceStage = StepFunction;
@@ -79,35 +89,28 @@ void CountPoll(std::int32_t& counter) {
   if (counter < std::numeric_limits<std::int32_t>::max()) ++counter;
 }
 
-// TCPInput: wait until the receiver has a complete block. STOP releases the
-// wait by setting the ready flag.
-void WaitForTcpBlock(RunHost& host) {
-  while (RunState.TcpBlockReady == 0) {
-    host.ProcessMessages();
-    CountPoll(RunState.TcpWaitCounter);
-    if (RunState.TcpWaitCounter > kNetworkLedPolls) host.SetTcpUdpLed(false);
-    Sleep(1);
+// A network source (TCPInput, UDPInput) waits until its receiver has a
+// complete block and sets `ready`. STOP releases the wait by setting the ready
+// flag. `rounds` counts the wait's wake-ups in this turn.
+void WaitForNetworkBlock(RunHost& host, std::uint8_t& ready, std::int32_t& rounds,
+                         milliseconds pollPause) {
+  const milliseconds ledOffAfter = kNetworkLedPolls * pollPause;
+  const RunHost::TimePoint started = platform::clockService().now();
+  while (ready == 0) {
+    const bool ledDue = platform::clockService().now() - started <= ledOffAfter;
+    host.WaitForMessages(
+        ledDue ? started + ledOffAfter + milliseconds(1) : RunHost::TimePoint::max(), pollPause);
+    CountPoll(rounds);
+    if (platform::clockService().now() - started > ledOffAfter) host.SetTcpUdpLed(false);
   }
-  RunState.TcpBlockReady = 0;
-  RunState.TcpWaitCounter = 0;
-}
-
-// UDPInput: the same for the UDP receiver.
-void WaitForUdpBlock(RunHost& host) {
-  while (RunState.UdpBlockReady == 0) {
-    Sleep(2);
-    host.ProcessMessages();
-    CountPoll(RunState.UdpWaitCounter);
-    if (RunState.UdpWaitCounter > kNetworkLedPolls) host.SetTcpUdpLed(false);
-  }
-  RunState.UdpBlockReady = 0;
-  RunState.UdpWaitCounter = 0;
+  ready = 0;
+  rounds = 0;
 }
 
 void RunSourceStage(RunHost& host) {
   const std::int32_t type = Settings.SourceType;
   if (type == kTcpInputSource) {
-    WaitForTcpBlock(host);
+    WaitForNetworkBlock(host, RunState.TcpBlockReady, RunState.TcpWaitCounter, kTcpPollPause);
     // The wait pumped messages: the design may have changed meanwhile.
     if (Settings.SourceType == kTcpInputSource)
       ReadTCPInputBlock(ContextFor(BlockId::TCPInput, kTcpInputSource));
@@ -115,7 +118,7 @@ void RunSourceStage(RunHost& host) {
     return;
   }
   if (type == kUdpInputSource) {
-    WaitForUdpBlock(host);
+    WaitForNetworkBlock(host, RunState.UdpBlockReady, RunState.UdpWaitCounter, kUdpPollPause);
     if (Settings.SourceType == kUdpInputSource)
       ReadUDPInputBlock(ContextFor(BlockId::UDPInput, kUdpInputSource));
     CountLedWatchdog(host, PacketLink::Udp);
@@ -181,22 +184,20 @@ void QueueWaveOut(RunHost& host, WaveSlot slot) {
   if (!Failed(host, PrepareWaveOutHeader(slot))) WriteWaveOut(slot);
 }
 
-// Waits for the device to fill the slot's capture buffer, pumping messages.
-// Returns early on a stop; after the time-out timer has fired it restarts the
-// capture device and goes on with the buffer as the device left it (the reset
-// hands back every queued buffer marked done). Time-outs that go on with no
-// buffer filled in between end in a device failure.
+// Waits for the device to fill the slot's capture buffer, handling messages
+// meanwhile; the device wakes the wait when it marks a buffer done. Returns
+// early on a stop; after the time-out timer has fired it restarts the
+// capture device and goes on with the buffer as the device left it (the
+// reset hands back every queued buffer marked done). Time-outs that go on
+// with no buffer filled in between end in a device failure.
 void WaitForCapture(RunHost& host, WaveSlot slot) {
   for (;;) {
     if (WaveInBufferDone(slot)) {
       if (WaveInBufferFilled(slot)) CaptureTimeOutsInARow = 0;
       return;
     }
-    host.ProcessMessages();
+    host.WaitForMessages(RunHost::TimePoint::max(), kCapturePollPause);
     if (RunState.StopRequested != 0) return;
-    timeBeginPeriod(1);
-    Sleep(1);
-    timeEndPeriod(1);
     if (RunState.InputTimedOut == 1) {
       if (!Failed(host, ResetWaveIn())) Failed(host, StartWaveIn());
       if (++CaptureTimeOutsInARow * CaptureTimeOutMs >= CaptureLostAfterMs)

@@ -8,11 +8,9 @@
 // the turn's budget of 1/16 s.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "bench/support/allocation_count.h"
@@ -22,7 +20,6 @@
 #include "engine/RunLoop.h"
 #include "engine/SoundDevices.h"
 #include "engine/Stages.h"
-#include "engine/StagesCallLog.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
@@ -110,25 +107,23 @@ void BM_RunTurn(benchmark::State& state) {
   RunState.EngineRunning = 1;
   RunState.StopRequested = 0;
 
-  // The first turn sizes the card's own queues; it must run every step,
-  // the last processing block (Compare2) included.
+  // The first turn sizes the card's own queues; it must run to its end (the
+  // run counts it) and through the last processing block (Compare2).
   float* lastOutput = TerminalTable[ToInt(TerminalId::Compare2_Out1)].OutBuffer;
   lastOutput[0] = -1.0f;
-  StageLog.Enabled = true;
+  const std::int64_t turnsBefore = RunState.TurnsCompleted;
   RunTurn(host);
-  StageLog.Enabled = false;
-  const std::vector<std::string> names = StageLog.Names();
-  const auto ran = [&](const char* name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-  };
-  if (lastOutput[0] == -1.0f || !ran("TVoiceCursorForm::ProcessBlock") || !ran("PlayMidiVoices")) {
+  if (lastOutput[0] == -1.0f || RunState.TurnsCompleted != turnsBefore + 1) {
     state.SkipWithError("the turn did not run all its steps");
     return;
   }
   bench::Allocations = 0;
   bench::CountingAllocations = true;
+  const std::int64_t measuredFrom = RunState.TurnsCompleted;
   for (auto _ : state) RunTurn(host);
   bench::CountingAllocations = false;
+  if (RunState.TurnsCompleted - measuredFrom != static_cast<std::int64_t>(state.iterations()))
+    state.SkipWithError("a measured turn did not run to its end");
   state.counters["allocations_per_turn"] = benchmark::Counter(
       static_cast<double>(bench::Allocations.load()) / static_cast<double>(state.iterations()));
   // The budget of one turn: a block of 1/16 s.

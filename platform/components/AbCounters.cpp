@@ -2,6 +2,7 @@
 
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/shell/clock.h"
@@ -10,7 +11,8 @@
 
 TAbTimeDisplay::TAbTimeDisplay(TComponent* AOwner)
     : TGraphicControl(AOwner), timer_(std::make_unique<QTimer>()) {
-  timer_->setInterval(200);
+  timer_->setSingleShot(true);
+  timer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer_.get(), &QTimer::timeout, [this] { Tick(); });
   SetParentColor(false);
   SetColor(clBlack);
@@ -23,18 +25,21 @@ TAbTimeDisplay::TAbTimeDisplay(TComponent* AOwner)
 TAbTimeDisplay::~TAbTimeDisplay() = default;
 
 void TAbTimeDisplay::SetTicking(bool on) {
-  if (on)
-    timer_->start();
-  else
-    timer_->stop();
+  ticking_ = on;
+  if (!on) timer_->stop();
   Tick();
 }
 
+// The text is formatted only when it is painted, after its second changed.
 void TAbTimeDisplay::Tick() {
-  const std::string text = DisplayText();
-  if (text == shown_) return;
-  shown_ = text;
-  Invalidate();
+  const long long seconds = ShownSeconds();
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    Invalidate();
+  }
+  if (ticking_)
+    timer_->start(std::clamp(UntilNextSecond(), std::chrono::milliseconds(1),
+                             std::chrono::milliseconds(1000)));
 }
 
 void TAbTimeDisplay::Paint() {
@@ -44,11 +49,12 @@ void TAbTimeDisplay::Paint() {
   Canvas->FillRect(r);
   Canvas->Brush->Color = ColorToRGB(clGray);
   Canvas->FrameRect(r);
-  shown_ = DisplayText();
+  shownSeconds_ = ShownSeconds();
+  const std::string text = DisplayText();
   Canvas->Font->Assign(Font);
   Canvas->Brush->Style = bsClear;
-  const int tw = Canvas->TextWidth(shown_), th = Canvas->TextHeight(shown_);
-  Canvas->TextRect(r, (r.Width() - tw) / 2, (r.Height() - th) / 2, shown_);
+  const int tw = Canvas->TextWidth(text), th = Canvas->TextHeight(text);
+  Canvas->TextRect(r, (r.Width() - tw) / 2, (r.Height() - th) / 2, text);
   Canvas->Brush->Style = bsSolid;
 }
 
@@ -74,10 +80,21 @@ void TAbOpHourCounter::SetTime(int Hours, int Minutes, int Seconds) {
   Invalidate();
 }
 
-long long TAbOpHourCounter::Seconds() const {
+std::chrono::nanoseconds TAbOpHourCounter::Counted() const {
   std::chrono::nanoseconds total = base_;
   if (counting_) total += platform::clockService().now() - started_;
-  return std::chrono::duration_cast<std::chrono::seconds>(total).count();
+  return total;
+}
+
+long long TAbOpHourCounter::Seconds() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(Counted()).count();
+}
+
+std::chrono::milliseconds TAbOpHourCounter::UntilNextSecond() const {
+  const std::chrono::nanoseconds total = Counted();
+  if (total.count() < 0) return std::chrono::milliseconds(1000);
+  const std::chrono::nanoseconds intoSecond = total % std::chrono::seconds(1);
+  return std::chrono::ceil<std::chrono::milliseconds>(std::chrono::seconds(1) - intoSecond);
 }
 
 std::string TAbOpHourCounter::DisplayText() const {
@@ -95,4 +112,12 @@ TAbClock::TAbClock(TComponent* AOwner) : TAbTimeDisplay(AOwner) { SetTicking(tru
 
 std::string TAbClock::DisplayText() const {
   return QTime::currentTime().toString("hh:mm:ss").toStdString();
+}
+
+long long TAbClock::ShownSeconds() const {
+  return QTime::currentTime().msecsSinceStartOfDay() / 1000;
+}
+
+std::chrono::milliseconds TAbClock::UntilNextSecond() const {
+  return std::chrono::milliseconds(1000 - QTime::currentTime().msecsSinceStartOfDay() % 1000);
 }

@@ -22,14 +22,19 @@ class TAbTimeDisplay : public TGraphicControl {
   void Paint() override;
 
  protected:
-  // Repaints when the shown text changes, checked several times a second
-  // while running.
+  // The whole seconds the text shows now; the text changes only with them.
+  virtual long long ShownSeconds() const = 0;
+  // Real time until ShownSeconds() changes (1 to 1000 ms).
+  virtual std::chrono::milliseconds UntilNextSecond() const = 0;
+  // While on, repaints when the shown second changes, woken once a second
+  // at the change.
   void SetTicking(bool on);
 
  private:
   void Tick();
   std::unique_ptr<QTimer> timer_;
-  std::string shown_;
+  bool ticking_ = false;
+  long long shownSeconds_ = -1;
 };
 
 class TAbOpHourCounter : public TAbTimeDisplay {
@@ -46,7 +51,12 @@ class TAbOpHourCounter : public TAbTimeDisplay {
   // "h:mm:ss", hours without a limit.
   std::string DisplayText() const override;
 
+ protected:
+  long long ShownSeconds() const override { return Seconds(); }
+  std::chrono::milliseconds UntilNextSecond() const override;
+
  private:
+  std::chrono::nanoseconds Counted() const;
   using TimePoint = std::chrono::steady_clock::time_point;
   std::chrono::nanoseconds base_{0};
   TimePoint started_{};
@@ -58,4 +68,8 @@ class TAbClock : public TAbTimeDisplay {
   explicit TAbClock(TComponent* AOwner);
   // "hh:mm:ss" of the time of day.
   std::string DisplayText() const override;
+
+ protected:
+  long long ShownSeconds() const override;
+  std::chrono::milliseconds UntilNextSecond() const override;
 };

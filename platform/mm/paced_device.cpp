@@ -1,6 +1,10 @@
 // Virtual wave device paced by the steady clock: frames become due at the
-// format's rate from the moment the device runs, and a thread moves the due
-// frames every couple of milliseconds.
+// format's rate from the moment the device runs. The device's thread sleeps
+// until the buffer at the front of the queue is due in full, or until a
+// buffer is queued or the device starts or stops, and then moves every frame
+// that is due: one wake-up per buffer, the way a card's interrupt hands one
+// over.
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -15,8 +19,8 @@ namespace platform::wave {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr auto kTick = std::chrono::milliseconds(2);
 constexpr size_t kChunkFrames = 1024;
+constexpr int64_t kSecond = 1'000'000'000;
 
 class PacedDevice final : public WaveBackend {
  public:
@@ -25,6 +29,7 @@ class PacedDevice final : public WaveBackend {
       : direction_(direction),
         rate_(format.nSamplesPerSec),
         channels_(format.nChannels),
+        blockAlign_(format.nBlockAlign),
         queue_(queue),
         loop_(std::move(loop)),
         chunk_(kChunkFrames * channels_) {
@@ -49,43 +54,84 @@ class PacedDevice final : public WaveBackend {
   }
 
   void stop() override {
-    std::lock_guard lock(mutex_);
-    active_ = false;
+    {
+      std::lock_guard lock(mutex_);
+      active_ = false;
+      changed_ = true;
+    }
+    wake_.notify_all();
+  }
+
+  // Only a thread that sleeps for want of a buffer needs waking: otherwise
+  // the new buffer waits behind the front one, whose time is kept already.
+  void queued() override {
+    {
+      std::lock_guard lock(mutex_);
+      if (!queueWasEmpty_) return;
+      changed_ = true;
+    }
+    wake_.notify_all();
   }
 
  private:
   void beginPacing() {
     std::lock_guard lock(mutex_);
+    changed_ = true;
     if (active_) return;
     active_ = true;
     base_ = SteadyClock::now();
     framesMoved_ = 0;
+    queueWasEmpty_ = false;
   }
 
   int64_t framesDue(SteadyClock::time_point now) const {
     const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - base_).count();
-    constexpr int64_t kSecond = 1'000'000'000;
     return ns / kSecond * rate_ + ns % kSecond * rate_ / kSecond;
+  }
+
+  // The moment frame `frames` is due (rounded up, so it is due then).
+  SteadyClock::time_point dueTime(int64_t frames) const {
+    const int64_t ns = frames / rate_ * kSecond + (frames % rate_ * kSecond + rate_ - 1) / rate_;
+    return base_ + std::chrono::nanoseconds(ns);
   }
 
   void run() {
     std::unique_lock lock(mutex_);
     while (!quit_) {
+      changed_ = false;
       if (!active_) {
-        wake_.wait(lock, [this] { return quit_ || active_; });
+        wake_.wait(lock, [this] { return quit_ || changed_; });
         continue;
       }
-      int64_t pending = framesDue(SteadyClock::now()) - framesMoved_;
-      framesMoved_ += pending;
-      lock.unlock();
-      while (pending > 0) {
+      const int64_t due = framesDue(SteadyClock::now());
+      // Frames that became due while no buffer was queued are lost (capture)
+      // or silence (playback), as on a card.
+      if (queueWasEmpty_) skip(due - framesMoved_);
+      for (int64_t pending = due - framesMoved_; pending > 0;) {
         const size_t frames = static_cast<size_t>(std::min<int64_t>(pending, kChunkFrames));
         move(frames);
         pending -= static_cast<int64_t>(frames);
       }
-      lock.lock();
-      wake_.wait_for(lock, kTick, [this] { return quit_; });
+      framesMoved_ = due;
+      const int64_t frontFrames = static_cast<int64_t>(queue_.frontRemaining() / blockAlign_);
+      queueWasEmpty_ = frontFrames == 0;
+      if (queueWasEmpty_) {
+        wake_.wait(lock, [this] { return quit_ || changed_; });
+      } else {
+        wake_.wait_until(lock, dueTime(framesMoved_ + frontFrames),
+                         [this] { return quit_ || changed_; });
+      }
     }
+  }
+
+  // Lets `frames` frames go by without a buffer.
+  void skip(int64_t frames) {
+    if (frames <= 0) return;
+    if (!loop_.empty() && direction_ == Direction::Capture) {
+      const int64_t samples = frames * static_cast<int64_t>(channels_);
+      loopPosition_ = static_cast<size_t>((loopPosition_ + samples) % loop_.size());
+    }
+    framesMoved_ += frames;
   }
 
   void move(size_t frames) {
@@ -109,6 +155,7 @@ class PacedDevice final : public WaveBackend {
   const Direction direction_;
   const int64_t rate_;
   const size_t channels_;
+  const size_t blockAlign_;
   WaveQueue& queue_;
   const std::vector<int16_t> loop_;  // capture source in the opened format; empty: silence
   size_t loopPosition_ = 0;          // device thread only
@@ -118,6 +165,8 @@ class PacedDevice final : public WaveBackend {
   std::condition_variable wake_;
   bool quit_ = false;
   bool active_ = false;
+  bool changed_ = false;  // a buffer was queued, or the device started or stopped
+  bool queueWasEmpty_ = false;
   SteadyClock::time_point base_;
   int64_t framesMoved_ = 0;
   std::thread thread_;

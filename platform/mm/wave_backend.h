@@ -21,6 +21,8 @@ class WaveBackend {
   virtual MMRESULT start() { return MMSYSERR_NOERROR; }
   // Capture has been reset; the queue already stopped.
   virtual void stop() {}
+  // A buffer has been added to the queue.
+  virtual void queued() {}
 };
 
 // Sound card through PortAudio (default device).

@@ -17,7 +17,9 @@ namespace platform::wave {
 // until the registry has found it open.
 struct Device {
   Device(Direction direction, const WaveFormat& format)
-      : direction(direction), format(format), queue(format.nBlockAlign) {}
+      : direction(direction),
+        format(format),
+        queue(format.nBlockAlign, direction == Direction::Capture) {}
 
   const Direction direction;
   const WaveFormat format;

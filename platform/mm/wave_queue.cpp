@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/shell/wake_up.h"
+
 namespace platform::wave {
 
 bool WaveQueue::add(WaveHeader* header) {
@@ -48,40 +50,59 @@ void WaveQueue::completeFront() {
   --count_;
 }
 
+size_t WaveQueue::frontRemaining() const {
+  std::lock_guard lock(mutex_);
+  if (count_ == 0) return 0;
+  const Entry& entry = ring_[head_];
+  return entry.length - entry.used;
+}
+
+void WaveQueue::wakeProgram() const {
+  if (wakesProgram_) wakeProgramThread();
+}
+
 void WaveQueue::returnAll() {
   std::lock_guard lock(mutex_);
   while (count_ > 0) completeFront();
 }
 
 size_t WaveQueue::fill(const uint8_t* data, size_t bytes) {
-  std::lock_guard lock(mutex_);
-  if (!running_) return 0;
   size_t stored = 0;
-  while (count_ > 0) {
-    Entry& entry = front();
-    const size_t n = std::min<size_t>(bytes - stored, entry.length - entry.used);
-    if (n > 0) std::memcpy(entry.data + entry.used, data + stored, n);
-    entry.used += static_cast<uint32_t>(n);
-    stored += n;
-    if (entry.used == entry.length) {
-      completeFront();
-    } else {
-      break;
+  bool completed = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (!running_) return 0;
+    while (count_ > 0) {
+      Entry& entry = front();
+      const size_t n = std::min<size_t>(bytes - stored, entry.length - entry.used);
+      if (n > 0) std::memcpy(entry.data + entry.used, data + stored, n);
+      entry.used += static_cast<uint32_t>(n);
+      stored += n;
+      if (entry.used == entry.length) {
+        completeFront();
+        completed = true;
+      } else {
+        break;
+      }
+      if (stored == bytes) break;
     }
-    if (stored == bytes) break;
   }
+  if (completed) wakeProgram();
   return stored;
 }
 
 bool WaveQueue::fillOne(const uint8_t* data, size_t bytes) {
-  std::lock_guard lock(mutex_);
-  if (!running_ || count_ == 0) return false;
-  Entry& entry = front();
-  const size_t n = std::min<size_t>(bytes, entry.length - entry.used);
-  if (n > 0) std::memcpy(entry.data + entry.used, data, n);
-  std::memset(entry.data + entry.used + n, 0, entry.length - entry.used - n);
-  entry.used = entry.length;
-  completeFront();
+  {
+    std::lock_guard lock(mutex_);
+    if (!running_ || count_ == 0) return false;
+    Entry& entry = front();
+    const size_t n = std::min<size_t>(bytes, entry.length - entry.used);
+    if (n > 0) std::memcpy(entry.data + entry.used, data, n);
+    std::memset(entry.data + entry.used + n, 0, entry.length - entry.used - n);
+    entry.used = entry.length;
+    completeFront();
+  }
+  wakeProgram();
   return true;
 }
 

@@ -2,7 +2,9 @@
 // and returns buffers; the device's thread moves samples into (capture) or
 // out of (playback) the buffer at the front and marks it done when it is
 // full or played. One mutex guards the queue, so once a buffer has been
-// returned no thread touches it again.
+// returned no thread touches it again. A capture queue wakes the program's
+// thread whenever a buffer is marked done, so a wait on its message queue
+// sees the buffer at once.
 #pragma once
 
 #include <array>
@@ -19,7 +21,8 @@ class WaveQueue {
  public:
   static constexpr size_t kCapacity = 64;
 
-  explicit WaveQueue(uint32_t blockAlign) : blockAlign_(blockAlign) {}
+  WaveQueue(uint32_t blockAlign, bool wakesProgram)
+      : blockAlign_(blockAlign), wakesProgram_(wakesProgram) {}
 
   // Takes the header's buffer as it stands now (data pointer and length,
   // rounded down to whole frames). False when the queue is full.
@@ -34,6 +37,9 @@ class WaveQueue {
 
   // Marks every queued buffer done with what it holds and empties the queue.
   void returnAll();
+
+  // Bytes the front buffer still takes before it is done (0: none queued).
+  size_t frontRemaining() const;
 
   // Capture: copies whole frames into the queued buffers in order, marking
   // each done when full. Returns the bytes stored; the rest is dropped.
@@ -60,8 +66,11 @@ class WaveQueue {
 
   Entry& front() { return ring_[head_]; }
   void completeFront();
+  // Called with the mutex released, after buffers were marked done.
+  void wakeProgram() const;
 
   const uint32_t blockAlign_;
+  const bool wakesProgram_;
   mutable std::mutex mutex_;
   std::array<Entry, kCapacity> ring_{};
   size_t head_ = 0;

@@ -7,11 +7,14 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
+#include "platform/shell/wake_up.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/ScreenLimits.h"
@@ -508,8 +511,27 @@ void TForm::Loaded() {
 
 // --- TApplication -------------------------------------------------------------
 
+namespace {
+
+// The thread that runs the program's event loop, for wake-ups sent from the
+// sound devices' threads to a wait on its queue (WaitAndProcessMessages).
+std::atomic<QThread*> programThread{nullptr};
+
+void WakeProgramThread() {
+  if (QThread* thread = programThread.load()) {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread))
+      dispatcher->wakeUp();
+  }
+}
+
+}  // namespace
+
 TApplication::TApplication() : TComponent(nullptr) {}
-TApplication::~TApplication() = default;
+
+TApplication::~TApplication() {
+  platform::setProgramWakeUp(nullptr);
+  programThread = nullptr;
+}
 
 void TApplication::Initialize() {
   if (!QCoreApplication::instance()) {
@@ -519,6 +541,8 @@ void TApplication::Initialize() {
     new QApplication(argc, argv);
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  programThread = QCoreApplication::instance()->thread();
+  platform::setProgramWakeUp(WakeProgramThread);
 }
 
 void TApplication::FormCreated(TForm* form) {
