@@ -1,5 +1,5 @@
-// A design canvas window for the canvas tests: its resource read from the
-// source tree, shown on the virtual screen, with helpers to read its surface.
+// A design canvas window for the canvas tests: its embedded resource, shown
+// on the virtual screen, with helpers to read its surface.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,24 +8,18 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "design/DesignForm.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Surface.h"
+#include "resources/FormResources.h"
 
-inline void RegisterDesignFormResource() {
-  const std::filesystem::path dfm =
-      std::filesystem::path(__FILE__).parent_path() / "../../resources/TDesignForm.dfm";
-  std::ifstream in(dfm);
-  std::stringstream text;
-  text << in.rdbuf();
-  RegisterFormResource("TDesignForm", text.str());
-}
+// The canvas window's layout as the program embeds it, so the tests find it
+// wherever the build and the test run are.
+inline void RegisterDesignFormResource() { RegisterFormResources(); }
 
 class CanvasTest : public ::testing::Test {
  protected:

@@ -4,10 +4,7 @@
 
 #include <QCoreApplication>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/NetworkLinks.h"
 #include "engine/NeuroServerLink.h"
@@ -17,6 +14,7 @@
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Services.h"
 #include "platform/vcl/StdCtrls.h"
+#include "resources/FormResources.h"
 #include "settings/NeuroServerForm.h"
 #include "tests/engine/run_fake_host.h"
 #include "tests/support/loopback_line_server.h"
@@ -32,12 +30,7 @@ class NeuroServerWindow : public ::testing::Test {
     SetStartValuesTVareliumForm();
     InitTerminalTable();
     RegisterStandardClasses();
-    const auto dfm =
-        std::filesystem::path(__FILE__).parent_path() / "../../resources/TNeuroServerForm.dfm";
-    std::ifstream in(dfm);
-    std::stringstream text;
-    text << in.rdbuf();
-    RegisterFormResource("TNeuroServerForm", text.str());
+    RegisterFormResources();
     form = std::make_unique<TNeuroServerForm>(nullptr);
     NetworkLinks.MainWindow = &host;
   }
