@@ -1,8 +1,8 @@
 // Test entry shared by every suite: runs Qt headless (in the suites that
 // create a Qt application), gives each test process a private, writable
-// runtime folder, and starts each test from the same settings whatever the
-// calling shell holds: a drive C of its own in a fresh folder, the virtual
-// sound and MIDI devices, and no synthetic input.
+// temporary and runtime folder, and starts each test from the same settings
+// whatever the calling shell holds: a drive C of its own in a fresh folder,
+// the virtual sound and MIDI devices, and no synthetic input.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -69,6 +69,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     base = folder;
+    // Files a test keeps in the temporary folder are its own, even under
+    // fixed names, and go with the folder.
+    fs::create_directories(base / "tmp");
+    setenv("TMPDIR", (base / "tmp").c_str(), 1);
     fs::create_directories(base / "runtime");
     fs::permissions(base / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     setenv("XDG_RUNTIME_DIR", (base / "runtime").c_str(), 0);
