@@ -1,6 +1,7 @@
 // A damaged design file, at start and through Load Design: the program comes
-// up quickly with every window small enough to draw and reachable by its
-// title bar, its memory stays small, and it closes with its exit save.
+// up about as quickly as with a sound design, with every window small enough
+// to draw and reachable by its title bar, its memory stays small, and it
+// closes with its exit save.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/WindowRegistry.h"
 #include "persist_fixture.h"
@@ -67,9 +70,9 @@ class DamagedFileTest : public PersistTest {
   }
 
   // Pumps events until the start-up load has run; the processor time it
-  // took in milliseconds (a loaded machine stretches the real time only).
-  // The wait for the start timer sleeps between polls, so that only the
-  // program's own work is counted, not this loop's spinning.
+  // took in milliseconds. The wait for the start timer sleeps between polls,
+  // so that only the program's own work is counted, not this loop's
+  // spinning.
   static long StartupLoadTime() {
     const long before = ProcessorMilliseconds();
     QElapsedTimer clock;
@@ -79,6 +82,17 @@ class DamagedFileTest : public PersistTest {
       QThread::msleep(2);
     }
     Application->ProcessMessages();
+    return ProcessorMilliseconds() - before;
+  }
+  // Loads a design file through Load Design; the processor time it took in
+  // milliseconds.
+  static long LoadDesignTime(const char* name, const std::vector<std::uint8_t>& bytes) {
+    const std::string chosen = HostPath((std::string("C:\\Varelium\\") + name).c_str());
+    WriteBytes(chosen, bytes);
+    Doubles().FileDialogs.answers.push_back(chosen);
+    const long before = ProcessorMilliseconds();
+    VareliumForm->LoadDesign1Click(nullptr);
+    for (int i = 0; i < 5; ++i) Application->ProcessMessages();
     return ProcessorMilliseconds() - before;
   }
   static long ProcessorMilliseconds() { return long(std::clock()) * 1000 / CLOCKS_PER_SEC; }
@@ -92,43 +106,52 @@ std::vector<std::uint8_t> RandomBytes() {
   return bytes;
 }
 
-// A sound design whose every window is shown at the largest size a file can
-// hold, far above and left of any screen.
-std::vector<std::uint8_t> HugeFarWindows() {
+// A sound design whose every window is shown at the given place and size.
+std::vector<std::uint8_t> EveryWindowAt(int left, int top, int width, int height) {
   for (const LayoutWindowEntry& entry : kLayoutWindows) {
     Layout.LayoutVisible[entry.Index] = 1;
-    Layout.LayoutTop[entry.Index] = -32000;
-    Layout.LayoutLeft[entry.Index] = -31000;
-    Layout.LayoutHeight[entry.Index] = 32742;
-    Layout.LayoutWidth[entry.Index] = 32761;
+    Layout.LayoutTop[entry.Index] = top;
+    Layout.LayoutLeft[entry.Index] = left;
+    Layout.LayoutHeight[entry.Index] = height;
+    Layout.LayoutWidth[entry.Index] = width;
   }
   std::vector<std::uint8_t> image = EncodeDesignImage();
   Layout = LayoutTables{};
   return image;
 }
 
+// Every window as large as a file can hold, far above and left of any screen.
+std::vector<std::uint8_t> HugeFarWindows() { return EveryWindowAt(-31000, -32000, 32761, 32742); }
+
+// The processor time of each load of a damaged file is judged against that
+// of a sound design showing every window at the largest size a window takes,
+// measured in the same process from the same start (every window small), so
+// a busy machine, which slows both alike, does not count against them.
 TEST_F(DamagedFileTest, ComesUpWithinReachAtStartAndThroughLoadDesignAndCloses) {
   const long startedWith = PeakResidentMegabytes();
   WriteBytes(HostPath(kStartupPath), RandomBytes());
-  EXPECT_LT(StartupLoadTime(), 2000);
+  const long startup = StartupLoadTime();
   EXPECT_TRUE(VareliumForm->Visible);
   ExpectEveryWindowWithinReach("at start");
 
+  const std::vector<std::uint8_t> small = EveryWindowAt(40, 40, 200, 150);
+  std::vector<std::pair<const char*, long>> loads = {{"start-up", startup}};
   for (const auto& [name, bytes] :
        {std::pair{"noise.cfg", RandomBytes()}, std::pair{"huge.cfg", HugeFarWindows()}}) {
-    const std::string chosen = HostPath((std::string("C:\\Varelium\\") + name).c_str());
-    WriteBytes(chosen, bytes);
-    Doubles().FileDialogs.answers.push_back(chosen);
-    const long before = ProcessorMilliseconds();
-    VareliumForm->LoadDesign1Click(nullptr);
-    for (int i = 0; i < 5; ++i) Application->ProcessMessages();
-    EXPECT_LT(ProcessorMilliseconds() - before, 2000) << name;
+    LoadDesignTime("small.cfg", small);
+    loads.emplace_back(name, LoadDesignTime(name, bytes));
     EXPECT_TRUE(VareliumForm->Visible) << name;
     ExpectEveryWindowWithinReach(name);
   }
   // The sanitizers' own bookkeeping is part of the started program's
   // memory; what the damaged files add must stay small.
   EXPECT_LT(PeakResidentMegabytes() - startedWith, 200) << "started with " << startedWith;
+
+  LoadDesignTime("small.cfg", small);
+  const long largest = LoadDesignTime("largest.cfg", EveryWindowAt(0, 0, 4096, 4096));
+  for (const auto& [name, milliseconds] : loads) {
+    EXPECT_LE(milliseconds, 3 * largest) << name << " against " << largest << " ms";
+  }
 
   VareliumForm->Close();
   EXPECT_TRUE(Application->Terminated);

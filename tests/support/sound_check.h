@@ -28,15 +28,19 @@ inline bool SocketAnswers(const std::string& path) {
   return ok;
 }
 
-// The sockets where PulseAudio clients look for a server, in their order.
+// Whether a PulseAudio server answers where clients look for one: only at
+// PULSE_SERVER when it is set (the test runner points it at the run's own
+// server), else in the runtime folder and then at the system server.
 inline bool PulseServerReachable() {
-  std::vector<std::string> sockets;
-  if (const char* server = std::getenv("PULSE_SERVER")) {
+  if (const char* server = std::getenv("PULSE_SERVER"); server != nullptr && *server != '\0') {
     const std::string s = server;
-    sockets.push_back(s.starts_with("unix:") ? s.substr(5) : s);
+    return SocketAnswers(s.starts_with("unix:") ? s.substr(5) : s);
   }
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-    sockets.push_back(std::string(runtime) + "/pulse/native");
+  std::vector<std::string> sockets;
+  if (const char* runtime = std::getenv("PULSE_RUNTIME_PATH"); runtime != nullptr) {
+    sockets.push_back(std::string(runtime) + "/native");
+  } else if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr) {
+    sockets.push_back(std::string(xdg) + "/pulse/native");
   }
   sockets.push_back("/var/run/pulse/native");
   for (const std::string& s : sockets) {

@@ -1,37 +1,94 @@
 // Test entry shared by every suite: runs Qt headless (in the suites that
-// create a Qt application) and gives each test process a private, writable
-// runtime folder and drive C.
+// create a Qt application), gives each test process a private, writable
+// temporary and runtime folder, and starts each test from the same settings
+// whatever the calling shell holds: a drive C of its own in a fresh folder,
+// the virtual sound and MIDI devices, and no synthetic input.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #ifdef VARELIUM_TEST_QT_APPLICATION
 #include <QApplication>
 #endif
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's variables as every test starts with them; a test that needs
+// another device or drive sets its own.
+void SetProgramDefaults(const fs::path& driveC) {
+  // No test reaches the sound card or a MIDI device unless it asks for it.
+  setenv("VARELIUM_AUDIO", "null", 1);
+  setenv("VARELIUM_MIDI", "null", 1);
+  // Nor moves the real pointer or types into another program.
+  setenv("VARELIUM_SYNTHETIC_INPUT", "off", 1);
+  setenv("VARELIUM_DRIVE_C", driveC.c_str(), 1);
+}
+
+// Before each test: the defaults again and a drive C no earlier test of
+// this process has written to.
+class FreshSettingsPerTest : public ::testing::EmptyTestEventListener {
+ public:
+  explicit FreshSettingsPerTest(fs::path base) : base_(std::move(base)) {}
+  void OnTestStart(const ::testing::TestInfo&) override {
+    SetProgramDefaults(base_ / ("drive_c_" + std::to_string(++tests_)));
+  }
+
+ private:
+  fs::path base_;
+  int tests_ = 0;
+};
+
+// A child that a death test started by running this program again: it
+// keeps the settings its parent test made.
+bool IsDeathTestChild(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]).starts_with("--gtest_internal_run_death_test")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Discovery and direct runs may come without the CTest environment.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // No test reaches the sound card or a MIDI device unless it asks for it.
-  setenv("VARELIUM_AUDIO", "null", 0);
-  setenv("VARELIUM_MIDI", "null", 0);
-  // Nor moves the real pointer or types into another program.
-  setenv("VARELIUM_SYNTHETIC_INPUT", "off", 0);
-  namespace fs = std::filesystem;
-  const fs::path base = fs::temp_directory_path() / ("varelium-test-" + std::to_string(getpid()));
-  fs::create_directories(base / "runtime");
-  fs::permissions(base / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-  setenv("XDG_RUNTIME_DIR", (base / "runtime").c_str(), 0);
-  setenv("VARELIUM_DRIVE_C", (base / "drive_c").c_str(), 0);
+  const bool deathTestChild = IsDeathTestChild(argc, argv);
+  fs::path base;
+  if (!deathTestChild) {
+    std::string folder = (fs::temp_directory_path() / "varelium-test-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+      std::perror("cannot make the test folder");
+      return 1;
+    }
+    base = folder;
+    // Files a test keeps in the temporary folder are its own, even under
+    // fixed names, and go with the folder.
+    fs::create_directories(base / "tmp");
+    setenv("TMPDIR", (base / "tmp").c_str(), 1);
+    fs::create_directories(base / "runtime");
+    fs::permissions(base / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    setenv("XDG_RUNTIME_DIR", (base / "runtime").c_str(), 0);
+    SetProgramDefaults(base / "drive_c");
+  }
 #ifdef VARELIUM_TEST_QT_APPLICATION
   QApplication app(argc, argv);
 #endif
   ::testing::InitGoogleTest(&argc, argv);
+  if (!deathTestChild) {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest(base));
+  }
   const int rc = RUN_ALL_TESTS();
-  std::error_code ec;
-  fs::remove_all(base, ec);
+  if (!deathTestChild) {
+    std::error_code ec;
+    fs::remove_all(base, ec);
+  }
   return rc;
 }
