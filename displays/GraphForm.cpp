@@ -173,10 +173,6 @@ void TGraphForm::DrawChart(const float* const* in, int mode, int blockLength) {
   trace->Pen->Width = 2;
   trace->Rectangle(0, 0, kBatch, TraceHeight + 1);
 
-  // Handlers of any window may run here (time scale, gain, resize, CLEAR,
-  // close): everything below reads the members afresh.
-  Application->ProcessMessages();
-
   if (DrawReady != 1) return;
   DrawBatch(BatchIsBlock_ ? BlockPoints : ColumnBuffer);
 }

@@ -31,7 +31,7 @@ class TGraphForm : public TForm {
   ~TGraphForm() override;
 
   // The per-block feed: in[0..7] hold at least blockLength samples each. The
-  // mode has no effect. Pumps messages once, between collecting and drawing.
+  // mode has no effect. It pumps no messages: handlers run between blocks.
   void DrawChart(const float* const* in, int mode, int blockLength);
   // Re-reads the settings store into the controls and clears the averaging.
   void RefreshSettings();

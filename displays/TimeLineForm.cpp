@@ -64,6 +64,10 @@ int BlockSizeColumn(int blockSize) {
 // clamped points lie off the image either way.
 constexpr int kPointMargin = 64;
 
+// Blocks a hidden window keeps at most: enough to cover the widest trace
+// area at one point per block; beyond it they are drawn at once.
+constexpr int kHiddenBlocks = 4096 + 2 * (TTimeLineForm::kMaxPoints + 2);
+
 }  // namespace
 
 TTimeLineForm::TTimeLineForm(TComponent* Owner, int index)
@@ -130,6 +134,8 @@ TTimeLineForm::TTimeLineForm(TComponent* Owner, int index)
   VerticalScale = float(Height) / 300.0f;
   OffsetUnit = TraceHeight / 40;
   std::fill(std::begin(Baseline), std::end(Baseline), TraceHeight / 2);
+  hidden_.reserve(kHiddenBlocks);
+  hidden_values_.reserve(size_t(kChannels) * 2 * kHiddenBlocks);
   if (index == 1)
     SetStartValuesTTimeLineForm1();
   else
@@ -156,28 +162,110 @@ int TTimeLineForm::SelectedChannel() const {
 // ---------------------------------------------------------------------------
 
 void TTimeLineForm::DrawScope(const float* const* in, int mode, int blockLength) {
+  DrawHiddenBlocks();
   // A new sample rate changes the block size under the time scale: apply
   // the scale again so the points and the label follow it.
   if (blockLength != TimeScaleBlockSize_) ApplyTimeScale(TimeScaleUpDn->Position, blockLength);
+  FillStrip(PointsPerBlock, TraceHeight);
+  const int points = ComputePoints(in, blockLength);
+  if (points < 1) return;
+  TCanvas* trace = TraceImage->Canvas;
+  const ScopeSettings& scope = Scope();
+  for (int k = 0; k < kChannels; ++k) {
+    if (scope.Enable[k] != 1) continue;
+    PointBuffer[k][0] = LastPoint[k];
+    DrawTrace(trace, k, PointBuffer[k], points, RightEdge, Baseline[k]);
+    LastPoint[k] = PointBuffer[k][points];
+  }
+  ShowBlock(points);
+}
 
+void TTimeLineForm::FeedScope(const float* const* in, int mode, int blockLength) {
+  if (Visible) {
+    DrawScope(in, mode, blockLength);
+    return;
+  }
+  // Hidden: the block's points are kept and drawn when the window is shown,
+  // so it then shows what it would have shown had it drawn every block.
+  if (blockLength != TimeScaleBlockSize_) ApplyTimeScale(TimeScaleUpDn->Position, blockLength);
+  const int strip = PointsPerBlock;
+  const int points = ComputePoints(in, blockLength);
+  if (points < 1) return;
+  const int width = TraceImage->Width;
+  SourceRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
+  DestRect() = TRect(-points, 0, width - points, TraceImage->Height);
+  const int values = kChannels * (points + 1);
+  // Blocks whose pixels the later ones have scrolled out of the image are
+  // dropped.
+  size_t drop = 0;
+  int dropped = 0;
+  while (drop < hidden_.size() && hidden_columns_ - hidden_[drop].Points + points >= width + 2) {
+    hidden_columns_ -= hidden_[drop].Points;
+    dropped += kChannels * (hidden_[drop].Points + 1);
+    ++drop;
+  }
+  hidden_.erase(hidden_.begin(), hidden_.begin() + static_cast<std::ptrdiff_t>(drop));
+  hidden_values_.erase(hidden_values_.begin(), hidden_values_.begin() + dropped);
+  if (hidden_.size() == hidden_.capacity() ||
+      hidden_values_.size() + size_t(values) > hidden_values_.capacity())
+    DrawHiddenBlocks();
+
+  HiddenBlock block;
+  block.Strip = strip;
+  block.Points = points;
+  block.RightEdge = RightEdge;
+  block.TraceHeight = TraceHeight;
+  const ScopeSettings& scope = Scope();
+  for (int k = 0; k < kChannels; ++k) {
+    block.Baseline[k] = Baseline[k];
+    block.Enabled[k] = scope.Enable[k] == 1;
+    if (!block.Enabled[k]) continue;
+    PointBuffer[k][0] = LastPoint[k];
+    LastPoint[k] = PointBuffer[k][points];
+  }
+  hidden_.push_back(block);
+  hidden_columns_ += points;
+  for (int k = 0; k < kChannels; ++k)
+    hidden_values_.insert(hidden_values_.end(), PointBuffer[k], PointBuffer[k] + points + 1);
+}
+
+void TTimeLineForm::DrawHiddenBlocks() {
+  if (hidden_.empty()) return;
+  TCanvas* trace = TraceImage->Canvas;
+  const int* values = hidden_values_.data();
+  for (size_t i = 0; i < hidden_.size(); ++i) {
+    const HiddenBlock& block = hidden_[i];
+    FillStrip(block.Strip, block.TraceHeight);
+    for (int k = 0; k < kChannels; ++k, values += block.Points + 1)
+      if (block.Enabled[k])
+        DrawTrace(trace, k, values, block.Points, block.RightEdge, block.Baseline[k]);
+    if (i + 1 == hidden_.size())
+      ShowBlock(block.Points);
+    else
+      ScrollTrace(block.Points);
+  }
+  hidden_.clear();
+  hidden_values_.clear();
+  hidden_columns_ = 0;
+}
+
+void TTimeLineForm::FillStrip(int strip, int traceHeight) {
   // The strip that receives the new points.
   TCanvas* trace = TraceImage->Canvas;
   trace->Brush->Color = clBlack;
   trace->Pen->Color = clBlack;
   trace->Pen->Width = 1;
-  trace->Rectangle(TraceImage->Width - PointsPerBlock, 0, TraceImage->Width, TraceHeight + 1);
+  trace->Rectangle(TraceImage->Width - strip, 0, TraceImage->Width, traceHeight + 1);
   trace->Brush->Color = clWhite;
   trace->Pen->Color = clWhite;
+}
 
-  // Handlers of any window may run here, resizing the images or changing the
-  // time scale: everything below reads the members afresh.
-  Application->ProcessMessages();
-
+int TTimeLineForm::ComputePoints(const float* const* in, int blockLength) {
   // Never more points than the block holds or the buffers take.
   const int points = std::min({PointsPerBlock, blockLength, kMaxPoints});
-  if (points < 1) return;
+  if (points < 1) return 0;
   SampleStep = std::max(1, blockLength / points);
-  ScopeSettings& scope = Scope();
+  const ScopeSettings& scope = Scope();
   const bool integerGain = kScopeVariants[Index - 1].IntegerGain;
   const int limit = TraceHeight + kPointMargin;
   for (int k = 0; k < kChannels; ++k) {
@@ -194,21 +282,22 @@ void TTimeLineForm::DrawScope(const float* const* in, int mode, int blockLength)
       }
     }
   }
+  return points;
+}
 
-  trace = TraceImage->Canvas;
-  for (int k = 0; k < kChannels; ++k) {
-    if (scope.Enable[k] != 1) continue;
-    trace->Brush->Color = TraceColour[k];
-    trace->Pen->Color = TraceColour[k];
-    PointBuffer[k][0] = LastPoint[k];
-    for (int c = points, i = 0; c >= 1; --c, ++i) {
-      trace->MoveTo(RightEdge - c, Baseline[k] - PointBuffer[k][i]);
-      trace->LineTo(RightEdge - c + 1, Baseline[k] - PointBuffer[k][i + 1]);
-    }
-    LastPoint[k] = PointBuffer[k][points];
+void TTimeLineForm::DrawTrace(TCanvas* trace, int k, const int* values, int points, int rightEdge,
+                              int baseline) {
+  trace->Brush->Color = TraceColour[k];
+  trace->Pen->Color = TraceColour[k];
+  for (int c = points, i = 0; c >= 1; --c, ++i) {
+    trace->MoveTo(rightEdge - c, baseline - values[i]);
+    trace->LineTo(rightEdge - c + 1, baseline - values[i + 1]);
   }
+}
 
+void TTimeLineForm::ShowBlock(int points) {
   // Show the traces, then scroll them left by the new points.
+  TCanvas* trace = TraceImage->Canvas;
   const int width = TraceImage->Width;
   const int height = TraceImage->Height;
   SourceRect() = TRect(0, 0, width, height);
@@ -220,6 +309,21 @@ void TTimeLineForm::DrawScope(const float* const* in, int mode, int blockLength)
 
   DrawGrid();
   SpectrumBox3->Canvas->Draw(0, 0, DisplayImage.get());
+}
+
+void TTimeLineForm::ScrollTrace(int points) {
+  // The trace image moved left within itself gives the pixels the copy to
+  // the display image and back gives, when both are of one size.
+  if (DisplayImage->Width != TraceImage->Width || DisplayImage->Height != TraceImage->Height) {
+    const TRect whole(0, 0, TraceImage->Width, TraceImage->Height);
+    DisplayImage->Canvas->CopyRect(whole, TraceImage->Canvas, whole);
+    TraceImage->Canvas->CopyRect(TRect(-points, 0, TraceImage->Width - points, TraceImage->Height),
+                                 DisplayImage->Canvas, whole);
+    return;
+  }
+  const TRect from(0, 0, TraceImage->Width, TraceImage->Height);
+  TraceImage->Canvas->CopyRect(TRect(-points, 0, TraceImage->Width - points, TraceImage->Height),
+                               TraceImage->Canvas, from);
 }
 
 // The grid lies on the display image only, so it stays put while the traces
@@ -304,7 +408,10 @@ void TTimeLineForm::ApplyTimeScale(int p, int blockSize) {
 // Show, refresh, sizes and paint.
 // ---------------------------------------------------------------------------
 
-void TTimeLineForm::FormShow(TObject* Sender) { ApplySettings(); }
+void TTimeLineForm::FormShow(TObject* Sender) {
+  DrawHiddenBlocks();
+  ApplySettings();
+}
 
 void TTimeLineForm::RefreshSettings() {
   ++RefreshSettingsCalls;
@@ -341,6 +448,7 @@ void TTimeLineForm::SetGridValues() {
 
 void TTimeLineForm::FormResize(TObject* Sender) {
   if (!TimeBasePanel) return;  // while the resource is still loading
+  DrawHiddenBlocks();
   DisplayImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
   TraceImage->SetSize(TimeBasePanel->Width, TimeBasePanel->Height);
   PlaceTimeScaleLabel();
@@ -359,6 +467,7 @@ void TTimeLineForm::FillBlack(TBitmap* image) {
 
 void TTimeLineForm::TimeBasePanelResize(TObject* Sender) {
   if (!TimeBasePanel) return;  // while the resource is still loading
+  DrawHiddenBlocks();
   TraceHeight = TimeBasePanel->Height;
   RightEdge = TimeBasePanel->Width;
   FillBlack(TraceImage.get());
@@ -370,6 +479,7 @@ void TTimeLineForm::TimeBasePanelResize(TObject* Sender) {
 }
 
 void TTimeLineForm::SpectrumBox3Paint(TObject* Sender) {
+  DrawHiddenBlocks();
   VerticalScale = float(Height) * 1 / 300.0f;
   SpectrumBox3->Canvas->Draw(0, 0, DisplayImage.get());
 }

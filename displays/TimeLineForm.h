@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "displays/NumberedForm.h"
 #include "platform/vcl/ComCtrls.h"
@@ -44,8 +45,13 @@ class TTimeLineForm : public TForm {
   const int Index;
 
   // The per-block feed: in[0..7] hold at least blockLength samples each. The
-  // mode has no effect. Pumps messages once, so any handler may run inside.
+  // mode has no effect. It pumps no messages: handlers run between blocks.
   void DrawScope(const float* const* in, int mode, int blockLength);
+  // The run's feed: DrawScope while the window is shown. While it is hidden
+  // only the block's points are kept; they are drawn when the window is
+  // shown (or resized, painted or fed while shown), so it then shows what it
+  // would show had it drawn every block.
+  void FeedScope(const float* const* in, int mode, int blockLength);
   // Re-reads the settings store into the controls and derived members.
   void RefreshSettings();
   int RefreshSettingsCalls = 0;  // how often a design load refreshed it
@@ -127,6 +133,31 @@ class TTimeLineForm : public TForm {
   void SetGridValues();
   void FillBlack(TBitmap* image);
   void DrawGrid();
+  // The steps of the feed: blank the strip for the new points; decimate the
+  // block into PointBuffer (returns the number of points, 0 for none); draw
+  // one channel's segments; show the block and scroll the traces.
+  void FillStrip(int strip, int traceHeight);
+  int ComputePoints(const float* const* in, int blockLength);
+  void DrawTrace(TCanvas* trace, int k, const int* values, int points, int rightEdge, int baseline);
+  void ShowBlock(int points);
+  void ScrollTrace(int points);
+  // Draws the blocks kept while hidden, in order.
+  void DrawHiddenBlocks();
+
+  // A block fed while the window was hidden, with what drawing it needs.
+  struct HiddenBlock {
+    int Strip = 0;
+    int Points = 0;
+    int RightEdge = 0;
+    int TraceHeight = 0;
+    int Baseline[kChannels] = {};
+    bool Enabled[kChannels] = {};
+  };
+  // Sized once: the blocks kept, and their points (Points + 1 values per
+  // channel, channel after channel, block after block).
+  std::vector<HiddenBlock> hidden_;
+  std::vector<int> hidden_values_;
+  int hidden_columns_ = 0;  // the kept blocks' points together
 
   // The block size PointsPerBlock was last computed for.
   int TimeScaleBlockSize_ = 0;

@@ -1,9 +1,10 @@
-// One turn of the time displays: both oscilloscopes with eight channels at
-// block size 256 and time scale 1, the chart and the four bar meters. The
-// budget is 2 ms per turn together; each feed's message pump finds an empty
-// queue here.
+// One turn of the time displays, all shown: both oscilloscopes with eight
+// channels at block size 256 and time scale 1, the chart and the four bar
+// meters, fed a signal that changes from block to block as a run's does.
+// The budget is 2 ms per turn together.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <cmath>
 #include <vector>
 
@@ -34,7 +35,9 @@ void BM_TimeDisplaysTurn(benchmark::State& state) {
     Settings.Scope[1].Offset[k] = Settings.Scope[2].Offset[k] = 5 * k + 1;
   }
   Settings.Scope[1].TimeScale = Settings.Scope[2].TimeScale = Settings.ChartTimeScale = 1;
-  for (TForm* f : std::initializer_list<TForm*>{&scope1, &scope2, &chart}) f->Visible = true;
+  for (TForm* f :
+       std::initializer_list<TForm*>{&scope1, &scope2, &chart, &bars1, &bars2, &bars3, &bars4})
+    f->Visible = true;
   scope1.RefreshSettings();
   scope2.RefreshSettings();
   chart.RefreshSettings();
@@ -42,14 +45,27 @@ void BM_TimeDisplaysTurn(benchmark::State& state) {
                        static_cast<TBarsForm*>(&bars3), static_cast<TBarsForm*>(&bars4)})
     b->RefreshSettings();
 
-  std::vector<float> samples(8 * 256);
+  // 64 blocks of a signal per channel, fed in turn.
+  constexpr int kBlocks = 64;
+  std::vector<float> samples(8 * kBlocks * 256);
+  for (int k = 0; k < 8; ++k)
+    for (int i = 0; i < kBlocks * 256; ++i)
+      samples[(k * kBlocks * 256) + i] = 40.0f * std::sin(0.05f * float(i * (k + 1)) / 7.0f);
   const float* in[8];
-  for (int k = 0; k < 8; ++k) {
-    for (int i = 0; i < 256; ++i)
-      samples[k * 256 + i] = 40.0f * std::sin(0.05f * float(i * (k + 1)));
-    in[k] = &samples[k * 256];
+  int block = 0;
+  const auto nextBlock = [&] {
+    for (int k = 0; k < 8; ++k) in[k] = &samples[(k * kBlocks + block) * 256];
+    block = (block + 1) % kBlocks;
+  };
+  // One round of blocks first, so every text has been shown once.
+  for (int i = 0; i < kBlocks; ++i) {
+    nextBlock();
+    scope1.DrawScope(in, 1, 256);
+    chart.DrawChart(in, 1, 256);
+    bars4.UpdateBars(in, 256);
   }
   bench::MeasureTurns(state, [&] {
+    nextBlock();
     scope1.DrawScope(in, 1, 256);
     scope2.DrawScope(in, 1, 256);
     chart.DrawChart(in, 1, 256);
@@ -57,6 +73,8 @@ void BM_TimeDisplaysTurn(benchmark::State& state) {
     bars2.UpdateBars(in, 256);
     bars3.UpdateBars(in, 256);
     bars4.UpdateBars(in, 256);
+    // The run's wait pumps the events in which the windows repaint.
+    QCoreApplication::processEvents();
   });
 }
 BENCHMARK(BM_TimeDisplaysTurn)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,5 @@
-// The cost of the heaviest source stages at 4096 samples/s, on a capture of
-// modulated carriers, as a share of the 62.5 ms turn they run in; the
+// The cost of every source stage at 4096 samples/s, on a capture of
+// modulated carriers, as a share of the 62.5 ms turn it runs in; the
 // allocations a stage makes per turn are counted (there should be none).
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
 #include "model/BlockIds.h"
+#include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 #include "model/SourceFilters.h"
 
@@ -51,30 +52,52 @@ void RunStage(benchmark::State& state, BlockId unit, int modulation, StepFunctio
   for (int c = 0; c < outputs; ++c) step.Outputs[c] = buffers[c];
   stage(step);
 
-  bench::Allocations = 0;
-  bench::CountingAllocations = true;
+  bench::StartCounting();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     stage(step);
     benchmark::ClobberMemory();
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  bench::CountingAllocations = false;
-  state.counters["allocations_per_turn"] = benchmark::Counter(
-      static_cast<double>(bench::Allocations.load()) / static_cast<double>(state.iterations()));
+  bench::StopCounting();
+  bench::ReportAllocations(state);
   state.counters["percent_of_turn"] =
       100.0 * elapsed.count() / (static_cast<double>(state.iterations()) * kTurnSeconds);
 }
 
-void BM_FourChanFMStereoStage(benchmark::State& state) {
-  RunStage(state, BlockId::FourChanFMStereo, 2, DemodulateFourChanFMStereo, 4);
-}
-BENCHMARK(BM_FourChanFMStereoStage)->Unit(benchmark::kMicrosecond);
+// Every source type: its unit, the modulation its carriers use, its stage
+// and its number of outputs.
+struct SourceCase {
+  BlockId Unit;
+  int Modulation;
+  StepFunction Stage;
+  int Outputs;
+};
 
-void BM_EightChanAMStereoStage(benchmark::State& state) {
-  RunStage(state, BlockId::EightChanAMStereo, 1, DemodulateEightChanAMStereo, 8);
+constexpr SourceCase kSources[] = {
+    {BlockId::SingleChanAM, 1, DemodulateSingleChanAM, 1},
+    {BlockId::SingleChanFM, 2, DemodulateSingleChanFM, 1},
+    {BlockId::DualChanAM, 1, DemodulateDualChanAM, 2},
+    {BlockId::DualChanFM, 2, DemodulateDualChanFM, 2},
+    {BlockId::FourChanAMStereo, 1, DemodulateFourChanAMStereo, 4},
+    {BlockId::FourChanFMStereo, 2, DemodulateFourChanFMStereo, 4},
+    {BlockId::FourChanAMMono, 1, DemodulateFourChanAMMono, 4},
+    {BlockId::EightChanAMStereo, 1, DemodulateEightChanAMStereo, 8},
+    {BlockId::EightChanAMMix, 1, DemodulateEightChanAMMix, 8},
+    {BlockId::TestGen, 1, GenerateTestSignals, 1},
+    {BlockId::TCPInput, 1, ReadTCPInputBlock, 8},
+    {BlockId::UDPInput, 1, ReadUDPInputBlock, 8},
+    {BlockId::EMG, 1, FilterEMGInput, 1},
+};
+
+void BM_SourceStage(benchmark::State& state) {
+  const SourceCase& source = kSources[state.range(0)];
+  state.SetLabel(BlockTypeOf(source.Unit).Name);
+  RunStage(state, source.Unit, source.Modulation, source.Stage, source.Outputs);
 }
-BENCHMARK(BM_EightChanAMStereoStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SourceStage)
+    ->DenseRange(0, static_cast<int>(std::size(kSources)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -206,6 +206,8 @@ class TControl : public TComponent {
   virtual void ColorChanged();
   // The surface that shows this control (its parent's), or nullptr.
   ControlSurface* ParentSurface() const;
+  // The text without a copy.
+  const AnsiString& TextRef() const { return text_; }
 
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
@@ -266,11 +268,18 @@ class TGraphicControl : public TControl {
 // consumes the key).
 class TWinControl : public TControl {
  public:
+  // Brings a widget that defers its updates while hidden up to date (an
+  // image of the window is about to be taken).
+  virtual void CatchUpWidget() {}
   explicit TWinControl(TComponent* AOwner);
   // Destroys child controls first, then the widget.
   ~TWinControl() override;
 
-  QWidget* GetHandle() const { return widget_; }
+  // The widget, brought up to date first (its owner is about to use it).
+  QWidget* GetHandle() const {
+    const_cast<TWinControl*>(this)->CatchUpWidget();
+    return widget_;
+  }
   ReadOnlyProperty<&TWinControl::GetHandle> Handle{this};
   bool HandleAllocated() const { return widget_ != nullptr; }
   // Where child widgets go (the client area).

@@ -401,6 +401,7 @@ TBitmap* TForm::GetFormImage() {
     TWinControl* w = todo.back();
     todo.pop_back();
     if (ControlSurface* cs = w->Surface()) cs->FlushPending();
+    w->CatchUpWidget();
     for (TControl* c : w->Controls())
       if (auto* wc = dynamic_cast<TWinControl*>(c)) todo.push_back(wc);
   }

@@ -363,10 +363,7 @@ TMemo::~TMemo() { delete Lines; }
 
 QTextEdit* TMemo::Edit() const { return static_cast<QTextEdit*>(widget_); }
 
-std::string TMemo::PlainText() const {
-  if (QTextEdit* e = Edit()) return e->toPlainText().toStdString();
-  return ToWidgetBreaks(GetText());
-}
+std::string TMemo::PlainText() const { return ToWidgetBreaks(GetText()); }
 
 void TMemo::SetPlainText(const std::string& text) { TControl::SetText(ToWindowsBreaks(text)); }
 
@@ -377,12 +374,55 @@ void TMemo::TextChanged() {
   if (setting_text_) return;  // the widget already holds it
   QTextEdit* e = Edit();
   if (!e) return;
-  const QString text = ToQ(ToWidgetBreaks(GetText()));
-  if (e->toPlainText() == text) return;
+  if (!e->isVisible()) {
+    // Nobody sees a hidden widget: it takes the text when it is shown.
+    widget_stale_ = true;
+    if (!Loading()) FireEvent(OnChange, this);
+    return;
+  }
+  ShowTextInWidget(true);
+}
+
+void TMemo::ShowTextInWidget(bool notify) {
+  QTextEdit* e = Edit();
+  if (!e) return;
+  widget_stale_ = false;
+  // The text as the widget holds it, in a buffer kept from call to call.
+  const AnsiString& text = TextRef();
+  widget_text_.resize(0);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      widget_text_.append(QLatin1Char('\n'));
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (static_cast<unsigned char>(c) < 0x80) {
+      widget_text_.append(QLatin1Char(c));
+    } else {
+      widget_text_ = ToQ(ToWidgetBreaks(text));
+      break;
+    }
+  }
+  const bool wasNotifying = notifying_;
+  notifying_ = notify;
   setting_text_ = true;
-  e->setPlainText(text);  // runs WidgetTextChanged, which fires OnChange
+  if (widget_text_.contains(QLatin1Char('\n')) || e->document()->blockCount() != 1) {
+    e->setPlainText(widget_text_);  // runs WidgetTextChanged, which fires OnChange
+    ApplyAlignment();
+  } else {
+    // One line replaces one line: the block and its alignment stay, and
+    // nothing is kept for undoing it.
+    e->document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(e->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(widget_text_);
+    if (!e->isReadOnly()) e->document()->setUndoRedoEnabled(true);
+  }
   setting_text_ = false;
-  ApplyAlignment();
+  notifying_ = wasNotifying;
+}
+
+void TMemo::CatchUpWidget() {
+  if (widget_stale_) ShowTextInWidget(false);
 }
 
 void TMemo::WidgetTextChanged() {
@@ -393,6 +433,8 @@ void TMemo::WidgetTextChanged() {
     setting_text_ = true;
     TControl::SetText(ToWindowsBreaks(e->toPlainText().toStdString()));
     setting_text_ = false;
+  } else if (!notifying_) {
+    return;  // a hidden widget catching up with a text already announced
   }
   if (!Loading()) FireEvent(OnChange, this);
 }
@@ -446,6 +488,7 @@ void TMemo::SetBorderStyle(TFormBorderStyle v) {
 }
 
 int TMemo::GetSelStart() const {
+  const_cast<TMemo*>(this)->CatchUpWidget();
   QTextEdit* e = Edit();
   if (!e) return 0;
   const int pos = e->textCursor().selectionStart();
@@ -468,6 +511,7 @@ int WidgetPosition(const QString& text, int offset) {
 }  // namespace
 
 void TMemo::SetSelStart(int v) {
+  CatchUpWidget();
   QTextEdit* e = Edit();
   if (!e) return;
   QTextCursor c = e->textCursor();
@@ -476,6 +520,7 @@ void TMemo::SetSelStart(int v) {
 }
 
 int TMemo::GetSelLength() const {
+  const_cast<TMemo*>(this)->CatchUpWidget();
   QTextEdit* e = Edit();
   if (!e) return 0;
   const QTextCursor c = e->textCursor();
@@ -485,6 +530,7 @@ int TMemo::GetSelLength() const {
 }
 
 void TMemo::SetSelLength(int v) {
+  CatchUpWidget();
   QTextEdit* e = Edit();
   if (!e) return;
   const QString text = e->toPlainText();
@@ -497,6 +543,7 @@ void TMemo::SetSelLength(int v) {
 }
 
 bool TMemo::WidgetEvent(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched == widget_ && widget_stale_) ShowTextInWidget(false);
   // Without WantReturns, Enter runs the key events but inserts no line break.
   if (!want_returns_ && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);

@@ -12,12 +12,13 @@
 //   typed character or swallow it (Key = 0).
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/Controls.h"
-#include "platform/vcl/RangeControl.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/RangeControl.h"
 #include "platform/vcl/SysUtils.h"
 
 class QTextEdit;
@@ -245,6 +246,8 @@ class TMemo : public TWinControl {
   // The text as the widget holds it ("\n" between lines), for the line list.
   std::string PlainText() const;
   void SetPlainText(const std::string& text);
+  // A widget that missed text changes while hidden takes the text now.
+  void CatchUpWidget() override;
 
  protected:
   void TextChanged() override;
@@ -253,6 +256,10 @@ class TMemo : public TWinControl {
  private:
   QTextEdit* Edit() const;
   void WidgetTextChanged();
+  // Puts the control's text into the widget; notify: the change runs
+  // OnChange.
+  void ShowTextInWidget(bool notify);
+
   void ApplyAlignment();
   bool read_only_ = false;
   TScrollStyle scroll_bars_ = ssNone;
@@ -261,6 +268,10 @@ class TMemo : public TWinControl {
   TFormBorderStyle border_style_ = bsSingle;
   bool want_returns_ = true;
   bool setting_text_ = false;
+  bool notifying_ = true;
+  // The widget is hidden and has not taken the latest text yet.
+  bool widget_stale_ = false;
+  QString widget_text_;
 };
 
 // ---------------------------------------------------------------------------

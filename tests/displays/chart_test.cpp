@@ -1,6 +1,6 @@
 // The chart window: block reduction, column averaging, the drawn batch and
 // its scroll, the caption tables, the layout by window size, CLEAR and close,
-// and handlers run inside the feed.
+// and handlers run between feeds.
 #include <QImage>
 #include <cmath>
 #include <memory>
@@ -165,7 +165,7 @@ TEST_F(ChartTest, ClearBlanksTheChartAndCloseLetsItRunAgain) {
   EXPECT_EQ(Settings.ChartRun, 1);
 }
 
-TEST_F(ChartTest, HandlersRunInsideTheFeedTouchNothingOutOfRange) {
+TEST_F(ChartTest, HandlersRunBetweenFeedsTouchNothingOutOfRange) {
   const std::function<void(TGraphForm*)> actions[] = {
       [](TGraphForm* c) { c->SetBounds(0, 0, 0, 0); },
       [](TGraphForm* c) { c->SetBounds(0, 0, 1600, 1000); },
@@ -190,7 +190,7 @@ TEST_F(ChartTest, HandlersRunInsideTheFeedTouchNothingOutOfRange) {
   chart->Visible = true;
   chart->RefreshSettings();
   for (const auto& action : actions) {
-    InsidePump([this, &action] { action(chart.get()); });
+    BetweenFeeds([this, &action] { action(chart.get()); });
     chart->DrawChart(big.In(), 1, 256);
     chart->DrawChart(big.In(), 1, 16);
   }

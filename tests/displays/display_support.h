@@ -1,10 +1,11 @@
 // Display windows for the display tests: the program's layouts and component
 // classes registered, the settings store at its start values, helpers to
-// feed constant or ramp blocks and to run code inside a feed's message pump.
+// feed constant or ramp blocks and to run a handler between two feeds.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -39,8 +40,10 @@ class DisplayTest : public ::testing::Test {
     const float* const* In() const { return pointers.data(); }
   };
 
-  // Runs `action` the next time a feed pumps messages.
-  static void InsidePump(std::function<void()> action) {
+  // Runs `action` from the event loop, as the run's wait between two blocks
+  // runs a handler.
+  static void BetweenFeeds(std::function<void()> action) {
     QTimer::singleShot(0, [action = std::move(action)] { action(); });
+    QCoreApplication::processEvents();
   }
 };

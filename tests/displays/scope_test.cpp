@@ -1,5 +1,5 @@
 // The oscilloscope windows: trace points, pixels, the grid, the time-scale
-// labels, the stored values they show, and handlers run inside the feed.
+// labels, the stored values they show, and handlers run between feeds.
 #include <QImage>
 #include <cmath>
 #include <memory>
@@ -177,7 +177,7 @@ TEST_F(ScopeTest, ChannelControlsEditTheSelectedChannelOnly) {
   EXPECT_EQ(Settings.Scope[2].Run, 1);
 }
 
-TEST_F(ScopeTest, HandlersRunInsideTheFeedTouchNothingOutOfRange) {
+TEST_F(ScopeTest, HandlersRunBetweenFeedsTouchNothingOutOfRange) {
   const std::function<void(TTimeLineForm*)> actions[] = {
       [](TTimeLineForm* s) { s->SetBounds(0, 0, 0, 0); },
       [](TTimeLineForm* s) { s->SetBounds(0, 0, 1600, 1000); },
@@ -203,10 +203,80 @@ TEST_F(ScopeTest, HandlersRunInsideTheFeedTouchNothingOutOfRange) {
     scope->Visible = true;
     scope->RefreshSettings();
     for (const auto& action : actions) {
-      InsidePump([scope, &action] { action(scope); });
+      BetweenFeeds([scope, &action] { action(scope); });
       scope->DrawScope(big.In(), 1, 256);
       scope->DrawScope(big.In(), 1, 16);
     }
+  }
+}
+
+// The run's feed draws nothing while the window is hidden, yet the window
+// shown again holds the pixels of one that drew every block: after a few
+// blocks, after more blocks than the trace area holds, and with the time
+// scale and an offset changed while hidden.
+TEST_F(ScopeTest, AHiddenScopeDrawsNothingAndShowsEveryBlockWhenShownAgain) {
+  struct Case {
+    const char* name;
+    int hiddenBlocks;
+    bool changeWhileHidden;
+  };
+  const Case cases[] = {
+      {"a few blocks", 5, false},
+      {"more blocks than the trace area holds", 70, false},
+      {"time scale and offset changed while hidden", 40, true},
+  };
+  for (int k = 0; k < 8; ++k) Settings.Scope[1].Enable[k] = k % 3 != 1;
+  Settings.BlockSize = 64;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTimeLineForm1 drawn(nullptr), hidden(nullptr);
+    for (TTimeLineForm* scope :
+         {static_cast<TTimeLineForm*>(&drawn), static_cast<TTimeLineForm*>(&hidden)}) {
+      Settings.Scope[1].TimeScale = 1;
+      Settings.Scope[1].Offset[2] = 20;
+      scope->Visible = true;
+      UseTraceArea740x400(scope);
+      scope->RefreshSettings();
+    }
+    int block = 0;
+    const auto feedBoth = [&](int blocks) {
+      for (int b = 0; b < blocks; ++b, ++block) {
+        const Block in([block](int k, int i) {
+          return 60.0f * std::sin(0.02f * float((block * 64 + i) * (k + 1)));
+        });
+        drawn.FeedScope(in.In(), 1, 64);
+        hidden.FeedScope(in.In(), 1, 64);
+      }
+    };
+    feedBoth(3);
+    hidden.Visible = false;
+    const QImage traceBefore = hidden.TraceImage->Image().copy();
+    const QImage displayBefore = hidden.DisplayImage->Image().copy();
+    feedBoth(c.hiddenBlocks / 2);
+    if (c.changeWhileHidden) {
+      Settings.Scope[1].TimeScale = 3;
+      Settings.Scope[1].Offset[2] = 30;
+      for (TTimeLineForm* scope :
+           {static_cast<TTimeLineForm*>(&drawn), static_cast<TTimeLineForm*>(&hidden)}) {
+        scope->TimeScaleUpDn->Position = 3;
+        scope->TimeScaleUpDnClick(scope->TimeScaleUpDn, btNext);
+        scope->ChannelSelect->Position = 3;
+        scope->ChannelSelectClick(scope->ChannelSelect, btNext);
+        scope->OffsetUpDn->Position = 30;
+        scope->OffsetUpDnClick(scope->OffsetUpDn, btNext);
+      }
+    }
+    feedBoth(c.hiddenBlocks - c.hiddenBlocks / 2);
+    EXPECT_TRUE(hidden.TraceImage->Image() == traceBefore);
+    EXPECT_TRUE(hidden.DisplayImage->Image() == displayBefore);
+    EXPECT_NE(drawn.TraceImage->Image(), traceBefore);
+
+    hidden.Visible = true;
+    EXPECT_TRUE(hidden.TraceImage->Image() == drawn.TraceImage->Image());
+    EXPECT_TRUE(hidden.DisplayImage->Image() == drawn.DisplayImage->Image());
+    feedBoth(2);
+    EXPECT_TRUE(hidden.DisplayImage->Image() == drawn.DisplayImage->Image());
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(hidden.LastPoint[k], drawn.LastPoint[k]) << k;
   }
 }
 

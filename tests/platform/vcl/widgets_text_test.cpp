@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <string>
 #include <vector>
@@ -52,6 +53,33 @@ TEST(Memo, ChangeRunsForCodeAndTyping) {
   QTest::keyClicks(edit, "5");
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(memo->Text(), "32.05") << "typing keeps the control's text in step";
+}
+
+// A memo on a hidden window announces every change at once and shows the
+// latest text when the window is shown; a shown memo that changes its one
+// line keeps its alignment.
+TEST(Memo, HiddenTextChangesAnnounceAtOnceAndShowWhenTheWindowOpens) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->Parent = &form;
+  memo->Alignment = taCenter;
+  int changes = 0;
+  memo->OnChange = [&](TObject*) { ++changes; };
+  for (const char* text : {"6.7", "7.1", "7.1", "12.5"}) memo->Text = text;
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(memo->Text(), "12.5");
+  form.Visible = true;
+  EXPECT_EQ(changes, 3) << "showing the window announces nothing again";
+  auto* edit = static_cast<QTextEdit*>(memo->GetHandle());
+  EXPECT_EQ(edit->toPlainText(), "12.5");
+  memo->Text = "3.0";
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(edit->toPlainText(), "3.0");
+  EXPECT_EQ(edit->document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
+  memo->Text = "a\r\nb";
+  EXPECT_EQ(edit->toPlainText(), "a\nb");
+  EXPECT_EQ(memo->Lines->Count(), 2);
 }
 
 // A typed frequency field: key presses turn the text red and let only digits,
