@@ -848,8 +848,26 @@ bool TWinControl::WidgetEvent(QObject* watched, QEvent* e) {
 }
 
 void TWinControl::Realign() {
-  if (realigning_ || Loading()) return;
+  if (Loading()) return;
+  if (realigning_) {
+    // A handler run by the pass under way (a child's OnResize) moved or
+    // sized an aligned child: once the pass is done, it runs again.
+    realign_again_ = true;
+    return;
+  }
   realigning_ = true;
+  // Each pass puts every aligned child where its alignment says; a handler
+  // that keeps fighting its alignment is given up on after a few passes.
+  constexpr int kMaxPasses = 4;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    realign_again_ = false;
+    AlignChildren();
+    if (!realign_again_) break;
+  }
+  realigning_ = false;
+}
+
+void TWinControl::AlignChildren() {
   TRect rc = GetClientRect();
   auto collect = [this](TAlign a) {
     std::vector<TControl*> v;
@@ -889,7 +907,6 @@ void TWinControl::Realign() {
   }
   for (TControl* c : collect(alClient))
     c->SetBounds(rc.Left, rc.Top, std::max(0, rc.Width()), std::max(0, rc.Height()));
-  realigning_ = false;
 }
 
 void TWinControl::ChangeScale(int M, int D) {

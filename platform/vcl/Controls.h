@@ -325,7 +325,11 @@ class TWinControl : public TControl {
   void Repaint() override;
   void Update() override;
 
-  // Lays out children with Align != alNone in the client area.
+  // Lays out children with Align != alNone in the client area: top and
+  // bottom ones keep their height, left and right ones their width, each
+  // against its edge of what is left; client ones fill the rest. Any change
+  // of an aligned child's bounds realigns, so a place set by code on an
+  // aligned child gives way to its alignment.
   void Realign();
   // Scales the control and its children (places, sizes, fonts) by M/D.
   virtual void ScaleBy(int M, int D);
@@ -375,9 +379,12 @@ class TWinControl : public TControl {
   // Cleared when Qt destroys the widget first.
   QWidget* widget_ = nullptr;
   bool realigning_ = false;
+  bool realign_again_ = false;  // asked for while a realignment ran
 
  private:
   void ApplyCommonWidgetState();
+  // One pass of Realign.
+  void AlignChildren();
   std::vector<TControl*> controls_;
   ControlSurface* surface_ = nullptr;  // owned through widget_
   std::unique_ptr<WidgetEventFilter> filter_;

@@ -335,6 +335,11 @@ void TForm::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   if (v) {
+    if (!size_announced_) {
+      size_announced_ = true;
+      AnnounceFirstSize();
+      if (!visible_) return;  // a resize handler hid it again
+    }
     FireEvent(OnShow, this);
     if (!visible_) return;  // the show handler hid it again
     PlaceByPosition();
@@ -350,6 +355,26 @@ void TForm::SetVisible(bool v) {
     if (visible_) return;
     window_->hide();
   }
+}
+
+namespace {
+// Each visible windowed control under parent, a parent before its children.
+void AnnounceSizeBelow(TWinControl& parent) {
+  for (TControl* c : std::vector<TControl*>(parent.Controls())) {
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (w == nullptr || !w->GetVisible()) continue;
+    FireEvent(w->OnResize, w);
+    AnnounceSizeBelow(*w);
+  }
+}
+}  // namespace
+
+void TForm::AnnounceFirstSize() {
+  // Created hidden and loaded without resize events, the controls learn
+  // their size when the window first comes up; the window's own handler runs
+  // last, so it sees its controls as their handlers left them.
+  AnnounceSizeBelow(*this);
+  FireEvent(OnResize, this);
 }
 
 void TForm::Show() {

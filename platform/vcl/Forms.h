@@ -185,6 +185,9 @@ class TForm : public TWinControl {
   void ApplyGeometry();
   void PlaceByPosition();
   int MenuHeight() const;
+  // The resize events of the window's windowed controls and then of the
+  // window itself, once, before the window is first shown.
+  void AnnounceFirstSize();
 
   FormWindow* window_;           // owned through widget_
   QWidget* menu_bar_ = nullptr;  // not owned; cleared when destroyed
@@ -197,6 +200,7 @@ class TForm : public TWinControl {
   bool key_preview_ = false;
   bool visible_from_resource_ = false;
   bool placed_ = false;
+  bool size_announced_ = false;
   bool created_ = false;
   bool destroy_notified_ = false;
   bool setting_geometry_ = false;

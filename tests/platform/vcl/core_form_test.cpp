@@ -4,8 +4,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <string>
+#include <vector>
 
 #include "platform/vcl/GraphicControls.h"
+#include "platform/vcl/StdCtrls.h"
 #include "tests/platform/vcl/core_support.h"
 
 namespace {
@@ -63,6 +66,34 @@ TEST(Form, VisibleRunsOnShowOncePerShowAndNoClose) {
   EXPECT_FALSE(f.Window()->isVisible());
   f.Visible = true;
   EXPECT_EQ(shows, 2);
+}
+
+TEST(Form, FirstShowRunsResizeEventsOfControlsThenOfTheWindowBeforeOnShow) {
+  // A panel holding a panel and a hidden panel; a graphic control has no
+  // window and hears nothing.
+  TForm f(nullptr);
+  auto* outer = new TPanel(&f);
+  outer->Parent = &f;
+  auto* inner = new TPanel(&f);
+  inner->Parent = outer;
+  auto* hidden = new TPanel(&f);
+  hidden->Parent = &f;
+  hidden->Visible = false;
+  auto* box = new TPaintBox(&f);
+  box->Parent = outer;
+  std::vector<std::string> heard;
+  outer->OnResize = [&](TObject*) { heard.push_back("outer"); };
+  inner->OnResize = [&](TObject*) { heard.push_back("inner"); };
+  hidden->OnResize = [&](TObject*) { heard.push_back("hidden"); };
+  box->OnResize = [&](TObject*) { heard.push_back("box"); };
+  f.OnResize = [&](TObject*) { heard.push_back("form"); };
+  f.OnShow = [&](TObject*) { heard.push_back("show"); };
+  f.Visible = true;
+  EXPECT_EQ(heard, (std::vector<std::string>{"outer", "inner", "form", "show"}));
+  heard.clear();
+  f.Visible = false;
+  f.Visible = true;
+  EXPECT_EQ(heard, std::vector<std::string>{"show"}) << "only the first show";
 }
 
 TEST(Form, UsersCloseRunsOnCloseAndActsOnItsAction) {
