@@ -380,12 +380,21 @@ void TTimeLineForm::GainUpDnClick(TObject* Sender, TUDBtnType Button) {
   GainMemo->Text = std::to_string(p);
 }
 
+// A stored offset far out of the up-down's range (a damaged design file)
+// puts the trace far off the picture instead of overflowing.
+int TTimeLineForm::BaselineFor(int offset) const {
+  constexpr int kFarOff = 1 << 20;
+  return ClampTruncate(
+      static_cast<long double>(TraceHeight) - static_cast<long double>(offset) * OffsetUnit,
+      -kFarOff, kFarOff);
+}
+
 void TTimeLineForm::OffsetUpDnClick(TObject* Sender, TUDBtnType Button) {
   const int k = SelectedChannel();
   if (k < 0) return;
   const int p = OffsetUpDn->Position;
   Scope().Offset[k] = p;
-  Baseline[k] = TraceHeight - p * OffsetUnit;
+  Baseline[k] = BaselineFor(p);
   OffsetMemo->Text = std::to_string(p);
 }
 
@@ -475,7 +484,7 @@ void TTimeLineForm::TimeBasePanelResize(TObject* Sender) {
   VerticalScale = float(Height) / 300.0f;
   OffsetUnit = TraceHeight / 40;
   ScopeSettings& scope = Scope();
-  for (int k = 0; k < kChannels; ++k) Baseline[k] = TraceHeight - scope.Offset[k] * OffsetUnit;
+  for (int k = 0; k < kChannels; ++k) Baseline[k] = BaselineFor(scope.Offset[k]);
 }
 
 void TTimeLineForm::SpectrumBox3Paint(TObject* Sender) {

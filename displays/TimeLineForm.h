@@ -138,6 +138,7 @@ class TTimeLineForm : public TForm {
   // one channel's segments; show the block and scroll the traces.
   void FillStrip(int strip, int traceHeight);
   int ComputePoints(const float* const* in, int blockLength);
+  int BaselineFor(int offset) const;
   void DrawTrace(TCanvas* trace, int k, const int* values, int points, int rightEdge, int baseline);
   void ShowBlock(int points);
   void ScrollTrace(int points);
