@@ -1,6 +1,5 @@
 #include "displays/WaterfallForm.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cstring>
 
@@ -36,33 +35,36 @@ constexpr PaletteBand kPalette[] = {{10, clBlack}, {20, clMaroon},  {30, clPurpl
                                     {120, clTeal}, {160, clGreen},  {180, clTeal},  {200, clLime},
                                     {220, clRed},  {235, clFuchsia}};
 
-QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+constexpr std::uint32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
+  return 0xFF000000u | std::uint32_t(r & 0xFF) << 16 | std::uint32_t(g & 0xFF) << 8 |
+         std::uint32_t(b & 0xFF);
+}
 
 // The pixel of a level in a colour mode; false: the mode writes no pixel.
-bool LevelPixel(std::int32_t mode, std::int32_t level, QRgb& pixel) {
+bool LevelPixel(std::int32_t mode, std::int32_t level, std::uint32_t& pixel) {
   if (mode < 4 || mode > 9) return false;
   if (level < 0) {
-    pixel = qRgb(0, 0, 0);
+    pixel = Rgb(0, 0, 0);
     return true;
   }
   switch (mode) {
     case 4:
-      pixel = Rgb(TWaterfallForm::PaletteColor(level));
+      pixel = ColorToQRgb(TWaterfallForm::PaletteColor(level));
       break;
     case 5:
-      pixel = qRgb(level, level, level);
+      pixel = Rgb(level, level, level);
       break;
     case 6:
-      pixel = qRgb(level, 0, 0);
+      pixel = Rgb(level, 0, 0);
       break;
     case 7:
-      pixel = qRgb(0, level, 0);
+      pixel = Rgb(0, level, 0);
       break;
     case 8:
-      pixel = qRgb(0, 0, level);
+      pixel = Rgb(0, 0, level);
       break;
     default:
-      pixel = qRgb(0, level, level);
+      pixel = Rgb(0, level, level);
       break;
   }
   return true;
@@ -148,35 +150,33 @@ void TWaterfallForm::WaterfallImagePanelResize(TObject*) {
 }
 
 void TWaterfallForm::WriteRow(int x0, bool enabled) {
-  QImage& image = HistoryImage->Image();
-  if (image.height() < 1 || x0 < 0) return;
-  auto* row = reinterpret_cast<QRgb*>(image.scanLine(0));
+  std::uint32_t* row = HistoryImage->ScanLine(0);
+  if (row == nullptr || x0 < 0) return;
   // Columns beyond the image (a stale divider) are left out.
-  const int columns = std::min(DividerLeft, image.width() - x0);
+  const int columns = std::min(DividerLeft, HistoryImage->Width - x0);
   const std::int32_t mode = *Entries.ColourMode;
   const float* levels = Front.PixelLevels.data();
   for (int x = 0; x < columns; ++x) {
     if (!enabled) {
-      row[x0 + x] = qRgb(0, 0, 0);
+      row[x0 + x] = Rgb(0, 0, 0);
       continue;
     }
     const std::int32_t level = TruncToInt(std::min(levels[x], 255.0f));
-    QRgb pixel;
+    std::uint32_t pixel;
     if (LevelPixel(mode, level, pixel)) row[x0 + x] = pixel;
   }
 }
 
 void TWaterfallForm::Scroll() {
-  QImage& history = HistoryImage->Image();
-  QImage& display = DisplayImage->Image();
-  const int h = history.height();
+  const int h = HistoryImage->Height;
+  const int w = HistoryImage->Width;
   if (h < 2) return;
-  const qsizetype line = history.bytesPerLine();
+  const std::size_t rows = std::size_t(w) * (h - 1) * sizeof(std::uint32_t);
   // Rows 0..h-2 one row down in place, then the same rows into the display
   // image one row down; its row 0 keeps what it had.
-  std::memmove(history.scanLine(1), history.scanLine(0), line * (h - 1));
-  if (display.size() != history.size() || display.bytesPerLine() != line) return;
-  std::memcpy(display.scanLine(1), history.scanLine(0), line * (h - 1));
+  std::memmove(HistoryImage->ScanLine(1), HistoryImage->ScanLine(0), rows);
+  if (DisplayImage->Width != w || DisplayImage->Height != h) return;
+  std::memcpy(DisplayImage->ScanLine(1), HistoryImage->ScanLine(0), rows);
 }
 
 void TWaterfallForm::DrawWaterfall(const float* in1, const float* in2, std::int32_t,

@@ -91,6 +91,12 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
   FireEvent(OnChange, this);
 }
 
+uint32_t* TBitmap::ScanLine(int y) {
+  HoldPixels();
+  if (y < 0 || y >= image_->height()) return nullptr;
+  return reinterpret_cast<uint32_t*>(image_->scanLine(y));
+}
+
 QImage& TBitmap::Image() {
   HoldPixels();
   return *image_;

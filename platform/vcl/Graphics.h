@@ -426,6 +426,11 @@ class TBitmap : public TPersistent {
 
   TNotifyEvent OnChange;
 
+  // Row y's pixels, Width of them, each 0xFFRRGGBB; the rows follow one
+  // another in memory, Width * 4 bytes apart. A blank bitmap takes its
+  // pixels here. Null for a row outside the bitmap.
+  uint32_t* ScanLine(int y);
+
   // Platform access to the pixels (Format_RGB32); a blank bitmap takes its
   // pixels here.
   QImage& Image();
