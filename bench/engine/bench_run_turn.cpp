@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/support/allocation_count.h"
+#include "bench/support/run_devices.h"
 #include "engine/EvaluationLevels.h"
 #include "engine/RunFlags.h"
 #include "engine/RunHost.h"
@@ -93,19 +94,7 @@ void BM_RunTurn(benchmark::State& state) {
   AllocateWaveInBuffers();
   platform::ScriptedWaveDevice device;
   BenchHost host(device);
-  ComputeEvaluationLevels(TerminalTable);
-  RunState.BufferToggle = 0;
-  SetupWaveOut();
-  OpenWaveOut();
-  PrepareWaveOutHeader(WaveSlot::A);
-  WriteWaveOut(WaveSlot::A);
-  SetupWaveIn();
-  OpenWaveIn();
-  PrepareWaveInHeader(WaveSlot::A);
-  AddWaveInBuffer(WaveSlot::A);
-  StartWaveIn();
-  RunState.EngineRunning = 1;
-  RunState.StopRequested = 0;
+  bench_support::ArmDevicesForTurns();
 
   // The first turn sizes the card's own queues; it must run to its end (the
   // run counts it) and through the last processing block (Compare2).

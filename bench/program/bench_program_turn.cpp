@@ -20,6 +20,7 @@
 #include "app/ProgramStart.h"
 #include "app/VareliumForm.h"
 #include "bench/support/allocation_count.h"
+#include "bench/support/run_devices.h"
 #include "design/DesignForm.h"
 #include "displays/BarsForm.h"
 #include "displays/FreqCntrForm.h"
@@ -40,24 +41,14 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Services.h"
 #include "platform/vcl/Timer.h"
+#include "tests/support/terminal_wiring.h"
 
 namespace {
 
 constexpr int kFrames = 2756;
 constexpr int kCaptures = 16;  // one second of captures, fed in turn
 
-void Wire(int output, int input) {
-  TerminalRecord& o = TerminalTable[output];
-  o.Kind = kTerminalOutput;
-  o.Present = 1;
-  o.InLink = input;
-  TerminalRecord& i = TerminalTable[input];
-  i.Kind = kTerminalInput;
-  i.Present = 1;
-  i.Connected = 1;
-  i.OutLink = output;
-  i.InBuffer = o.OutBuffer;
-}
+using test_support::WireTerminals;
 
 std::vector<int> OutputsOf(BlockId block) {
   std::vector<int> outputs;
@@ -121,7 +112,7 @@ void StartProgram() {
     if (n++ % 26 == 0) previous = source[0];
     const std::vector<int> inputs = InputsOf(entry.Block);
     for (size_t i = 0; i < inputs.size(); ++i)
-      Wire(i == 0 ? previous : source[i % source.size()], inputs[i]);
+      WireTerminals(i == 0 ? previous : source[i % source.size()], inputs[i]);
     previous = OutputsOf(entry.Block)[0];
     processed.push_back(previous);
   }
@@ -129,8 +120,8 @@ void StartProgram() {
   size_t next = 0;
   for (BlockId block : kDisplayBlocks)
     for (int input : InputsOf(block)) {
-      Wire(next % 3 == 2 ? source[next % source.size()] : processed[next % processed.size()],
-           input);
+      WireTerminals(
+          next % 3 == 2 ? source[next % source.size()] : processed[next % processed.size()], input);
       ++next;
     }
   VareliumForm->Visible = true;
@@ -183,19 +174,7 @@ void BM_HeaviestDesignTurn(benchmark::State& state) {
 
   platform::ScriptedWaveDevice device;
   const std::vector<std::vector<std::int16_t>> captures = Captures();
-  ComputeEvaluationLevels(TerminalTable);
-  RunState.BufferToggle = 0;
-  SetupWaveOut();
-  OpenWaveOut();
-  PrepareWaveOutHeader(WaveSlot::A);
-  WriteWaveOut(WaveSlot::A);
-  SetupWaveIn();
-  OpenWaveIn();
-  PrepareWaveInHeader(WaveSlot::A);
-  AddWaveInBuffer(WaveSlot::A);
-  StartWaveIn();
-  RunState.EngineRunning = 1;
-  RunState.StopRequested = 0;
+  bench_support::ArmDevicesForTurns();
 
   int capture = 0;
   // The card completes this turn's capture before the turn waits for it.

@@ -10,6 +10,7 @@
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/terminal_wiring.h"
 
 ProgramDoubles& ProgramTest::Doubles() {
   static auto* doubles = [] {
@@ -57,15 +58,4 @@ std::string ProgramTest::HostPath(const char* programPath) {
   return platform::hostPath(programPath);
 }
 
-void ProgramTest::Wire(int output, int input) {
-  TerminalRecord& o = TerminalTable[output];
-  o.Kind = kTerminalOutput;
-  o.Present = 1;
-  o.InLink = input;
-  TerminalRecord& i = TerminalTable[input];
-  i.Kind = kTerminalInput;
-  i.Present = 1;
-  i.Connected = 1;
-  i.OutLink = output;
-  i.InBuffer = o.OutBuffer;
-}
+void ProgramTest::Wire(int output, int input) { test_support::WireTerminals(output, input); }
