@@ -6,6 +6,7 @@
 
 #include "displays/DisplayConvert.h"
 #include "displays/DisplayImageCommands.h"
+#include "displays/TraceScroll.h"
 #include "displays/UpDownPosition.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Dialogs.h"
@@ -243,7 +244,7 @@ void TGraphForm::DrawBatch(const float (&batch)[kChannels][kBatch]) {
   DisplayImage->Canvas->CopyRect(DestRect, trace, SourceRect);
   SourceRect = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
   DestRect = TRect(kBatch, 0, width + kBatch, height);
-  trace->CopyRect(DestRect, DisplayImage->Canvas, SourceRect);
+  ScrollTraceImage(TraceImage.get(), DisplayImage.get(), kBatch);
 
   DrawFrameAndGrid();
   ChartBox->Canvas->Draw(0, 0, DisplayImage.get());

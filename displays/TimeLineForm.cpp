@@ -5,6 +5,7 @@
 
 #include "displays/DisplayConvert.h"
 #include "displays/DisplayImageCommands.h"
+#include "displays/TraceScroll.h"
 #include "displays/UpDownPosition.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Dialogs.h"
@@ -305,25 +306,14 @@ void TTimeLineForm::ShowBlock(int points) {
   DisplayImage->Canvas->CopyRect(DestRect(), trace, SourceRect());
   SourceRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
   DestRect() = TRect(-points, 0, width - points, height);
-  trace->CopyRect(DestRect(), DisplayImage->Canvas, SourceRect());
+  ScrollTrace(points);
 
   DrawGrid();
   SpectrumBox3->Canvas->Draw(0, 0, DisplayImage.get());
 }
 
 void TTimeLineForm::ScrollTrace(int points) {
-  // The trace image moved left within itself gives the pixels the copy to
-  // the display image and back gives, when both are of one size.
-  if (DisplayImage->Width != TraceImage->Width || DisplayImage->Height != TraceImage->Height) {
-    const TRect whole(0, 0, TraceImage->Width, TraceImage->Height);
-    DisplayImage->Canvas->CopyRect(whole, TraceImage->Canvas, whole);
-    TraceImage->Canvas->CopyRect(TRect(-points, 0, TraceImage->Width - points, TraceImage->Height),
-                                 DisplayImage->Canvas, whole);
-    return;
-  }
-  const TRect from(0, 0, TraceImage->Width, TraceImage->Height);
-  TraceImage->Canvas->CopyRect(TRect(-points, 0, TraceImage->Width - points, TraceImage->Height),
-                               TraceImage->Canvas, from);
+  ScrollTraceImage(TraceImage.get(), DisplayImage.get(), -points);
 }
 
 // The grid lies on the display image only, so it stays put while the traces

@@ -646,13 +646,20 @@ void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect
   const QRect srcBounds = srcImage.rect();
   const TPoint o = r.origin();
   // A copy within one image needs a snapshot of the source unless it is a
-  // plain shift, which memmove handles row by row in the right order.
+  // plain shift, which memmove handles row by row in the right order. The
+  // snapshot holds only the part of the source rectangle inside the image;
+  // (fromX, fromY) is where that part starts in the image.
   const bool shift = dw == sw && dh == sh;
   QImage snapshot;
   const QImage* from = &srcImage;
+  int fromX = 0, fromY = 0;
   if (same && !shift) {
-    snapshot = srcImage.copy();
+    const QRect part = QRect(src.Left, src.Top, sw, sh) & srcBounds;
+    if (part.isEmpty()) return;
+    snapshot = srcImage.copy(part);
     from = &snapshot;
+    fromX = part.left();
+    fromY = part.top();
   }
   r.ForEachClipRect([&](const QRect& c) {
     if (shift) {
@@ -679,13 +686,13 @@ void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect
       const int j = y - (dst.Top + o.y);
       const int sy = src.Top + static_cast<int>((static_cast<long long>(j) * sh) / dh);
       if (sy < 0 || sy >= srcBounds.height()) continue;
-      const uint32_t* srow = reinterpret_cast<const uint32_t*>(from->constScanLine(sy));
+      const uint32_t* srow = reinterpret_cast<const uint32_t*>(from->constScanLine(sy - fromY));
       uint32_t* trow = reinterpret_cast<uint32_t*>(out->scanLine(y));
       for (int x = d.left(); x <= d.right(); ++x) {
         const int i = x - (dst.Left + o.x);
         const int sx = src.Left + static_cast<int>((static_cast<long long>(i) * sw) / dw);
         if (sx < 0 || sx >= srcBounds.width()) continue;
-        trow[x] = srow[sx];
+        trow[x] = srow[sx - fromX];
       }
     }
     r.MarkRect(d);

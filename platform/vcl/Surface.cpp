@@ -163,8 +163,9 @@ void ControlSurface::paintEvent(QPaintEvent* e) {
   // Qt paints everything asked for so far in this event.
   shown_ = QRect();
   if (!painting_) FlushPending();
+  // Only the asked-for rectangles are copied, not their bounding rectangle.
   QPainter p(this);
-  p.drawImage(e->rect(), image_, e->rect());
+  for (const QRect& r : e->region()) p.drawImage(r, image_, r);
 }
 
 void ControlSurface::resizeEvent(QResizeEvent*) { SetClientSize(width(), height()); }

@@ -197,6 +197,32 @@ TEST(Canvas, CopyRectScrollsWithinOneCanvas) {
     for (int x = 5; x < 40; ++x) ASSERT_EQ(b->Image().pixel(x, y), mid.pixel(x - 5, y - 2));
 }
 
+TEST(Canvas, CopyRectStretchedWithinOneCanvasReadsThePixelsBeforeTheCopy) {
+  // Overlapping source and destination of different sizes, some reaching
+  // past the image: the pixels are those a copy from a separate bitmap
+  // holding the same picture gives.
+  struct Case {
+    TRect dst, src;
+  };
+  const Case cases[] = {
+      {TRect(0, 0, 40, 10), TRect(0, 0, 20, 5)},     // enlarged over its own source
+      {TRect(3, 2, 23, 7), TRect(10, 1, 40, 10)},    // reduced, overlapping
+      {TRect(-5, -2, 30, 9), TRect(25, 4, 45, 14)},  // source past the right and bottom
+      {TRect(6, 1, 36, 9), TRect(-8, -3, 12, 6)},    // source past the left and top
+      {TRect(0, 0, 40, 10), TRect(40, 10, 50, 20)},  // source wholly outside
+  };
+  for (const Case& c : cases) {
+    auto b = Patterned(40, 10);
+    TBitmap reference, expected;
+    reference.SetImage(b->Image().copy());
+    expected.SetImage(b->Image().copy());
+    expected.Canvas->CopyRect(c.dst, reference.Canvas, c.src);
+    b->Canvas->CopyRect(c.dst, b->Canvas, c.src);
+    EXPECT_EQ(b->Image(), expected.Image())
+        << "dst " << c.dst.Left << "," << c.dst.Top << " src " << c.src.Left << "," << c.src.Top;
+  }
+}
+
 TEST(Canvas, CopyRectStretchesToTheDestination) {
   TBitmap src, dst;
   src.SetSize(2, 2);
