@@ -4,12 +4,13 @@
 #include <QThread>
 #include <cstdlib>
 
-#include "engine/StagesCallLog.h"
+#include "engine/FeedTable.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/stage_call_log.h"
 
 ProgramDoubles& ProgramTest::Doubles() {
   static auto* doubles = [] {
@@ -29,8 +30,9 @@ void ProgramTest::SetUp() {
   Service<FileDialogService>::Replace(&d.FileDialogs);
   platform::setShellOpener(&d.ShellOpener);
   platform::setClockService(&d.Clock);
-  // The main window's stand-ins record their calls.
+  // The feeds of windows whose drawing is not there yet record their calls.
   StageLog.Enabled = true;
+  SetStandInFeedOperation(RecordFeedCall);
   if (VareliumForm == nullptr) {
     InitializeProgram();
     CreateProgramWindows();
