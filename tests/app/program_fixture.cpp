@@ -2,8 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
+#include "app/WindowRegistry.h"
 #include "engine/FeedTable.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
@@ -33,10 +35,21 @@ void ProgramTest::SetUp() {
   // The feeds of windows whose drawing is not there yet record their calls.
   StageLog.Enabled = true;
   SetStandInFeedOperation(RecordFeedCall);
+  SetWindowRefreshObserver([](const WindowRow& row) { RefreshedWindows().push_back(row.Global); });
   if (VareliumForm == nullptr) {
     InitializeProgram();
     CreateProgramWindows();
   }
+}
+
+std::vector<std::string>& ProgramTest::RefreshedWindows() {
+  static std::vector<std::string> refreshed;
+  return refreshed;
+}
+
+int ProgramTest::RefreshCount(const std::string& global) {
+  const std::vector<std::string>& refreshed = RefreshedWindows();
+  return static_cast<int>(std::count(refreshed.begin(), refreshed.end(), global));
 }
 
 void ProgramTest::PumpFor(std::chrono::milliseconds duration) {
