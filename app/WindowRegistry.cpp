@@ -198,11 +198,18 @@ void CreateRegisteredWindows() {
   for (const WindowRow& row : Rows()) row.Create();
 }
 
+namespace {
+WindowRefreshObserver RefreshObserver = nullptr;
+}  // namespace
+
+void SetWindowRefreshObserver(WindowRefreshObserver observer) { RefreshObserver = observer; }
+
 void RefreshRegisteredWindows(std::int32_t sourceType) {
   for (const WindowRow& row : Rows()) {
     if (row.Refresh == nullptr || row.Form() == nullptr) continue;
     if (sourceType < row.RefreshFor.First || sourceType > row.RefreshFor.Last) continue;
     row.Refresh();
+    if (RefreshObserver) RefreshObserver(row);
   }
 }
 

@@ -61,6 +61,11 @@ void CreateRegisteredWindows();
 // only for their own source types.
 void RefreshRegisteredWindows(std::int32_t sourceType);
 
+// Called with a window's row after each refresh RefreshRegisteredWindows
+// makes; null (the start) calls nothing. A test's seam.
+using WindowRefreshObserver = void (*)(const WindowRow& row);
+void SetWindowRefreshObserver(WindowRefreshObserver observer);
+
 // Installs the windows' feeds into the run, in feed order; each feed reads
 // the pins of the block whose Properties opens its window.
 void InstallRegisteredFeeds();

@@ -65,10 +65,7 @@ void TBarsForm::ScaleUpDnClick(int b) {
 
 void TBarsForm::FormShow(TObject* Sender) { ApplySettings(); }
 
-void TBarsForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  ApplySettings();
-}
+void TBarsForm::RefreshSettings() { ApplySettings(); }
 
 void TBarsForm::ApplySettings() {
   BarsSettings& bars = Bars();

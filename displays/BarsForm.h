@@ -32,7 +32,6 @@ class TBarsForm : public TForm {
   void UpdateBars(const float* const* in, int blockLength);
   // Puts the stored gain positions on the up-downs and runs their handlers.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   TPanel* BarDisplayPnl = nullptr;
   TPanel* BarGainPnl = nullptr;

@@ -329,10 +329,7 @@ void TGraphForm::GainUpDnClick(TObject* Sender, TUDBtnType Button) {
 
 void TGraphForm::FormShow(TObject* Sender) { ApplySettings(); }
 
-void TGraphForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  ApplySettings();
-}
+void TGraphForm::RefreshSettings() { ApplySettings(); }
 
 void TGraphForm::ApplySettings() {
   for (int n = kChannels; n >= 1; --n) {

@@ -35,7 +35,6 @@ class TGraphForm : public TForm {
   void DrawChart(const float* const* in, int mode, int blockLength);
   // Re-reads the settings store into the controls and clears the averaging.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   TPanel* GraphImagePanel = nullptr;
   TPaintBox* ChartBox = nullptr;

@@ -38,10 +38,7 @@ TSpectrumForm::TSpectrumForm(TComponent* Owner, int index)
 
 void TSpectrumForm::FormShow(TObject*) { ShowSteps(); }
 
-void TSpectrumForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  ShowSteps();
-}
+void TSpectrumForm::RefreshSettings() { ShowSteps(); }
 
 void TSpectrumForm::ShowSteps() {
   PrepareShow();

@@ -20,7 +20,6 @@ class TSpectrumForm : public TSpectralForm {
 
   // Re-reads the settings store into the controls; the same steps as show.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // lets the program's refresh be observed
 
   void FormShow(TObject* Sender);
   void FormResize(TObject* Sender);

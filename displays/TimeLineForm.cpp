@@ -412,10 +412,7 @@ void TTimeLineForm::FormShow(TObject* Sender) {
   ApplySettings();
 }
 
-void TTimeLineForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  ApplySettings();
-}
+void TTimeLineForm::RefreshSettings() { ApplySettings(); }
 
 void TTimeLineForm::ApplySettings() {
   PlaceTimeScaleLabel();

@@ -54,7 +54,6 @@ class TTimeLineForm : public TForm {
   void FeedScope(const float* const* in, int mode, int blockLength);
   // Re-reads the settings store into the controls and derived members.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   // Controls.
   TPanel* TimeBasePanel = nullptr;

@@ -110,10 +110,7 @@ void TWaterfallForm::TakeDividers() {
 
 void TWaterfallForm::FormShow(TObject*) { ShowSteps(); }
 
-void TWaterfallForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  ShowSteps();
-}
+void TWaterfallForm::RefreshSettings() { ShowSteps(); }
 
 void TWaterfallForm::ShowSteps() {
   PrepareShow();

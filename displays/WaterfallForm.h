@@ -24,7 +24,6 @@ class TWaterfallForm : public TSpectralForm {
 
   // Re-reads the settings store into the controls; the same steps as show.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // lets the program's refresh be observed
 
   // The colour of a level (0..255) in the palette colour mode.
   static TColor PaletteColor(std::int32_t level);

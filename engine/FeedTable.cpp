@@ -3,24 +3,17 @@
 #include <array>
 
 #include "engine/RunHost.h"
-#include "engine/StagesCallLog.h"
 #include "engine/StepInputs.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 
 namespace {
 
-// Stand-in of a window's feed: records the call with its arguments.
-void RecordFeed(const FeedCall& call) {
-  if (!StageLog.Enabled) return;
-  StageCall entry{};
-  entry.Name = call.Row->Operation;
-  entry.Instance = call.Index + 1;
-  entry.Mode = call.Mode;
-  entry.BlockSize = call.BlockSize;
-  entry.InputCount = call.InputCount;
-  for (int i = 0; i < call.InputCount; ++i) entry.Inputs[i] = call.Inputs[i];
-  StageLog.Record(entry);
+// What a row with no operation of its own calls; nothing unless one is set.
+FeedOperation StandIn = nullptr;
+
+void RunStandIn(const FeedCall& call) {
+  if (StandIn) StandIn(call);
 }
 
 struct InstalledRows {
@@ -31,7 +24,7 @@ struct InstalledRows {
 
 InstalledRows Feeds;
 
-FeedOperation OwnOperation(const FeedRow& row) { return row.Run ? row.Run : RecordFeed; }
+FeedOperation OwnOperation(const FeedRow& row) { return row.Run ? row.Run : RunStandIn; }
 
 bool GuardPasses(RunHost& host, const FeedRow& row) {
   const bool shown = row.Guard == FeedGuard::OnCanvas ? host.BlockOnCanvas(row.Block)
@@ -77,6 +70,8 @@ void SetFeedOperation(int index, FeedOperation operation) {
 FeedOperation GetFeedOperation(int index) {
   return index >= 0 && index < Feeds.Count ? Feeds.Operations[index] : nullptr;
 }
+
+void SetStandInFeedOperation(FeedOperation operation) { StandIn = operation; }
 
 void ResetFeedOperations() {
   for (int i = 0; i < Feeds.Count; ++i) Feeds.Operations[i] = OwnOperation(Feeds.Rows[i]);

@@ -36,8 +36,8 @@ struct FeedRow {
   FeedGuard Guard = FeedGuard::WindowVisible;
   std::uint8_t (*RunSwitch)() = nullptr;  // fed only while it reads 1; none when null
   FeedMode Mode = FeedMode::None;
-  // What the feed calls; when null the call is recorded in StageLog, as a
-  // stand-in for a window whose drawing is not there yet.
+  // What the feed calls; when null the feed does nothing (or calls the
+  // stand-in a test set), as the window's drawing is not there yet.
   FeedOperation Run = nullptr;
 };
 
@@ -64,6 +64,9 @@ const FeedRow& InstalledFeed(int index);
 // The operation a row calls; a test may put its own in place of a row's.
 void SetFeedOperation(int index, FeedOperation operation);
 FeedOperation GetFeedOperation(int index);
+// What rows with no operation of their own call, at every feed from now on;
+// null (the start) makes those feeds do nothing. A test's seam.
+void SetStandInFeedOperation(FeedOperation operation);
 // Puts every row's own operation back.
 void ResetFeedOperations();
 

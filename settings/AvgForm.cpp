@@ -18,10 +18,7 @@ TAvgForm::TAvgForm(TComponent* Owner) : TForm(Owner) {
 
 void TAvgForm::FormShow(TObject*) { Reload(); }
 
-void TAvgForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TAvgForm::RefreshSettings() { Reload(); }
 
 void TAvgForm::Reload() {
   Caption = "Averager" + std::to_string(Settings.AvgInstance);

@@ -14,7 +14,6 @@ class TAvgForm : public TForm {
   // Show and the refresh after a design load reload the same way.
   void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   void Interval_UpDnClick(TObject* Sender, TUDBtnType Button);
 

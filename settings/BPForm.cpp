@@ -43,10 +43,7 @@ TBPForm::TBPForm(TComponent* Owner) : TForm(Owner) {
 
 void TBPForm::FormShow(TObject*) { Reload(); }
 
-void TBPForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TBPForm::RefreshSettings() { Reload(); }
 
 void TBPForm::Reload() {
   // The corner that the mode's order lets move freely first, so that the

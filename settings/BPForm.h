@@ -21,7 +21,6 @@ class TBPForm : public TForm {
   // Show and the refresh after a design load reload the same way.
   void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   void BPFreqLoScrollBarChange(TObject* Sender);
   void BPFreqHiScrollBarChange(TObject* Sender);

@@ -32,10 +32,7 @@ TCompareForm::TCompareForm(TComponent* Owner) : TForm(Owner) {
 
 void TCompareForm::FormShow(TObject*) { Reload(); }
 
-void TCompareForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TCompareForm::RefreshSettings() { Reload(); }
 
 void TCompareForm::Reload() {
   Caption = "Compare Signals " + std::to_string(Settings.CompareInstance);

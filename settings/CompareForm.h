@@ -18,7 +18,6 @@ class TCompareForm : public TForm {
   // Show and the refresh after a design load reload the same way.
   void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   // The box of mode 1 ("A >= B"), 2 ("A <=  B") or 3 ("A = B") changed.
   void ModeBoxClick(int mode);

@@ -34,10 +34,7 @@ void TLPForm::FormShow(TObject*) {
   Reload();
 }
 
-void TLPForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TLPForm::RefreshSettings() { Reload(); }
 
 void TLPForm::Reload() {
   const LPSettings& lp = Settings.LP[Settings.LPInstance];

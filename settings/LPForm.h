@@ -18,7 +18,6 @@ class TLPForm : public TForm {
   // The show handling's reload without the window's rescaling, after a
   // design load.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   void LPFreqScrollBarChange(TObject* Sender);
 

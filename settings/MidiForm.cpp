@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/MidiOutput.h"
 #include "dsp/NumericConvert.h"
+#include "engine/MidiOutput.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/MidiInstrumentNames.h"
@@ -54,10 +54,7 @@ TMidiForm::TMidiForm(TComponent* Owner) : TForm(Owner) {
 
 void TMidiForm::FormShow(TObject*) { Reload(); }
 
-void TMidiForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TMidiForm::RefreshSettings() { Reload(); }
 
 void TMidiForm::FormClose(TObject*, TCloseAction&) { Settings.MIDIOutActive = 0; }
 

@@ -20,7 +20,6 @@ class TMidiForm : public TForm {
   // Show and the refresh after a design load reload the same way.
   void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
   // The user's close stops the run's MIDI notes.
   void FormClose(TObject* Sender, TCloseAction& Action);
 

@@ -45,10 +45,7 @@ TMuxSourceForm::TMuxSourceForm(TComponent* Owner) : TForm(Owner) {
 
 void TMuxSourceForm::FormShow(TObject*) { Reload(); }
 
-void TMuxSourceForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TMuxSourceForm::RefreshSettings() { Reload(); }
 
 void TMuxSourceForm::Reload() {
   const std::int32_t type = Settings.SourceType;

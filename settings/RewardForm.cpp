@@ -41,10 +41,7 @@ TRewardForm::TRewardForm(TComponent* Owner) : TForm(Owner) {
 
 void TRewardForm::FormShow(TObject*) { Reload(); }
 
-void TRewardForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TRewardForm::RefreshSettings() { Reload(); }
 
 void TRewardForm::Reload() {
   Caption = "Reward" + std::to_string(Settings.RewardInstance);

@@ -17,7 +17,6 @@ class TRewardForm : public TForm {
   // Show and the refresh after a design load reload the same way.
   void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   void UpThresholdUpDnClick(TObject* Sender, TUDBtnType Button);
   void DnThresholdUpDnClick(TObject* Sender, TUDBtnType Button);

@@ -70,10 +70,7 @@ TSoundForm::TSoundForm(TComponent* Owner) : TForm(Owner) {
 
 void TSoundForm::FormShow(TObject*) { Reload(); }
 
-void TSoundForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TSoundForm::RefreshSettings() { Reload(); }
 
 void TSoundForm::Reload() {
   for (int c = 0; c < 2; ++c)

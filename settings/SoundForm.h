@@ -22,7 +22,6 @@ class TSoundForm : public TForm {
   // Show and the refresh after a design load reload the same way.
   void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   enum Kind { ToneKind, NoiseKind, NoneKind };
   enum Mode { FrequencyMode, AmplitudeMode };

@@ -82,10 +82,7 @@ TSourceForm::TSourceForm(TComponent* Owner) : TForm(Owner) {
 
 void TSourceForm::FormShow(TObject*) { Reload(true); }
 
-void TSourceForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload(false);
-}
+void TSourceForm::RefreshSettings() { Reload(false); }
 
 void TSourceForm::Reload(bool onShow) {
   const std::int32_t type = Settings.SourceType;

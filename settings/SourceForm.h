@@ -22,7 +22,6 @@ class TSourceForm : public TForm {
   // Re-reads the settings store into the controls after a design load; it
   // differs from the show handling only in one caption.
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   // The handlers of channel index n (0-based); the resource's named
   // handlers (Chan1FreqScrollBarChange ...) forward to them.

@@ -49,10 +49,7 @@ TSuppressForm::TSuppressForm(TComponent* Owner) : TForm(Owner) {
 
 void TSuppressForm::FormShow(TObject*) { Reload(); }
 
-void TSuppressForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TSuppressForm::RefreshSettings() { Reload(); }
 
 void TSuppressForm::Reload() {
   Caption = "Suppress" + std::to_string(Settings.SuppressInstance);

@@ -18,7 +18,6 @@ class TSuppressForm : public TForm {
   // Show and the refresh after a design load reload the same way.
   void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   void UpSuppressThreshUpDnClick(TObject* Sender, TUDBtnType Button);
   void DnSuppressThreshUpDnClick(TObject* Sender, TUDBtnType Button);

@@ -63,10 +63,7 @@ TTestGenForm::TTestGenForm(TComponent* Owner) : TForm(Owner) {
 
 void TTestGenForm::FormShow(TObject*) { Reload(); }
 
-void TTestGenForm::RefreshSettings() {
-  ++RefreshSettingsCalls;
-  Reload();
-}
+void TTestGenForm::RefreshSettings() { Reload(); }
 
 void TTestGenForm::Reload() {
   for (int n = 0; n < kChannels; ++n) {

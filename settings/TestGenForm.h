@@ -21,7 +21,6 @@ class TTestGenForm : public TForm {
   // Show and the refresh after a design load reload the same way.
   void FormShow(TObject* Sender);
   void RefreshSettings();
-  int RefreshSettingsCalls = 0;  // how often a design load refreshed it
 
   // The handlers of channel index n (0-based); the resource's named
   // handlers forward to them.

@@ -242,18 +242,15 @@ namespace {
 
 // The refresh counts of the windows that every relink refreshes.
 std::vector<int> AlwaysRefreshedCounts() {
-  return {LPForm->RefreshSettingsCalls,         BPForm->RefreshSettingsCalls,
-          RewardForm->RefreshSettingsCalls,     SuppressForm->RefreshSettingsCalls,
-          TimeLineForm1->RefreshSettingsCalls,  TimeLineForm2->RefreshSettingsCalls,
-          SpectrumForm1->RefreshSettingsCalls,  SpectrumForm2->RefreshSettingsCalls,
-          SpectrumForm3->RefreshSettingsCalls,  SpectrumForm4->RefreshSettingsCalls,
-          WaterfallForm1->RefreshSettingsCalls, WaterfallForm2->RefreshSettingsCalls,
-          WaterfallForm3->RefreshSettingsCalls, WaterfallForm4->RefreshSettingsCalls,
-          BarsForm1->RefreshSettingsCalls,      BarsForm2->RefreshSettingsCalls,
-          BarsForm3->RefreshSettingsCalls,      BarsForm4->RefreshSettingsCalls,
-          GraphForm->RefreshSettingsCalls,      CompareForm->RefreshSettingsCalls,
-          SoundForm->RefreshSettingsCalls,      MidiForm->RefreshSettingsCalls,
-          AvgForm->RefreshSettingsCalls};
+  static const char* const kWindows[] = {
+      "LPForm",         "BPForm",         "RewardForm",     "SuppressForm",   "TimeLineForm1",
+      "TimeLineForm2",  "SpectrumForm1",  "SpectrumForm2",  "SpectrumForm3",  "SpectrumForm4",
+      "WaterfallForm1", "WaterfallForm2", "WaterfallForm3", "WaterfallForm4", "BarsForm1",
+      "BarsForm2",      "BarsForm3",      "BarsForm4",      "GraphForm",      "CompareForm",
+      "SoundForm",      "MidiForm",       "AvgForm"};
+  std::vector<int> counts;
+  for (const char* window : kWindows) counts.push_back(ProgramTest::RefreshCount(window));
+  return counts;
 }
 
 TEST_F(PersistTest, RelinkRefreshesTheWindowsOnceAndOnlyTheSourceWindowOfTheDesign) {
@@ -268,17 +265,17 @@ TEST_F(PersistTest, RelinkRefreshesTheWindowsOnceAndOnlyTheSourceWindowOfTheDesi
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sourceType);
     Settings.SourceType = c.sourceType;
-    const int source = SourceForm->RefreshSettingsCalls;
-    const int mux = MuxSourceForm->RefreshSettingsCalls;
-    const int testGen = TestGenForm->RefreshSettingsCalls;
+    const int source = RefreshCount("SourceForm");
+    const int mux = RefreshCount("MuxSourceForm");
+    const int testGen = RefreshCount("TestGenForm");
     std::vector<int> expected = AlwaysRefreshedCounts();
     for (int& count : expected) ++count;
 
     VareliumForm->RelinkDesign();
 
-    EXPECT_EQ(SourceForm->RefreshSettingsCalls - source, c.sourceForm);
-    EXPECT_EQ(MuxSourceForm->RefreshSettingsCalls - mux, c.muxSourceForm);
-    EXPECT_EQ(TestGenForm->RefreshSettingsCalls - testGen, c.testGenForm);
+    EXPECT_EQ(RefreshCount("SourceForm") - source, c.sourceForm);
+    EXPECT_EQ(RefreshCount("MuxSourceForm") - mux, c.muxSourceForm);
+    EXPECT_EQ(RefreshCount("TestGenForm") - testGen, c.testGenForm);
     EXPECT_EQ(AlwaysRefreshedCounts(), expected);  // the third bar meter included
   }
 }

@@ -2,14 +2,17 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
-#include "engine/StagesCallLog.h"
+#include "app/WindowRegistry.h"
+#include "engine/FeedTable.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/stage_call_log.h"
 #include "tests/support/terminal_wiring.h"
 
 ProgramDoubles& ProgramTest::Doubles() {
@@ -30,12 +33,24 @@ void ProgramTest::SetUp() {
   Service<FileDialogService>::Replace(&d.FileDialogs);
   platform::setShellOpener(&d.ShellOpener);
   platform::setClockService(&d.Clock);
-  // The main window's stand-ins record their calls.
+  // The feeds of windows whose drawing is not there yet record their calls.
   StageLog.Enabled = true;
+  SetStandInFeedOperation(RecordFeedCall);
+  SetWindowRefreshObserver([](const WindowRow& row) { RefreshedWindows().push_back(row.Global); });
   if (VareliumForm == nullptr) {
     InitializeProgram();
     CreateProgramWindows();
   }
+}
+
+std::vector<std::string>& ProgramTest::RefreshedWindows() {
+  static std::vector<std::string> refreshed;
+  return refreshed;
+}
+
+int ProgramTest::RefreshCount(const std::string& global) {
+  const std::vector<std::string>& refreshed = RefreshedWindows();
+  return static_cast<int>(std::count(refreshed.begin(), refreshed.end(), global));
 }
 
 void ProgramTest::PumpFor(std::chrono::milliseconds duration) {

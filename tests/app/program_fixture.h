@@ -52,4 +52,11 @@ class ProgramTest : public ::testing::Test {
   // A wire from terminal `output` to terminal `input` in the terminal table,
   // as a drop on the canvas records it (no wire points, nothing drawn).
   static void Wire(int output, int input);
+
+ public:
+  // The windows the program refreshed after a design load, by global name,
+  // in the order of their refreshes since the program started.
+  static std::vector<std::string>& RefreshedWindows();
+  // How often the window of this global name was refreshed.
+  static int RefreshCount(const std::string& global);
 };

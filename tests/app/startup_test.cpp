@@ -19,7 +19,6 @@
 #include "displays/WaterfallForm.h"
 #include "engine/RunFlags.h"
 #include "engine/SignalTables.h"
-#include "engine/StagesCallLog.h"
 #include "model/DesignFile.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"

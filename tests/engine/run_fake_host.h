@@ -11,7 +11,7 @@
 
 #include "engine/RunHost.h"
 #include "engine/RunLoop.h"
-#include "engine/StagesCallLog.h"
+#include "tests/support/stage_call_log.h"
 #include "model/BlockIds.h"
 #include "platform/shell/clock.h"
 

@@ -1,6 +1,7 @@
 // Shared set-up of the run's tests: start values, a fresh terminal table,
 // the capture buffers, the scripted sound card, a clock whose sleeps return
-// at once, the call log on, and a fake main window.
+// at once, the call log on (with the windows' feeds recorded in it), and a
+// fake main window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,13 +14,13 @@
 #include "engine/FeedTable.h"
 #include "engine/RunFlags.h"
 #include "engine/SoundDevices.h"
-#include "engine/StagesCallLog.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "platform/mm/scripted_wave_device.h"
 #include "platform/shell/fake_clock.h"
 #include "run_fake_host.h"
 #include "tests/support/display_feeds.h"
+#include "tests/support/stage_call_log.h"
 
 class RunTest : public ::testing::Test {
  protected:
@@ -32,8 +33,12 @@ class RunTest : public ::testing::Test {
     test_support::InstallDisplayFeeds();
     StageLog.Clear();
     StageLog.Enabled = true;
+    SetStandInFeedOperation(RecordFeedCall);
   }
-  ~RunTest() override { StageLog.Enabled = false; }
+  ~RunTest() override {
+    StageLog.Enabled = false;
+    SetStandInFeedOperation(nullptr);
+  }
 
  public:
   static int Count(const std::string& name) {

@@ -9,7 +9,7 @@
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
 #include "engine/SoundDevices.h"
-#include "engine/StagesCallLog.h"
+#include "tests/support/stage_call_log.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "run_fake_host.h"

@@ -1,5 +1,6 @@
-#include "engine/StagesCallLog.h"
+#include "tests/support/stage_call_log.h"
 
+#include "engine/FeedTable.h"
 #include "engine/RunFlags.h"
 
 StageCallLog StageLog;
@@ -28,4 +29,16 @@ void RecordStage(const char* name, int instance) {
   call.Name = name;
   call.Instance = instance;
   StageLog.Record(call);
+}
+
+void RecordFeedCall(const FeedCall& call) {
+  if (!StageLog.Enabled) return;
+  StageCall entry{};
+  entry.Name = call.Row->Operation;
+  entry.Instance = call.Index + 1;
+  entry.Mode = call.Mode;
+  entry.BlockSize = call.BlockSize;
+  entry.InputCount = call.InputCount;
+  for (int i = 0; i < call.InputCount; ++i) entry.Inputs[i] = call.Inputs[i];
+  StageLog.Record(entry);
 }

@@ -1,12 +1,15 @@
-// The one record of calls for tests, in order. Only stand-ins (of the later
-// stages of the run, and of the main window's operations that later work
-// fills in) and test doubles write to it; a real step never does. It is a
-// fixed array filled without allocation, and records nothing unless enabled.
+// The one record of calls for tests, in order. Only test doubles write to
+// it (the fake main window, and the feed stand-in below that fixtures put in
+// place of windows whose drawing is not there yet); a real step never does.
+// It is a fixed array filled without allocation, and records nothing unless
+// enabled.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+struct FeedCall;
 
 struct StageCall {
   const char* Name = "";        // operation name, e.g. "RunBPBlock"
@@ -46,3 +49,8 @@ extern StageCallLog StageLog;
 
 // Records a call with its name and instance (no-op while the log is off).
 void RecordStage(const char* name, int instance = 0);
+
+// A feed stand-in for rows with no operation of their own: records the call
+// with its row's operation name, row number (1-based) and arguments. Fixtures
+// install it with SetStandInFeedOperation.
+void RecordFeedCall(const FeedCall& call);
