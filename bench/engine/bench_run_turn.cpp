@@ -22,6 +22,7 @@
 #include "engine/SoundDevices.h"
 #include "engine/Stages.h"
 #include "model/BlockTypeTable.h"
+#include "model/CaptureFormat.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "platform/mm/scripted_wave_device.h"
@@ -63,9 +64,8 @@ void BusiestDesign() {
   InitTerminalTable();
   Settings.SourceType = 5;
   Settings.StereoInput = 1;
-  Settings.WaveInChannels = 2;
-  Settings.WaveInBlockAlign = 4;
-  Settings.WaveInBytesPerSecond = 176400;
+  StoreCaptureFormat(Settings,
+                     CaptureFormatFor(2, Derived.WaveInSampleRate, Settings.InputBufferFrames));
   Settings.BlockSize = 256;
   Settings.SampleRate = 4096.0f;
   Settings.FFT[1].Run = Settings.FFT[2].Run = Settings.FFT[3].Run = Settings.FFT[4].Run = 1;

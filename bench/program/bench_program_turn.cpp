@@ -33,6 +33,7 @@
 #include "engine/RunLoop.h"
 #include "engine/SoundDevices.h"
 #include "model/BlockTypeTable.h"
+#include "model/CaptureFormat.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "platform/mm/scripted_wave_device.h"
@@ -137,9 +138,8 @@ void StartProgram() {
   }
   Settings.SourceType = ToInt(BlockId::FourChanAMStereo);
   Settings.StereoInput = 1;
-  Settings.WaveInChannels = 2;
-  Settings.WaveInBlockAlign = 4;
-  Settings.WaveInBytesPerSecond = 176400;
+  StoreCaptureFormat(Settings,
+                     CaptureFormatFor(2, Derived.WaveInSampleRate, Settings.InputBufferFrames));
   Settings.BlockSize = 256;
   Settings.SampleRate = 4096.0f;
 }
