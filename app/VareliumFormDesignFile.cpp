@@ -35,8 +35,7 @@ void TVareliumForm::LoadDesign1Click(TObject* Sender) {
     ShowMessageBox(kOpenFailed, "File Open Error Message");
     return;
   }
-  if (image->size() < DesignFileSize ||
-      CountOutOfRangeValues(image->data(), image->size()) != 0) {
+  if (image->size() < DesignFileSize || CountOutOfRangeValues(image->data(), image->size()) != 0) {
     ShowMessageBox(kNotADesignFile, "File Open Error Message");
     return;
   }

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "dsp/Fft.h"
-#include "dsp/SplineResample.h"
 #include "dsp/NumericConvert.h"
+#include "dsp/SplineResample.h"
 #include "model/SettingsStore.h"
 
 namespace {
@@ -21,14 +21,15 @@ constexpr SpanFraction kSpans[8] = {{1, 2}, {3, 4}, {1, 1}, {3, 2}, {2, 1}, {3, 
 
 SpectralEntries SpectrumEntries(int n) {
   SpectrumSettings& s = Settings.FFT[n];
-  return {&s.Run, s.Enable, s.GainDb, &s.Scale, &s.VerticalPts,
-          &Derived.Spectrum[n].WidthDivisor, nullptr};
+  return {&s.Run, s.Enable, s.GainDb, &s.Scale, &s.VerticalPts, &Derived.Spectrum[n].WidthDivisor,
+          nullptr};
 }
 
 SpectralEntries WaterfallEntries(int n) {
   WaterfallSettings& s = Settings.Waterfall[n];
-  return {&s.Run, s.Enable, s.GainDb, &s.Scale, &s.VerticalPts,
-          &Derived.Waterfall[n].WidthDivisor, &s.ColourMode};
+  return {&s.Run,       s.Enable,       s.GainDb,
+          &s.Scale,     &s.VerticalPts, &Derived.Waterfall[n].WidthDivisor,
+          &s.ColourMode};
 }
 
 SpectralFrontEnd::SpectralFrontEnd() {

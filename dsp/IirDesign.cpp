@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 // Every named intermediate of the design is held as float32; the library

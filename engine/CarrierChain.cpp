@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "dsp/FirDecimate.h"
+#include "dsp/NumericConvert.h"
 #include "dsp/SplineResample.h"
 #include "engine/SourceFrame.h"
-#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 
 namespace {

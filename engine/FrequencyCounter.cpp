@@ -9,9 +9,9 @@
 #include "engine/ProcessingDisplays.h"
 #include "engine/ProcessingStep.h"
 #include "engine/RunLoop.h"
-#include "engine/StepInputs.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
+#include "engine/StepInputs.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
 

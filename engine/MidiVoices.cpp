@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/MidiOutput.h"
 #include "dsp/NumericConvert.h"
+#include "engine/MidiOutput.h"
 #include "model/SettingsStore.h"
 
 std::int32_t MidiVoicePrevious[kMidiVoices] = {};
@@ -77,6 +77,4 @@ void PlayMidiVoices(const SinkInputSnapshot& inputs) {
   for (int k = 0; k < kMidiVoices; ++k) PlayVoice(k, inputs.In[k % 2].Value);
 }
 
-void PlayMidiVoices() {
-  PlayMidiVoices(TakeSinkInputSnapshot(BlockId::MIDIOut));
-}
+void PlayMidiVoices() { PlayMidiVoices(TakeSinkInputSnapshot(BlockId::MIDIOut)); }

@@ -22,9 +22,5 @@ void RunNeuroServerStage(RunHost& host) {
 // The network sources pass on the block the receiver has already copied into
 // their outputs: it is recorded to the data file, or replaced by the played
 // file's block (the LED watchdog is counted by the run after the stage).
-void ReadTCPInputBlock(const StepContext& step) {
-  ExchangeNetworkBlockWithDataFile(step);
-}
-void ReadUDPInputBlock(const StepContext& step) {
-  ExchangeNetworkBlockWithDataFile(step);
-}
+void ReadTCPInputBlock(const StepContext& step) { ExchangeNetworkBlockWithDataFile(step); }
+void ReadUDPInputBlock(const StepContext& step) { ExchangeNetworkBlockWithDataFile(step); }

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <limits>
 
+#include "dsp/NumericConvert.h"
 #include "engine/RunLoop.h"
 #include "engine/StepInputs.h"
 #include "model/BlockIds.h"
-#include "dsp/NumericConvert.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 

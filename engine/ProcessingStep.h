@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/StepContract.h"
 #include "dsp/NumericConvert.h"
+#include "engine/StepContract.h"
 
 // Block lengths every processing buffer and scratch block holds.
 inline constexpr int kMinProcessingBlock = 16;

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <limits>
 
+#include "dsp/NumericConvert.h"
 #include "dsp/ProgramRandom.h"
 #include "engine/RunFlags.h"
 #include "engine/SoundDevices.h"
-#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 

@@ -25,15 +25,15 @@ constexpr CaptureFormat CaptureFormatFor(std::int16_t channels, std::int32_t sam
   constexpr std::int32_t kBytesPerSample = 2;
   const auto bufferBytes = static_cast<std::int16_t>(static_cast<std::int64_t>(bufferFrames) *
                                                      kBytesPerSample * channels);
-  return CaptureFormat{channels,
-                       static_cast<std::int16_t>(kBytesPerSample * channels),
-                       16,
-                       kBytesPerSample,
-                       static_cast<std::int32_t>(static_cast<std::int64_t>(sampleRate) *
-                                                 kBytesPerSample * channels),
-                       bufferBytes,
-                       channels == 2 ? 1 : 0,
-                       bufferBytes};
+  return CaptureFormat{
+      channels,
+      static_cast<std::int16_t>(kBytesPerSample * channels),
+      16,
+      kBytesPerSample,
+      static_cast<std::int32_t>(static_cast<std::int64_t>(sampleRate) * kBytesPerSample * channels),
+      bufferBytes,
+      channels == 2 ? 1 : 0,
+      bufferBytes};
 }
 
 // The format's values into the WaveIn* settings.

@@ -1,7 +1,7 @@
 #include "settings/EMGSourceForm.h"
 
-#include "model/CaptureFormat.h"
 #include "dsp/NumericConvert.h"
+#include "model/CaptureFormat.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/SysUtils.h"

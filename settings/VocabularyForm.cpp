@@ -5,8 +5,8 @@
 
 #include "displays/DisplayConvert.h"
 #include "displays/DisplayImageCommands.h"
-#include "dsp/ResampleBlock.h"
 #include "dsp/NumericConvert.h"
+#include "dsp/ResampleBlock.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/GraphicControls.h"

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
+#include "engine/SourceBuffers.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
-#include "engine/SourceBuffers.h"
 #include "program_fixture.h"
 
 namespace {

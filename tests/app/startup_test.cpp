@@ -8,9 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/SignalTables.h"
 #include "design/DesignForm.h"
-#include "model/SettingsStore.h"
 #include "displays/BarsForm.h"
 #include "displays/FreqCntrForm.h"
 #include "displays/GraphForm.h"

@@ -8,9 +8,9 @@
 #include <random>
 
 #include "datafile_support.h"
+#include "dsp/NumericConvert.h"
 #include "engine/DataFilePanel.h"
 #include "engine/EegDataFile.h"
-#include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "engine/RunHost.h"
 #include "engine/RunLoop.h"
-#include "tests/support/stage_call_log.h"
 #include "model/BlockIds.h"
 #include "platform/shell/clock.h"
+#include "tests/support/stage_call_log.h"
 
 class FakeRunHost : public RunHost {
  public:

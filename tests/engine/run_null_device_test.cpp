@@ -9,10 +9,10 @@
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
 #include "engine/SoundDevices.h"
-#include "tests/support/stage_call_log.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "run_fake_host.h"
+#include "tests/support/stage_call_log.h"
 
 namespace {
 
