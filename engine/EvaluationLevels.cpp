@@ -1,35 +1,78 @@
 #include "engine/EvaluationLevels.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "model/BlockNames.h"
 #include "model/BlockTypeTable.h"
+#include "model/TerminalNames.h"
 
 namespace {
 
+// The run order follows from the catalogue's own lists: each step's family is
+// the blocks named <Prefix><n>, in BlockId order, entered at the first pin the
+// terminal list gives them (their first input).
 struct Family {
-  ProcessingStep step;
-  int count;
-  int firstBlock;  // BlockId of instance 1
-  int firstInput;  // first input terminal of instance 1
-  int stride;      // terminal numbers between two instances
+  ProcessingStep Step;
+  std::string_view Prefix;
+};
+constexpr Family kRunFamilies[] = {
+    {ProcessingStep::LP, "LP"},         {ProcessingStep::BP, "BP"},
+    {ProcessingStep::Reward, "Reward"}, {ProcessingStep::Suppress, "Suppress"},
+    {ProcessingStep::Avg, "Avg"},       {ProcessingStep::Summer, "Summer"},
+    {ProcessingStep::Sum, "Sum"},       {ProcessingStep::Compare, "Compare"},
 };
 
-constexpr Family kRunFamilies[] = {
-    {ProcessingStep::LP, 4, 13, 55, 2},     {ProcessingStep::BP, 16, 17, 63, 2},
-    {ProcessingStep::Reward, 8, 33, 95, 2}, {ProcessingStep::Suppress, 8, 41, 111, 3},
-    {ProcessingStep::Avg, 8, 72, 215, 2},   {ProcessingStep::Summer, 4, 80, 231, 3},
-    {ProcessingStep::Sum, 2, 84, 243, 5},   {ProcessingStep::Compare, 2, 86, 253, 3},
+struct NamedBlock {
+  std::string_view Name;
+  BlockId Id;
 };
+constexpr NamedBlock kNamedBlocks[] = {
+#define VARELIUM_NAMED_BLOCK(block, item) {#block, BlockId::block},
+    VARELIUM_BLOCKS(VARELIUM_NAMED_BLOCK)
+#undef VARELIUM_NAMED_BLOCK
+};
+
+struct NamedPin {
+  std::string_view Block;
+  int Number;
+};
+constexpr NamedPin kNamedPins[] = {
+#define VARELIUM_NAMED_PIN(block, pin, number) {#block, number},
+    VARELIUM_TERMINALS(VARELIUM_NAMED_PIN)
+#undef VARELIUM_NAMED_PIN
+};
+
+// The instance number of a block named <prefix><digits>; 0 for another name.
+constexpr int InstanceOf(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix) || name.size() == prefix.size()) return 0;
+  int instance = 0;
+  for (const char c : name.substr(prefix.size())) {
+    if (c < '0' || c > '9') return 0;
+    instance = instance * 10 + (c - '0');
+  }
+  return instance;
+}
+
+constexpr int FirstPinOf(std::string_view block) {
+  for (const NamedPin& pin : kNamedPins) {
+    if (pin.Block == block) return pin.Number;
+  }
+  return 0;
+}
 
 constexpr std::array<RunOrderEntry, 52> MakeRunOrder() {
   std::array<RunOrderEntry, 52> order{};
   std::size_t next = 0;
   for (const Family& f : kRunFamilies) {
-    for (int k = 1; k <= f.count; ++k) {
-      order[next++] = {static_cast<BlockId>(f.firstBlock + k - 1), f.step, k,
-                       static_cast<TerminalId>(f.firstInput + f.stride * (k - 1))};
+    for (const NamedBlock& block : kNamedBlocks) {
+      const int instance = InstanceOf(block.Name, f.Prefix);
+      if (instance == 0) continue;
+      if (next == order.size()) throw "more processing blocks than the run order holds";
+      order[next++] = {block.Id, f.Step, instance, static_cast<TerminalId>(FirstPinOf(block.Name))};
     }
   }
+  if (next != order.size()) throw "fewer processing blocks than the run order holds";
   return order;
 }
 
@@ -37,7 +80,9 @@ constexpr int kFirstClearedRecord = 55;  // records below are the source outputs
 
 }  // namespace
 
-const std::array<RunOrderEntry, 52> BlockRunOrder = MakeRunOrder();
+// Made while compiling: a catalogue whose families do not fill the order fails the build.
+constexpr std::array<RunOrderEntry, 52> kRunOrder = MakeRunOrder();
+const std::array<RunOrderEntry, 52> BlockRunOrder = kRunOrder;
 
 void ComputeEvaluationLevels(std::span<TerminalRecord, kTerminalCount> table) {
   for (int n = kFirstClearedRecord; n < kTerminalCount; ++n) {
