@@ -1,12 +1,10 @@
 // The main window's data-file panel: Save Data and Load Data with their
 // dialogs and refusals, the buttons' fonts and messages, the adopted rate.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QTimer>
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +18,7 @@
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/StdCtrls.h"
 #include "program_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -219,12 +218,8 @@ TEST_F(DataFilePanelTest, AFullDiskWhileRecordingCutsTheTornBlockAndShowsTheReco
 
   // The disk fills in the middle of the fourth block.
   constexpr long kBlockBytes = 16 * 4;
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit original{};
-  getrlimit(RLIMIT_FSIZE, &original);
-  rlimit full = original;
-  full.rlim_cur = 8 + 3 * kBlockBytes + kBlockBytes / 2;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  test_support::FileSizeLimit full(8 + 3 * kBlockBytes + kBlockBytes / 2);
+  ASSERT_TRUE(full.Applied());
   bool forcedStop = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -239,7 +234,7 @@ TEST_F(DataFilePanelTest, AFullDiskWhileRecordingCutsTheTornBlockAndShowsTheReco
   });
   VareliumForm->StartBtnClick(nullptr);
   watch.stop();
-  setrlimit(RLIMIT_FSIZE, &original);
+  full.Lift();
 
   EXPECT_FALSE(forcedStop) << "the recording went on";
   EXPECT_EQ(fs::file_size(Path("session.vlm")), 8u + 3u * kBlockBytes);

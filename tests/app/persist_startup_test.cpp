@@ -4,17 +4,16 @@
 // exit save keeps the program open once, and a killed save's temporary file
 // goes at the next start.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
-#include <csignal>
 #include <cstring>
 
 #include "design/DesignCommands.h"
 #include "persist_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -225,14 +224,10 @@ TEST_F(PersistTest, AFailedExitSaveSaysWhyKeepsTheProgramOpenAndTheNextCloseEnds
   const QImage canvas = RepaintedCanvas();
 
   // The disk takes no file as large as a design.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit original{};
-  getrlimit(RLIMIT_FSIZE, &original);
-  rlimit small = original;
-  small.rlim_cur = 64 * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  test_support::FileSizeLimit small(64 * 1024);
+  ASSERT_TRUE(small.Applied());
   VareliumForm->Close();
-  setrlimit(RLIMIT_FSIZE, &original);
+  small.Lift();
 
   EXPECT_FALSE(Application->Terminated);
   ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);

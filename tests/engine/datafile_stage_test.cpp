@@ -2,14 +2,12 @@
 // in a sound-card and in a network stage, short files, a record file whose
 // block size goes stale, and a disk that fills up while recording.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "datafile_support.h"
 #include "engine/DataFilePanel.h"
 #include "engine/SourceBuffers.h"
 #include "model/SettingsStore.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -214,9 +212,6 @@ TEST_F(DataFileStage, FullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
   // A disk that fills after three blocks, at a block's end or inside the
   // fourth: the fourth write fails, the file is cut back to the three whole
   // blocks, and the recording stops with one line and the panel stopped.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit original{};
-  getrlimit(RLIMIT_FSIZE, &original);
   const rlim_t wholeBlocks = 8 + 3 * 2 * 16 * 4;
   for (const rlim_t limit : {wholeBlocks, wholeBlocks + 100}) {
     SCOPED_TRACE(limit);
@@ -224,15 +219,14 @@ TEST_F(DataFileStage, FullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
     ASSERT_TRUE(BeginSaveData(view_));
     OpenRecordFile(view_, Path("full.vlm"));
     RecordDataFile(view_);
-    rlimit fileSize = original;
-    fileSize.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fileSize), 0);
+    test_support::FileSizeLimit fileSize(limit);
+    ASSERT_TRUE(fileSize.Applied());
     for (int b = 0; b < 5; ++b) {
       std::fill(std::begin(a_), std::end(a_), b + 1.0f);
       std::fill(std::begin(b_), std::end(b_), -(b + 1.0f) * 10.0f);
       ExchangeSourceBlockWithDataFile(channels_, 2, 16);
     }
-    setrlimit(RLIMIT_FSIZE, &original);
+    fileSize.Lift();
     EXPECT_EQ(Count(kRecordingStopped), 1);
     EXPECT_EQ(DataFiles.RecordFileOpen, 0);
     EXPECT_EQ(DataFiles.FileRecording, 0);

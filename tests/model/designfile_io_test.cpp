@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "designfile_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -64,15 +63,11 @@ TEST_F(DesignFileIoTest, AFailedSaveLeavesThePreviousFileIntact) {
   WriteBytes(target, previous);
 
   // Writes beyond 64 KiB fail: the save must notice and keep the old file.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit original{};
-  getrlimit(RLIMIT_FSIZE, &original);
-  rlimit small = original;
-  small.rlim_cur = 64 * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  test_support::FileSizeLimit small(64 * 1024);
+  ASSERT_TRUE(small.Applied());
   int error = 0;
   const bool saved = WriteDesignFile(target, &error);
-  setrlimit(RLIMIT_FSIZE, &original);
+  small.Lift();
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(error, EFBIG);
