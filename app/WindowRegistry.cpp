@@ -15,6 +15,7 @@
 #include "engine/Stages.h"
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
+#include "model/SourceTypes.h"
 #include "platform/vcl/Forms.h"
 #include "settings/AvgForm.h"
 #include "settings/BPForm.h"
@@ -60,8 +61,11 @@ WindowRow With(WindowRow row, BlockWindow properties) {
   return row;
 }
 
-WindowRow RefreshedFor(WindowRow row, std::int32_t first, std::int32_t last) {
-  row.RefreshFor = {first, last};
+// A source settings window: refreshed only for the source types whose rows
+// name it.
+WindowRow RefreshedForItsSourceTypes(WindowRow row) {
+  const SourceTypeSpan types = SourceTypesRefreshing(row.Properties);
+  row.RefreshFor = {types.First, types.Last};
   return row;
 }
 
@@ -113,7 +117,7 @@ const std::vector<WindowRow>& Rows() {
         [](const FeedCall& c) { GraphForm->DrawChart(c.Inputs, c.Mode, c.BlockSize); }),
     VARELIUM_BLOCK_WINDOW(LPForm),
     VARELIUM_BLOCK_WINDOW(MidiForm),
-    RefreshedFor(VARELIUM_BLOCK_WINDOW(MuxSourceForm), 7, 9),
+    RefreshedForItsSourceTypes(VARELIUM_BLOCK_WINDOW(MuxSourceForm)),
     VARELIUM_BLOCK_WINDOW(NeuroServerForm),
     VARELIUM_BLOCK_WINDOW(RewardForm),
     Fed(VARELIUM_BLOCK_WINDOW(SpectrumForm1), 3, "TSpectrumForm1::DrawSpectrum", G::WindowVisible,
@@ -130,8 +134,8 @@ const std::vector<WindowRow>& Rows() {
         [](const FeedCall& c) { SpectrumForm4->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
     VARELIUM_BLOCK_WINDOW(SuppressForm),
     VARELIUM_BLOCK_WINDOW(SoundForm),
-    RefreshedFor(VARELIUM_BLOCK_WINDOW(SourceForm), 1, 6),
-    RefreshedFor(VARELIUM_BLOCK_WINDOW(TestGenForm), 10, 10),
+    RefreshedForItsSourceTypes(VARELIUM_BLOCK_WINDOW(SourceForm)),
+    RefreshedForItsSourceTypes(VARELIUM_BLOCK_WINDOW(TestGenForm)),
     Fed(VARELIUM_BLOCK_WINDOW(TimeLineForm1), 1, "TTimeLineForm1::DrawScope", G::OnCanvas,
         [] { return Settings.Scope[1].Run; }, M::One,
         [](const FeedCall& c) { TimeLineForm1->FeedScope(c.Inputs, c.Mode, c.BlockSize); }),

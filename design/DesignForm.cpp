@@ -6,6 +6,7 @@
 
 #include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
+#include "model/SourceTypes.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormResource.h"
@@ -101,7 +102,11 @@ void EraseSelectedWire(TLineElement* line, TPaintBox* box, std::uint8_t selected
 
 TShape* TerminalShapeTable::operator[](std::int64_t terminal) const {
   if (!IsTerminalIndex(terminal)) return nullptr;
-  if (terminal == 1) return Settings.SourceType == 1 ? singleChanAmOut1_ : emgOut1_;
+  if (terminal == 1) {
+    const SourceTypeRow* source = FindSourceType(Settings.SourceType);
+    return source != nullptr && source->Block == BlockId::SingleChanAM ? singleChanAmOut1_
+                                                                       : emgOut1_;
+  }
   return shapes_[static_cast<std::size_t>(terminal)];
 }
 

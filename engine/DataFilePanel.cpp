@@ -5,6 +5,7 @@
 #include "engine/SourceBuffers.h"
 #include "model/SettingsStore.h"
 #include "model/SourceFilters.h"
+#include "model/SourceTypes.h"
 
 DataFilePanelView* DataFileView = nullptr;
 DataFilePanelState DataFiles;
@@ -12,32 +13,11 @@ DataFilePanelState DataFiles;
 namespace {
 
 // What Load Data says when the file's type differs from the source's; the
-// types without an entry get the general text.
+// types without a text of their own get the general one.
 const char* SourceTypeMessage(std::int32_t type) {
-  switch (type) {
-    case 1:
-      return "Source type must be Single Channel AM Unit";
-    case 2:
-      return "Source type must be Single Channel FM Unit";
-    case 3:
-      return "Source type must be Dual Channel AM Unit";
-    case 4:
-      return "Source type must be Dual Channel FM Unit";
-    case 5:
-      return "Source type must be Four Channel Stereo AM Unit";
-    case 6:
-      return "Source type must be Four Channel Stereo FM Unit";
-    case 7:
-      return "Source type must be Four Channel Mono AM Unit";
-    case 8:
-      return "Source type must be Eight Channel AM Stereo Unit";
-    case 9:
-      return "Source type must be Eight Channel Mix Unit";
-    case 92:
-      return "Source type must be Single Channel EMG Unit";
-    default:
-      return kUnnamedSourceTypeMismatch;
-  }
+  const SourceTypeRow* source = FindSourceType(type);
+  if (source == nullptr || source->LoadDataMismatch == nullptr) return kUnnamedSourceTypeMismatch;
+  return source->LoadDataMismatch;
 }
 
 void SetMode(DataFileMode mode) {
@@ -121,7 +101,8 @@ bool BeginSaveData(DataFilePanelView& view) {
   }
   // Only the EEG units write: checked before any file is created, so an
   // existing recording is never emptied by a refused save.
-  if (Settings.SourceType < 1 || Settings.SourceType > 9) {
+  const SourceTypeRow* source = FindSourceType(Settings.SourceType);
+  if (source == nullptr || !source->MayRecordDataFile) {
     view.ShowMessageBox(kOnlyEegUnitMayWrite, kFileErrorCaption);
     return false;
   }

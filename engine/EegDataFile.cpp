@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "dsp/NumericConvert.h"
+#include "model/SourceTypes.h"
 
 namespace {
 
@@ -33,26 +34,8 @@ bool BlockInRange(int rows, int blockSize) {
 }  // namespace
 
 int DataFileRowCount(std::int32_t sourceType) {
-  switch (sourceType) {
-    case 1:
-    case 2:
-    case 92:
-      return 1;
-    case 3:
-    case 4:
-      return 2;
-    case 5:
-    case 6:
-    case 7:
-      return 4;
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-      return 8;
-    default:
-      return 0;
-  }
+  const SourceTypeRow* source = FindSourceType(sourceType);
+  return source != nullptr ? source->DataFileRows : 0;
 }
 
 bool IsDataFileBlockSize(std::int32_t blockSize) {

@@ -20,6 +20,7 @@
 #include "engine/WaveSound.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
+#include "model/SourceTypes.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 
@@ -36,29 +37,42 @@ constexpr milliseconds kUdpPollPause{2};
 // long as a hundred of its polls take: 100 ms for TCP, 200 ms for UDP.
 constexpr std::int32_t kNetworkLedPolls = 100;
 
-using SourceStage = StepFunction;
-
+// The engine's function for each stage the source-type rows name.
 struct SourceStageRow {
-  std::int32_t Type;
   SourceStage Stage;
+  StepFunction Run;
+};
+constexpr SourceStageRow kSourceStages[] = {
+    {SourceStage::DemodulateSingleChanAM, DemodulateSingleChanAM},
+    {SourceStage::DemodulateSingleChanFM, DemodulateSingleChanFM},
+    {SourceStage::DemodulateDualChanAM, DemodulateDualChanAM},
+    {SourceStage::DemodulateDualChanFM, DemodulateDualChanFM},
+    {SourceStage::DemodulateFourChanAMStereo, DemodulateFourChanAMStereo},
+    {SourceStage::DemodulateFourChanFMStereo, DemodulateFourChanFMStereo},
+    {SourceStage::DemodulateFourChanAMMono, DemodulateFourChanAMMono},
+    {SourceStage::DemodulateEightChanAMStereo, DemodulateEightChanAMStereo},
+    {SourceStage::DemodulateEightChanAMMix, DemodulateEightChanAMMix},
+    {SourceStage::GenerateTestSignals, GenerateTestSignals},
+    {SourceStage::ReadTCPInputBlock, ReadTCPInputBlock},
+    {SourceStage::ReadUDPInputBlock, ReadUDPInputBlock},
+    {SourceStage::FilterEMGInput, FilterEMGInput},
 };
 
-// Source stages of the sound-card and generator sources, by SourceType.
-constexpr SourceStageRow kSourceStages[] = {
-    {1, DemodulateSingleChanAM},
-    {2, DemodulateSingleChanFM},
-    {3, DemodulateDualChanAM},
-    {4, DemodulateDualChanFM},
-    {5, DemodulateFourChanAMStereo},
-    {6, DemodulateFourChanFMStereo},
-    {7, DemodulateFourChanAMMono},
-    {8, DemodulateEightChanAMStereo},
-    {9, DemodulateEightChanAMMix},
-    {10, GenerateTestSignals},
-    {92, FilterEMGInput},
-};
-constexpr std::int32_t kTcpInputSource = 11;
-constexpr std::int32_t kUdpInputSource = 12;
+constexpr const SourceStageRow* FindStage(SourceStage stage) {
+  for (const SourceStageRow& row : kSourceStages) {
+    if (row.Stage == stage) return &row;
+  }
+  return nullptr;
+}
+static_assert(
+    [] {
+      for (const SourceTypeRow& source : kSourceTypes) {
+        if ((FindStage(source.Stage) == nullptr) != (source.Stage == SourceStage::None))
+          return false;
+      }
+      return true;
+    }(),
+    "every source type's stage has its function");
 
 constexpr StepFunction kProcessingSteps[] = {
     RunLPBlock,  RunBPBlock,     RunRewardBlock, RunSuppressBlock,
@@ -108,27 +122,26 @@ void WaitForNetworkBlock(RunHost& host, std::uint8_t& ready, std::int32_t& round
 }
 
 void RunSourceStage(RunHost& host) {
-  const std::int32_t type = Settings.SourceType;
-  if (type == kTcpInputSource) {
-    WaitForNetworkBlock(host, RunState.TcpBlockReady, RunState.TcpWaitCounter, kTcpPollPause);
-    // The wait pumped messages: the design may have changed meanwhile.
-    if (Settings.SourceType == kTcpInputSource)
-      ReadTCPInputBlock(ContextFor(BlockId::TCPInput, kTcpInputSource));
-    CountLedWatchdog(host, PacketLink::Tcp);
-    return;
-  }
-  if (type == kUdpInputSource) {
-    WaitForNetworkBlock(host, RunState.UdpBlockReady, RunState.UdpWaitCounter, kUdpPollPause);
-    if (Settings.SourceType == kUdpInputSource)
-      ReadUDPInputBlock(ContextFor(BlockId::UDPInput, kUdpInputSource));
-    CountLedWatchdog(host, PacketLink::Udp);
-    return;
-  }
-  for (const SourceStageRow& row : kSourceStages) {
-    if (row.Type == type) {
-      row.Stage(ContextFor(static_cast<BlockId>(type), type));
+  const SourceTypeRow* source = FindSourceType(Settings.SourceType);
+  if (source == nullptr) return;
+  const SourceStageRow* found = FindStage(source->Stage);
+  if (found == nullptr) return;
+  const StepFunction stage = found->Run;
+  switch (source->Stage) {
+    case SourceStage::ReadTCPInputBlock:
+      WaitForNetworkBlock(host, RunState.TcpBlockReady, RunState.TcpWaitCounter, kTcpPollPause);
+      // The wait pumped messages: the design may have changed meanwhile.
+      if (Settings.SourceType == source->Type) stage(ContextFor(source->Block, source->Type));
+      CountLedWatchdog(host, PacketLink::Tcp);
       return;
-    }
+    case SourceStage::ReadUDPInputBlock:
+      WaitForNetworkBlock(host, RunState.UdpBlockReady, RunState.UdpWaitCounter, kUdpPollPause);
+      if (Settings.SourceType == source->Type) stage(ContextFor(source->Block, source->Type));
+      CountLedWatchdog(host, PacketLink::Udp);
+      return;
+    default:
+      stage(ContextFor(source->Block, source->Type));
+      return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/SourceBuffers.h"
 
 #include "model/BlockTypeTable.h"
+#include "model/SourceTypes.h"
 #include "model/TerminalTable.h"
 
 SourceStageChannels SourceChannels;
@@ -22,23 +23,17 @@ using ChannelBuffer = float* (*)(int n);
 // The channel buffers a source type's stage writes; nullptr when its outputs
 // keep their own.
 ChannelBuffer ChannelBuffersOf(std::int32_t sourceType) {
-  switch (static_cast<BlockId>(sourceType)) {
-    case BlockId::SingleChanAM:
-    case BlockId::SingleChanFM:
-    case BlockId::DualChanAM:
-    case BlockId::DualChanFM:
-    case BlockId::FourChanAMStereo:
-    case BlockId::FourChanFMStereo:
-    case BlockId::TestGen:
-    case BlockId::EMG:
+  const SourceTypeRow* source = FindSourceType(sourceType);
+  if (source == nullptr) return nullptr;
+  switch (source->Outputs) {
+    case SourceOutputBuffers::SourceChannel:
       return SourceChannelBuffer;
-    case BlockId::FourChanAMMono:
-    case BlockId::EightChanAMStereo:
-    case BlockId::EightChanAMMix:
+    case SourceOutputBuffers::MuxChannel:
       return MuxChannelBuffer;
-    default:
-      return nullptr;
+    case SourceOutputBuffers::Own:
+      break;
   }
+  return nullptr;
 }
 
 }  // namespace

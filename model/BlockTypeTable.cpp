@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/SettingsStore.h"
+#include "model/SourceTypes.h"
 
 namespace {
 
@@ -59,47 +60,48 @@ struct RowBuilder {
       const char* name;
       const char* caption;
       int captionX;
-      int outputs;
       BlockWindow window;
       bool deleteHidesWindow;
       InsertMenuItem item;
     };
     // clang-format off
     const Source sources[] = {
-        {1, "SingleChanAM", "EEG AM Unit", 6, 1, BlockWindow::SourceForm, true,
+        {1, "SingleChanAM", "EEG AM Unit", 6, BlockWindow::SourceForm, true,
          {"Source", "", "Single Chan AM", "SingleChanAm1"}},
-        {2, "SingleChanFM", "EEG FM Unit", 6, 1, BlockWindow::SourceForm, true,
+        {2, "SingleChanFM", "EEG FM Unit", 6, BlockWindow::SourceForm, true,
          {"Source", "", "Single Chan FM", "SingleChanFM1"}},
-        {3, "DualChanAM", "EEG AM Unit", 6, 2, BlockWindow::SourceForm, true,
+        {3, "DualChanAM", "EEG AM Unit", 6, BlockWindow::SourceForm, true,
          {"Source", "", "Dual Chan AM", "DualChanAM1"}},
-        {4, "DualChanFM", "EEG FM Unit", 6, 2, BlockWindow::SourceForm, true,
+        {4, "DualChanFM", "EEG FM Unit", 6, BlockWindow::SourceForm, true,
          {"Source", "", "Dual Chan FM", "DualChanFM1"}},
-        {5, "FourChanAMStereo", "EEG AM Unit", 6, 4, BlockWindow::SourceForm, true,
+        {5, "FourChanAMStereo", "EEG AM Unit", 6, BlockWindow::SourceForm, true,
          {"Source", "", "Four Chan AM, Stereo", "FourChanAMStereo1"}},
-        {6, "FourChanFMStereo", "EEG FM Unit", 6, 4, BlockWindow::SourceForm, true,
+        {6, "FourChanFMStereo", "EEG FM Unit", 6, BlockWindow::SourceForm, true,
          {"Source", "", "Four Chan FM, Stereo", "FourChanFMStereo1"}},
-        {7, "FourChanAMMono", "EEG AM Unit", 6, 4, BlockWindow::MuxSourceForm, true,
+        {7, "FourChanAMMono", "EEG AM Unit", 6, BlockWindow::MuxSourceForm, true,
          {"Source", "", "Four Chan AM, Mono", "FourChanAMMono1"}},
-        {8, "EightChanAMStereo", "EEG AM Unit", 6, 8, BlockWindow::MuxSourceForm, true,
+        {8, "EightChanAMStereo", "EEG AM Unit", 6, BlockWindow::MuxSourceForm, true,
          {"Source", "", "Eight Chan AM, Stereo", "EightChanAMStereo1"}},
-        {9, "EightChanAMMix", "EEG Mx Unit", 11, 8, BlockWindow::MuxSourceForm, true,
+        {9, "EightChanAMMix", "EEG Mx Unit", 11, BlockWindow::MuxSourceForm, true,
          {"Source", "", "4 Chan AM + 4 Mix", "EightChanAMMix1"}},
-        {10, "TestGen", "Test Gen", 18, 4, BlockWindow::TestGenForm, false,
+        {10, "TestGen", "Test Gen", 18, BlockWindow::TestGenForm, false,
          {"Source", "", "Test Generator", "TestGen11"}},
-        {11, "TCPInput", "TCP Input", 15, 8, BlockWindow::None, false,
+        {11, "TCPInput", "TCP Input", 15, BlockWindow::None, false,
          {"Source", "Network", "TCP Source", "TCPSource1", false}},
-        {12, "UDPInput", "UDP Input", 15, 8, BlockWindow::None, false,
+        {12, "UDPInput", "UDP Input", 15, BlockWindow::None, false,
          {"Source", "Network", "UDP Source", "UDPSource1"}},
-        {92, "EMG", "EMG Unit", 6, 1, BlockWindow::EMGSourceForm, true,
+        {92, "EMG", "EMG Unit", 6, BlockWindow::EMGSourceForm, true,
          {"Source", "", "Single Chan EMG", "SingleChanEMG1"}},
     };
     // clang-format on
     for (const Source& s : sources) {
-      const int height = s.outputs == 1 ? 74 : s.outputs == 2 ? 81 : s.outputs == 4 ? 129 : 225;
+      // One output pin per channel of the source type.
+      const int outputs = FindSourceType(s.id)->Channels;
+      const int height = outputs == 1 ? 74 : outputs == 2 ? 81 : outputs == 4 ? 129 : 225;
       BlockType& row = Start(s.id, s.name, BlockFamily::Source, s.caption, s.captionX, {88, height},
                              88, kNavyPen);
-      for (int n = 1; n <= s.outputs; ++n) {
-        const int y = s.outputs == 1 ? 40 : s.outputs == 8 ? WideRow(n) : NarrowRow(n);
+      for (int n = 1; n <= outputs; ++n) {
+        const int y = outputs == 1 ? 40 : outputs == 8 ? WideRow(n) : NarrowRow(n);
         row.Pins.push_back(Output(n, Numbered("Out", n), y, 41));
       }
       row.SettingsWindow = s.window;

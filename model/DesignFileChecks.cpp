@@ -6,6 +6,7 @@
 #include "model/CaptureFormat.h"
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
+#include "model/SourceTypes.h"
 #include "model/TerminalTable.h"
 
 namespace {
@@ -90,10 +91,13 @@ void CheckCoordinates(Resetter& reset) {
   }
 }
 
-bool IsSourceType(std::int32_t type) { return (type >= 0 && type <= 12) || type == 92; }
+bool IsSourceType(std::int32_t type) { return FindSourceType(type) != nullptr; }
 
-// The sources whose samples come from the sound card.
-bool IsSoundCardSource(std::int32_t type) { return (type >= 1 && type <= 9) || type == 92; }
+// The sources whose capture is unpacked by StereoInput.
+bool CaptureFollowsStereoInput(std::int32_t type) {
+  const SourceTypeRow* source = FindSourceType(type);
+  return source != nullptr && source->CaptureFollowsStereoInput;
+}
 
 void CheckProcessingRate(Resetter& reset, SettingsStore& s) {
   bool blockSizeKnown = false;
@@ -137,7 +141,7 @@ void CheckCapture(Resetter& reset, SettingsStore& s) {
   const bool mono = HasCaptureFormat(s, kMonoCapture);
   const bool stereo = HasCaptureFormat(s, kStereoCapture);
   if (!mono && !stereo) SetCaptureFormat(reset, s, kMonoCapture);
-  if (IsSoundCardSource(s.SourceType) && s.StereoInput != (stereo ? 1 : 0)) {
+  if (CaptureFollowsStereoInput(s.SourceType) && s.StereoInput != (stereo ? 1 : 0)) {
     SetCaptureFormat(reset, s, kMonoCapture);
     reset.Set(s.StereoInput, 0);
   }

@@ -3,25 +3,28 @@
 #include <string>
 
 #include "model/SettingsStore.h"
+#include "model/SourceTypes.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/SourceChannelGains.h"
 
 TMuxSourceForm* MuxSourceForm = nullptr;
+static_assert(MostChannelsRefreshing(BlockWindow::MuxSourceForm) <= TMuxSourceForm::kChannels,
+              "the window has a control row for every channel of its units");
 
 namespace {
 
 struct MuxLayout {
+  BlockId Unit;
   const char* Caption;
   int Height;  // 166 shows the first row of channel groups only
-  int Channels;
 };
-// By SourceType 7..9.
-constexpr MuxLayout kMuxLayouts[3] = {
-    {"Four Channel AM Multiplexed Unit", 166, 4},
-    {"Eight Channel AM Multiplexed Unit", 295, 8},
-    {"Eight Channel AM Multiplexed Mix Unit", 305, 8},
+// The units this window edits; their channels come from the source-type rows.
+constexpr MuxLayout kMuxLayouts[] = {
+    {BlockId::FourChanAMMono, "Four Channel AM Multiplexed Unit", 166},
+    {BlockId::EightChanAMStereo, "Eight Channel AM Multiplexed Unit", 295},
+    {BlockId::EightChanAMMix, "Eight Channel AM Multiplexed Mix Unit", 305},
 };
 
 }  // namespace
@@ -48,16 +51,21 @@ void TMuxSourceForm::FormShow(TObject*) { Reload(); }
 void TMuxSourceForm::RefreshSettings() { Reload(); }
 
 void TMuxSourceForm::Reload() {
-  const std::int32_t type = Settings.SourceType;
-  if (type < 7 || type > 9) return;
-  const MuxLayout& unit = kMuxLayouts[type - 7];
-  Caption = unit.Caption;
-  Height = unit.Height;
+  const SourceTypeRow* source = FindSourceType(Settings.SourceType);
+  if (source == nullptr || source->RefreshedWindow != BlockWindow::MuxSourceForm) return;
+  const MuxLayout* unit = nullptr;
+  for (const MuxLayout& layout : kMuxLayouts) {
+    if (layout.Unit == source->Block) unit = &layout;
+  }
+  if (unit == nullptr) return;
+  Caption = unit->Caption;
+  Height = unit->Height;
+  const int channels = source->Channels;
   // Gains before switches, so a channel that is off ends with factor 0. The
   // offset is not part of a design and keeps its place.
-  for (int n = 0; n < unit.Channels; ++n) GainUpDn[n]->Position = Settings.ChannelGainDb[n];
-  for (int n = 0; n < unit.Channels; ++n) GainUpDnClick(n);
-  for (int n = 0; n < unit.Channels; ++n) {
+  for (int n = 0; n < channels; ++n) GainUpDn[n]->Position = Settings.ChannelGainDb[n];
+  for (int n = 0; n < channels; ++n) GainUpDnClick(n);
+  for (int n = 0; n < channels; ++n) {
     EnableSw[n]->Checked = Settings.ChannelEnable[n] == 1;
     EnableSwClick(n);
   }

@@ -6,6 +6,7 @@
 #include "dsp/IirDesign.h"
 #include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
+#include "model/SourceTypes.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StdCtrls.h"
@@ -15,6 +16,8 @@
 #include "settings/SourceChannelGains.h"
 
 TSourceForm* SourceForm = nullptr;
+static_assert(MostChannelsRefreshing(BlockWindow::SourceForm) <= TSourceForm::kChannels,
+              "the window has a control row for every channel of its units");
 
 namespace {
 
@@ -23,20 +26,30 @@ constexpr float kFmHalfBand = 2200.0f;
 constexpr std::int32_t kRows = 4;  // SourceFilterCoefs rows per carrier
 
 struct UnitLayout {
+  BlockId Unit;
   const char* ShowCaption;
   const char* RefreshCaption;
   int Width;
-  int Channels;
 };
-// By SourceType 1..6.
-constexpr UnitLayout kUnitLayouts[6] = {
-    {"Single Channel AM Unit", "Single Channel AM Unit", 172, 1},
-    {"Single Channel FM Unit", "Single Channel FM Unit", 172, 1},
-    {"Dual Channel AM Unit", "Dual Channel AM Unit", 339, 2},
-    {"Dual Channel FM Unit", "Dual Channel FM Unit", 339, 2},
-    {"Four Channel Stereo AM Unit", "Four Channel AM Unit", 675, 4},
-    {"Four Channel FM Unit", "Four Channel FM Unit", 675, 4},
+// The units this window edits; their channels come from the source-type rows.
+constexpr UnitLayout kUnitLayouts[] = {
+    {BlockId::SingleChanAM, "Single Channel AM Unit", "Single Channel AM Unit", 172},
+    {BlockId::SingleChanFM, "Single Channel FM Unit", "Single Channel FM Unit", 172},
+    {BlockId::DualChanAM, "Dual Channel AM Unit", "Dual Channel AM Unit", 339},
+    {BlockId::DualChanFM, "Dual Channel FM Unit", "Dual Channel FM Unit", 339},
+    {BlockId::FourChanAMStereo, "Four Channel Stereo AM Unit", "Four Channel AM Unit", 675},
+    {BlockId::FourChanFMStereo, "Four Channel FM Unit", "Four Channel FM Unit", 675},
 };
+
+// The layout of the current source when it is one of this window's units.
+const UnitLayout* CurrentUnitLayout(const SourceTypeRow*& source) {
+  source = FindSourceType(Settings.SourceType);
+  if (source == nullptr || source->RefreshedWindow != BlockWindow::SourceForm) return nullptr;
+  for (const UnitLayout& unit : kUnitLayouts) {
+    if (unit.Unit == source->Block) return &unit;
+  }
+  return nullptr;
+}
 
 // The AM carrier band half width by rate selector position 1..5.
 constexpr float kCarrierBandwidths[5] = {250, 250, 256, 512, 1024};
@@ -85,17 +98,16 @@ void TSourceForm::FormShow(TObject*) { Reload(true); }
 void TSourceForm::RefreshSettings() { Reload(false); }
 
 void TSourceForm::Reload(bool onShow) {
-  const std::int32_t type = Settings.SourceType;
-  if (type >= 1 && type <= 6) {
-    const UnitLayout& unit = kUnitLayouts[type - 1];
-    Caption = onShow ? unit.ShowCaption : unit.RefreshCaption;
-    Width = unit.Width;
-    for (int n = 0; n < unit.Channels; ++n) {
+  const SourceTypeRow* source = nullptr;
+  if (const UnitLayout* unit = CurrentUnitLayout(source)) {
+    Caption = onShow ? unit->ShowCaption : unit->RefreshCaption;
+    Width = unit->Width;
+    for (int n = 0; n < source->Channels; ++n) {
       FreqDisp[n]->Text = WholeText(Settings.CarrierFreq[n]);
       FreqScrollBar[n]->Position = TruncToInt(Settings.CarrierFreq[n]);
       FreqScrollBarChange(n);
     }
-    for (int n = 0; n < unit.Channels; ++n)
+    for (int n = 0; n < source->Channels; ++n)
       SamplerateMemo[n]->Text = WholeText(Settings.SampleRate);
     Chan1SRScrollBar->Position = Settings.SampleRateIndex;
     Chan1SRScrollBarChange(Chan1SRScrollBar);
