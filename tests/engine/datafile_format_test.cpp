@@ -51,6 +51,46 @@ TEST(DataFileFormat, DualChannelBlockHasFloatRowThenTruncatedIntegerRow) {
   EXPECT_EQ(ch2[15], -3.0f);
 }
 
+// Which source types record, which play and with how many rows, and what
+// Load Data names, for every type and the codes around them.
+TEST(DataFileFormat, SourceTypesDecideRowsRecordingAndTheMismatchText) {
+  const auto dir = ScratchFolder();
+  const std::string path = (dir / "typed.vlm").string();
+  for (std::int32_t type : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 91, 92, 93}) {
+    SCOPED_TRACE(type);
+    int rows = 0;
+    if (type == 1 || type == 2 || type == 92) rows = 1;
+    if (type == 3 || type == 4) rows = 2;
+    if (type >= 5 && type <= 7) rows = 4;
+    if (type == 8 || type == 9 || type == 11 || type == 12) rows = 8;
+    EXPECT_EQ(DataFileRowCount(type), rows);
+
+    FakeDataFileView view;
+    Settings.SourceType = type;
+    EXPECT_EQ(BeginSaveData(view), type >= 1 && type <= 9);
+    EXPECT_EQ(view.Boxes.empty(), type >= 1 && type <= 9);
+
+    // A file of this type loaded while another source is selected.
+    Settings.SourceType = type == 1 ? 2 : 1;
+    {
+      EegDataFileWriter writer;
+      ASSERT_TRUE(writer.Create(path));
+      ASSERT_TRUE(writer.WriteHeader({type, 16}));
+    }
+    view.Boxes.clear();
+    BeginLoadData();
+    OpenPlayFile(view, path);
+    ASSERT_EQ(view.Boxes.size(), 1u);
+    const bool named = (type >= 1 && type <= 9) || type == 92;
+    EXPECT_EQ(view.Boxes[0].Text.rfind("Source type must be ", 0) == 0, named)
+        << view.Boxes[0].Text;
+    if (!named) {
+      EXPECT_EQ(view.Boxes[0].Text, kUnnamedSourceTypeMismatch);
+    }
+    EXPECT_EQ(DataFiles.PlayFileOpen, 0);
+  }
+}
+
 TEST(DataFileFormat, RoundTripsEveryRowCountAndBlockSize) {
   const auto dir = ScratchFolder();
   std::mt19937 random(7);
