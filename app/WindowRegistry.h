@@ -1,8 +1,9 @@
-// The program's windows: one row per window, in the order the program creates
-// them. Start-up creation, the canvas's Properties and Delete, the run's
-// window and feed questions, layout capture and restore, and the refresh
-// after Load and New all read these rows; a new window is one row here plus
-// its class.
+// The program's windows: one row per window of the window list
+// (model/WindowList.h), in the order the program creates them. Start-up
+// creation, the canvas's Properties and Delete, the run's window and feed
+// questions, layout capture and restore, and the refresh after Load and New
+// all read these rows; a new window is its class, its layout resource and
+// one line of the window list, plus its feed here when a run feeds it.
 #pragma once
 
 #include <cstdint>
