@@ -40,130 +40,131 @@ namespace {
 
 constexpr SourceTypeRange kEverySource{INT32_MIN, INT32_MAX};
 
-// A row for the window held in Global: created by its own type, refreshed
-// through its RefreshSettings when it has one.
+// The window held in Global; its address also names the window in the
+// refresh and feed lists below.
 template <auto& Global>
-WindowRow Window(const char* name, int layoutIndex) {
-  WindowRow row;
-  row.Global = name;
-  row.Form = []() -> TForm* { return Global; };
-  row.Create = [] { Application->CreateForm(Global); };
-  if constexpr (requires { Global->RefreshSettings(); }) {
-    row.Refresh = [] { Global->RefreshSettings(); };
-    row.RefreshFor = kEverySource;
-  }
-  row.LayoutIndex = layoutIndex;
-  return row;
+TForm* GlobalForm() {
+  return Global;
 }
 
-WindowRow With(WindowRow row, BlockWindow properties) {
-  row.Properties = properties;
-  return row;
-}
+using FormAccessor = TForm* (*)();
+
+// The source types a window re-reads the store for, where not every type.
+struct RefreshRange {
+  FormAccessor Form;
+  SourceTypeRange For;
+};
 
 // A source settings window: refreshed only for the source types whose rows
-// name it.
-WindowRow RefreshedForItsSourceTypes(WindowRow row) {
-  const SourceTypeSpan types = SourceTypesRefreshing(row.Properties);
-  row.RefreshFor = {types.First, types.Last};
-  return row;
+// in the source-type table name it.
+template <auto& Global>
+constexpr RefreshRange RefreshedForItsSourceTypes(BlockWindow window) {
+  const SourceTypeSpan types = SourceTypesRefreshing(window);
+  return {&GlobalForm<Global>, {types.First, types.Last}};
 }
 
-WindowRow Fed(WindowRow row, int order, const char* operation, FeedGuard guard,
-              std::uint8_t (*runSwitch)(), FeedMode mode, FeedOperation run = nullptr) {
-  row.Feed = {order, operation, guard, runSwitch, mode, run};
-  return row;
+constexpr RefreshRange kRefreshRanges[] = {
+    RefreshedForItsSourceTypes<MuxSourceForm>(BlockWindow::MuxSourceForm),
+    RefreshedForItsSourceTypes<SourceForm>(BlockWindow::SourceForm),
+    RefreshedForItsSourceTypes<TestGenForm>(BlockWindow::TestGenForm),
+};
+
+// The feed a window takes every turn of a run.
+struct FeedEntry {
+  FormAccessor Form;
+  WindowFeed Feed;
+};
+
+template <auto& Global>
+constexpr FeedEntry Fed(const char* operation, FeedGuard guard, std::uint8_t (*runSwitch)(),
+                        FeedMode mode, FeedOperation run) {
+  return {&GlobalForm<Global>, {0, operation, guard, runSwitch, mode, run}};
 }
 
 using G = FeedGuard;
 using M = FeedMode;
 
-// A window named by its global, at the layout entry of the same name.
-#define VARELIUM_WINDOW(global) Window<global>(#global, LayoutIndex::global)
-// A window that Properties opens, under the same name in BlockWindow.
-#define VARELIUM_BLOCK_WINDOW(global) With(VARELIUM_WINDOW(global), BlockWindow::global)
-
-const std::vector<WindowRow>& Rows() {
-  // clang-format off
-  static const std::vector<WindowRow> rows = {
-    VARELIUM_WINDOW(VareliumForm),
-    VARELIUM_BLOCK_WINDOW(AvgForm),
-    VARELIUM_WINDOW(BallForm),
-    Fed(VARELIUM_BLOCK_WINDOW(BarsForm1), 8, "TBarsForm1::UpdateBars", G::WindowVisible, nullptr, M::None,
+// The run's feeds, in the order every turn makes them.
+// clang-format off
+constexpr FeedEntry kFeeds[] = {
+    Fed<TimeLineForm1>("TTimeLineForm1::DrawScope", G::OnCanvas, [] { return Settings.Scope[1].Run; }, M::One,
+        [](const FeedCall& c) { TimeLineForm1->FeedScope(c.Inputs, c.Mode, c.BlockSize); }),
+    Fed<TimeLineForm2>("TTimeLineForm2::DrawScope", G::OnCanvas, [] { return Settings.Scope[2].Run; }, M::One,
+        [](const FeedCall& c) { TimeLineForm2->FeedScope(c.Inputs, c.Mode, c.BlockSize); }),
+    Fed<SpectrumForm1>("TSpectrumForm1::DrawSpectrum", G::WindowVisible, [] { return Settings.FFT[1].Run; }, M::Modulation,
+        [](const FeedCall& c) { SpectrumForm1->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<SpectrumForm2>("TSpectrumForm2::DrawSpectrum", G::WindowVisible, [] { return Settings.FFT[2].Run; }, M::Modulation,
+        [](const FeedCall& c) { SpectrumForm2->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<SpectrumForm3>("TSpectrumForm3::DrawSpectrum", G::WindowVisible, [] { return Settings.FFT[3].Run; }, M::Modulation,
+        [](const FeedCall& c) { SpectrumForm3->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<SpectrumForm4>("TSpectrumForm4::DrawSpectrum", G::WindowVisible, [] { return Settings.FFT[4].Run; }, M::Modulation,
+        [](const FeedCall& c) { SpectrumForm4->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<GraphForm>("TGraphForm::DrawChart", G::WindowVisible, [] { return Settings.ChartRun; }, M::Modulation,
+        [](const FeedCall& c) { GraphForm->DrawChart(c.Inputs, c.Mode, c.BlockSize); }),
+    Fed<BarsForm1>("TBarsForm1::UpdateBars", G::WindowVisible, nullptr, M::None,
         [](const FeedCall& c) { BarsForm1->UpdateBars(c.Inputs, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(BarsForm2), 9, "TBarsForm2::UpdateBars", G::WindowVisible, nullptr, M::None,
+    Fed<BarsForm2>("TBarsForm2::UpdateBars", G::WindowVisible, nullptr, M::None,
         [](const FeedCall& c) { BarsForm2->UpdateBars(c.Inputs, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(BarsForm3), 10, "TBarsForm3::UpdateBars", G::WindowVisible, nullptr, M::None,
+    Fed<BarsForm3>("TBarsForm3::UpdateBars", G::WindowVisible, nullptr, M::None,
         [](const FeedCall& c) { BarsForm3->UpdateBars(c.Inputs, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(BarsForm4), 11, "TBarsForm4::UpdateBars", G::WindowVisible, nullptr, M::None,
+    Fed<BarsForm4>("TBarsForm4::UpdateBars", G::WindowVisible, nullptr, M::None,
         [](const FeedCall& c) { BarsForm4->UpdateBars(c.Inputs, c.BlockSize); }),
-    VARELIUM_BLOCK_WINDOW(BPForm),
-    VARELIUM_BLOCK_WINDOW(CompareForm),
-    VARELIUM_WINDOW(DesignForm),
-    Fed(VARELIUM_BLOCK_WINDOW(EEGCursorForm), 19, "TEEGCursorForm::ProcessBlock", G::WindowVisible, nullptr, M::Modulation,
+    Fed<WaterfallForm1>("TWaterfallForm1::DrawWaterfall", G::WindowVisible, [] { return Settings.Waterfall[1].Run; }, M::Modulation,
+        [](const FeedCall& c) { WaterfallForm1->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<WaterfallForm2>("TWaterfallForm2::DrawWaterfall", G::WindowVisible, [] { return Settings.Waterfall[2].Run; }, M::Modulation,
+        [](const FeedCall& c) { WaterfallForm2->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<WaterfallForm3>("TWaterfallForm3::DrawWaterfall", G::WindowVisible, [] { return Settings.Waterfall[3].Run; }, M::Modulation,
+        [](const FeedCall& c) { WaterfallForm3->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<WaterfallForm4>("TWaterfallForm4::DrawWaterfall", G::WindowVisible, [] { return Settings.Waterfall[4].Run; }, M::Modulation,
+        [](const FeedCall& c) { WaterfallForm4->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<FreqCntrForm1>("RunFreqCntrBlock", G::OnCanvas, nullptr, M::None,
+        [](const FeedCall&) { RunFreqCntrBlock(1); }),
+    Fed<FreqCntrForm2>("RunFreqCntrBlock", G::OnCanvas, nullptr, M::None,
+        [](const FeedCall&) { RunFreqCntrBlock(2); }),
+    Fed<EyeCursorForm>("TEyeCursorForm::ProcessBlock", G::WindowVisible, [] { return Settings.EyeCursorRun; }, M::Modulation,
+        [](const FeedCall& c) { EyeCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
+    Fed<EEGCursorForm>("TEEGCursorForm::ProcessBlock", G::WindowVisible, nullptr, M::Modulation,
         [](const FeedCall& c) {
           EEGCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Inputs[2], c.Inputs[3], c.Mode, c.BlockSize);
         }),
-    VARELIUM_BLOCK_WINDOW(EMGSourceForm),
-    Fed(VARELIUM_BLOCK_WINDOW(EyeCursorForm), 18, "TEyeCursorForm::ProcessBlock", G::WindowVisible,
-        [] { return Settings.EyeCursorRun; }, M::Modulation,
-        [](const FeedCall& c) { EyeCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(FreqCntrForm1), 16, "RunFreqCntrBlock", G::OnCanvas, nullptr, M::None,
-        [](const FeedCall&) { RunFreqCntrBlock(1); }),
-    Fed(VARELIUM_BLOCK_WINDOW(FreqCntrForm2), 17, "RunFreqCntrBlock", G::OnCanvas, nullptr, M::None,
-        [](const FeedCall&) { RunFreqCntrBlock(2); }),
-    Fed(VARELIUM_BLOCK_WINDOW(GraphForm), 7, "TGraphForm::DrawChart", G::WindowVisible,
-        [] { return Settings.ChartRun; }, M::Modulation,
-        [](const FeedCall& c) { GraphForm->DrawChart(c.Inputs, c.Mode, c.BlockSize); }),
-    VARELIUM_BLOCK_WINDOW(LPForm),
-    VARELIUM_BLOCK_WINDOW(MidiForm),
-    RefreshedForItsSourceTypes(VARELIUM_BLOCK_WINDOW(MuxSourceForm)),
-    VARELIUM_BLOCK_WINDOW(NeuroServerForm),
-    VARELIUM_BLOCK_WINDOW(RewardForm),
-    Fed(VARELIUM_BLOCK_WINDOW(SpectrumForm1), 3, "TSpectrumForm1::DrawSpectrum", G::WindowVisible,
-        [] { return Settings.FFT[1].Run; }, M::Modulation,
-        [](const FeedCall& c) { SpectrumForm1->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(SpectrumForm2), 4, "TSpectrumForm2::DrawSpectrum", G::WindowVisible,
-        [] { return Settings.FFT[2].Run; }, M::Modulation,
-        [](const FeedCall& c) { SpectrumForm2->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(SpectrumForm3), 5, "TSpectrumForm3::DrawSpectrum", G::WindowVisible,
-        [] { return Settings.FFT[3].Run; }, M::Modulation,
-        [](const FeedCall& c) { SpectrumForm3->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(SpectrumForm4), 6, "TSpectrumForm4::DrawSpectrum", G::WindowVisible,
-        [] { return Settings.FFT[4].Run; }, M::Modulation,
-        [](const FeedCall& c) { SpectrumForm4->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    VARELIUM_BLOCK_WINDOW(SuppressForm),
-    VARELIUM_BLOCK_WINDOW(SoundForm),
-    RefreshedForItsSourceTypes(VARELIUM_BLOCK_WINDOW(SourceForm)),
-    RefreshedForItsSourceTypes(VARELIUM_BLOCK_WINDOW(TestGenForm)),
-    Fed(VARELIUM_BLOCK_WINDOW(TimeLineForm1), 1, "TTimeLineForm1::DrawScope", G::OnCanvas,
-        [] { return Settings.Scope[1].Run; }, M::One,
-        [](const FeedCall& c) { TimeLineForm1->FeedScope(c.Inputs, c.Mode, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(TimeLineForm2), 2, "TTimeLineForm2::DrawScope", G::OnCanvas,
-        [] { return Settings.Scope[2].Run; }, M::One,
-        [](const FeedCall& c) { TimeLineForm2->FeedScope(c.Inputs, c.Mode, c.BlockSize); }),
-    VARELIUM_WINDOW(VocabularyForm),
-    Fed(VARELIUM_BLOCK_WINDOW(VoiceCursorForm), 20, "TVoiceCursorForm::ProcessBlock", G::WindowVisible, nullptr, M::None,
+    Fed<VoiceCursorForm>("TVoiceCursorForm::ProcessBlock", G::WindowVisible, nullptr, M::None,
         [](const FeedCall& c) { VoiceCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(WaterfallForm1), 12, "TWaterfallForm1::DrawWaterfall", G::WindowVisible,
-        [] { return Settings.Waterfall[1].Run; }, M::Modulation,
-        [](const FeedCall& c) { WaterfallForm1->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(WaterfallForm2), 13, "TWaterfallForm2::DrawWaterfall", G::WindowVisible,
-        [] { return Settings.Waterfall[2].Run; }, M::Modulation,
-        [](const FeedCall& c) { WaterfallForm2->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(WaterfallForm3), 14, "TWaterfallForm3::DrawWaterfall", G::WindowVisible,
-        [] { return Settings.Waterfall[3].Run; }, M::Modulation,
-        [](const FeedCall& c) { WaterfallForm3->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed(VARELIUM_BLOCK_WINDOW(WaterfallForm4), 15, "TWaterfallForm4::DrawWaterfall", G::WindowVisible,
-        [] { return Settings.Waterfall[4].Run; }, M::Modulation,
-        [](const FeedCall& c) { WaterfallForm4->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-  };
-  // clang-format on
-  return rows;
+};
+// clang-format on
+
+// A row for the window held in Global: created by its own type, refreshed
+// through its RefreshSettings when it has one, with its feed when it takes one.
+template <auto& Global>
+WindowRow Window(const char* name, int layoutIndex, BlockWindow properties = BlockWindow::None) {
+  WindowRow row;
+  row.Global = name;
+  row.Form = &GlobalForm<Global>;
+  row.Create = [] { Application->CreateForm(Global); };
+  if constexpr (requires { Global->RefreshSettings(); }) {
+    row.Refresh = [] { Global->RefreshSettings(); };
+    row.RefreshFor = kEverySource;
+    for (const RefreshRange& range : kRefreshRanges)
+      if (range.Form == row.Form) row.RefreshFor = range.For;
+  }
+  row.LayoutIndex = layoutIndex;
+  row.Properties = properties;
+  for (int i = 0; i < static_cast<int>(std::size(kFeeds)); ++i) {
+    if (kFeeds[i].Form != row.Form) continue;
+    row.Feed = kFeeds[i].Feed;
+    row.Feed.Order = i + 1;
+  }
+  return row;
 }
 
-#undef VARELIUM_BLOCK_WINDOW
-#undef VARELIUM_WINDOW
+const std::vector<WindowRow>& Rows() {
+  static const std::vector<WindowRow> rows = {
+#define VARELIUM_WINDOW_ROW(window, layoutIndex, kept, restoreStep, opened) \
+  Window<window>(#window, LayoutIndex::window VARELIUM_IF_OPENED_##opened(, BlockWindow::window)),
+      VARELIUM_WINDOWS(VARELIUM_WINDOW_ROW)
+#undef VARELIUM_WINDOW_ROW
+  };
+  return rows;
+}
 
 TForm* FormOf(const WindowRow* row) { return row != nullptr ? row->Form() : nullptr; }
 

@@ -1,8 +1,10 @@
-// The program's windows: one row per window, in the order the program creates
-// them. Start-up creation, the canvas's Properties and Delete, the run's
-// window and feed questions, layout capture and restore, and the refresh
-// after Load and New all read these rows; a new window is one row here plus
-// its class.
+// The program's windows: one row per window of the window list
+// (model/WindowList.h), in the order the program creates them. Start-up
+// creation, the canvas's Properties and Delete, the run's window and feed
+// questions, layout capture and restore, and the refresh after Load and New
+// all read these rows; a new window is its class, its layout resource and
+// one line of the window list, plus its feed in WindowRegistry.cpp when a
+// run feeds it.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,7 @@ struct SourceTypeRange {
 
 // The feed a window takes every turn of a run.
 struct WindowFeed {
-  int Order = 0;               // place among the run's feeds, 1 first; 0 when none
+  int Order = 0;               // place in the feed list, 1 first; 0 when none
   const char* Operation = "";  // e.g. "TSpectrumForm1::DrawSpectrum"
   FeedGuard Guard = FeedGuard::WindowVisible;
   std::uint8_t (*RunSwitch)() = nullptr;  // fed only while it reads 1

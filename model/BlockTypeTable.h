@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/BlockIds.h"
+#include "model/WindowList.h"
 
 // Colour in the platform's TColor layout, 0x00BBGGRR.
 using ColourValue = std::uint32_t;
@@ -20,42 +21,15 @@ enum class BlockFamily : std::uint8_t {
   Sink,        // inputs only
 };
 
-// The window that the canvas's Properties command opens for a block.
+// The window that the canvas's Properties command opens for a block, one
+// enumerator for each window of the window list that a block opens, in the
+// list's order; the values live only in memory, never in a file.
 enum class BlockWindow : std::uint8_t {
   None,
-  SourceForm,
-  MuxSourceForm,
-  TestGenForm,
-  EMGSourceForm,
-  LPForm,
-  BPForm,
-  RewardForm,
-  SuppressForm,
-  AvgForm,
-  CompareForm,
-  SpectrumForm1,
-  SpectrumForm2,
-  SpectrumForm3,
-  SpectrumForm4,
-  TimeLineForm1,
-  TimeLineForm2,
-  WaterfallForm1,
-  WaterfallForm2,
-  WaterfallForm3,
-  WaterfallForm4,
-  BarsForm1,
-  BarsForm2,
-  BarsForm3,
-  BarsForm4,
-  MidiForm,
-  SoundForm,
-  EyeCursorForm,
-  EEGCursorForm,
-  GraphForm,
-  FreqCntrForm1,
-  FreqCntrForm2,
-  NeuroServerForm,
-  VoiceCursorForm,
+#define VARELIUM_BLOCK_WINDOW(window, layoutIndex, kept, restoreStep, opened) \
+  VARELIUM_IF_OPENED_##opened(window, )
+  VARELIUM_WINDOWS(VARELIUM_BLOCK_WINDOW)
+#undef VARELIUM_BLOCK_WINDOW
 };
 
 // The item of the main window's "Insert" menu that places a block.

@@ -5,9 +5,12 @@
 // 130..149 unused but stored.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "model/BlockIds.h"
+#include "model/WindowList.h"
 
 inline constexpr int kLayoutEntryCount = 150;
 
@@ -23,46 +26,15 @@ struct LayoutTables {
 extern LayoutTables Layout;
 
 namespace LayoutIndex {
-inline constexpr int BallForm = 90;
-inline constexpr int BarsForm1 = 91;
-inline constexpr int BarsForm2 = 92;
-inline constexpr int BarsForm3 = 93;
-inline constexpr int BarsForm4 = 94;
-inline constexpr int BPForm = 95;
-inline constexpr int CompareForm = 96;
-inline constexpr int DesignForm = 97;
-inline constexpr int EEGCursorForm = 98;
-inline constexpr int EyeCursorForm = 99;
-inline constexpr int FreqCntrForm1 = 100;
-inline constexpr int FreqCntrForm2 = 101;
-inline constexpr int GraphForm = 102;
-inline constexpr int LPForm = 103;
-inline constexpr int MidiForm = 104;
-inline constexpr int MuxSourceForm = 105;
-inline constexpr int VareliumForm = 106;
-inline constexpr int RewardForm = 107;
-inline constexpr int SoundForm = 108;
-inline constexpr int SourceForm = 109;
-inline constexpr int SpectrumForm1 = 110;
-inline constexpr int SpectrumForm2 = 111;
-inline constexpr int SpectrumForm3 = 112;
-inline constexpr int SpectrumForm4 = 113;
-inline constexpr int SuppressForm = 114;
-inline constexpr int TestGenForm = 115;
-inline constexpr int TimeLineForm1 = 116;
-inline constexpr int TimeLineForm2 = 117;
-inline constexpr int WaterfallForm1 = 118;
-inline constexpr int WaterfallForm2 = 119;
-inline constexpr int WaterfallForm3 = 120;
-inline constexpr int WaterfallForm4 = 121;
-inline constexpr int AvgForm = 122;
-inline constexpr int NeuroServerForm = 123;
+// One constant per window of the window list.
+#define VARELIUM_LAYOUT_INDEX(window, layoutIndex, kept, restoreStep, opened) \
+  inline constexpr int window = layoutIndex;
+VARELIUM_WINDOWS(VARELIUM_LAYOUT_INDEX)
+#undef VARELIUM_LAYOUT_INDEX
+// The bodies of blocks 90, 91 and 92.
 inline constexpr int NeuroServerBlock = 124;
-inline constexpr int VoiceCursorForm = 125;
 inline constexpr int VoiceCursorBlock = 126;
-inline constexpr int VocabularyForm = 127;
 inline constexpr int EMGBlock = 128;
-inline constexpr int EMGSourceForm = 129;
 }  // namespace LayoutIndex
 
 // Layout entry of a block's body: its BlockId for 1..89, 124, 126 and 128
@@ -96,14 +68,60 @@ struct LayoutWindowEntry {
   LayoutKept Kept;
 };
 
+// A window of the window list as the layout passes see it, in list order.
+struct ListedLayoutWindow {
+  int Index;  // LayoutIndex
+  LayoutKept Kept;
+  int RestoreStep;  // 1 first
+};
+
+inline constexpr ListedLayoutWindow kListedLayoutWindows[] = {
+#define VARELIUM_LISTED_WINDOW(window, layoutIndex, kept, restoreStep, opened) \
+  {layoutIndex, LayoutKept::kept, restoreStep},
+    VARELIUM_WINDOWS(VARELIUM_LISTED_WINDOW)
+#undef VARELIUM_LISTED_WINDOW
+};
+
+inline constexpr int kLayoutWindowCount = static_cast<int>(std::size(kListedLayoutWindows));
+
+// After every window the restore pass restores the canvas window once more.
+inline constexpr int kLayoutRestoredAgainLast = LayoutIndex::DesignForm;
+inline constexpr int kLayoutRestoreStepCount = kLayoutWindowCount + 1;
+
+namespace layout_list {
+
+constexpr std::array<LayoutWindowEntry, kLayoutWindowCount> InIndexOrder() {
+  std::array<LayoutWindowEntry, kLayoutWindowCount> entries{};
+  int next = 0;
+  for (int index = 0; index < kLayoutEntryCount; ++index) {
+    for (const ListedLayoutWindow& window : kListedLayoutWindows) {
+      if (window.Index == index && next < kLayoutWindowCount)
+        entries[next++] = {index, window.Kept};
+    }
+  }
+  return entries;
+}
+
+constexpr std::array<int, kLayoutRestoreStepCount> InRestoreOrder() {
+  std::array<int, kLayoutRestoreStepCount> order{};
+  for (const ListedLayoutWindow& window : kListedLayoutWindows) {
+    if (window.RestoreStep >= 1 && window.RestoreStep <= kLayoutWindowCount)
+      order[window.RestoreStep - 1] = window.Index;
+  }
+  order.back() = kLayoutRestoredAgainLast;
+  return order;
+}
+
+}  // namespace layout_list
+
 // Every window once, in LayoutIndex order (what CaptureLayout visits).
-inline constexpr int kLayoutWindowCount = 37;
-extern const LayoutWindowEntry kLayoutWindows[kLayoutWindowCount];
+inline constexpr std::array<LayoutWindowEntry, kLayoutWindowCount> kLayoutWindows =
+    layout_list::InIndexOrder();
 
 // The window pass of RestoreLayout in its order, as LayoutIndex values;
 // DesignForm stands at place 8 and again at the end.
-inline constexpr int kLayoutRestoreStepCount = 38;
-extern const int kLayoutRestoreOrder[kLayoutRestoreStepCount];
+inline constexpr std::array<int, kLayoutRestoreStepCount> kLayoutRestoreOrder =
+    layout_list::InRestoreOrder();
 
 // The window entry of a LayoutIndex, or nullptr when the index is no window's.
 const LayoutWindowEntry* LayoutWindowAt(int index);

@@ -43,9 +43,10 @@ class RecordingBlockHost : public BlockCommandHost {
 
   // One plain window per window a block can open, counting its shows.
   void MakeWindows() {
-    for (int w = 1; w <= static_cast<int>(BlockWindow::VoiceCursorForm); ++w) {
+    for (const BlockType& row : BlockTypeTable()) {
+      const BlockWindow window = row.SettingsWindow;
+      if (window == BlockWindow::None || windows.count(window) != 0) continue;
       auto form = std::make_unique<TForm>(nullptr);
-      const BlockWindow window = static_cast<BlockWindow>(w);
       form->OnShow = [this, window](TObject*) { ++shows[window]; };
       windows[window] = std::move(form);
     }

@@ -130,8 +130,7 @@ TEST_F(LayoutTest, WindowsOpenInTheRestoreOrder) {
   }
   RestoreLayoutTables(*form, lookup);
   // The design window stands twice in the order but opens once.
-  const std::vector<int> expected(kLayoutRestoreOrder,
-                                  kLayoutRestoreOrder + kLayoutRestoreStepCount - 1);
+  const std::vector<int> expected(kLayoutRestoreOrder.begin(), kLayoutRestoreOrder.end() - 1);
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(expected.front(), LayoutIndex::BallForm);
   EXPECT_EQ(expected[9], LayoutIndex::EMGSourceForm);
