@@ -10,8 +10,6 @@
 
 #include "model/BlockIds.h"
 
-class RunHost;
-
 // What makes a feed run besides its run switch.
 enum class FeedGuard : std::uint8_t {
   OnCanvas,       // the block's body shape is on the design canvas
@@ -56,6 +54,8 @@ inline constexpr int kMaxFeeds = 32;
 
 // Replaces the installed rows by these, in this order (at most kMaxFeeds,
 // rows naming no block left out); every row's operation becomes its own again.
+// Installing the program windows (engine/ProgramWindows.h) installs their
+// rows through this.
 void InstallFeeds(std::span<const FeedRow> rows);
 int InstalledFeedCount();
 // The installed row at index; index must be below InstalledFeedCount().
@@ -72,4 +72,4 @@ void ResetFeedOperations();
 
 // Runs the feeds in order. Each row's guard, run switch, block size and input
 // buffers are read when the row comes up, since a feed may pump messages.
-void RunFeeds(RunHost& host);
+void RunFeeds();
