@@ -1,8 +1,8 @@
 // The feeds of the display, frequency counter and cursor windows that every
-// turn makes after the processing levels. The program installs its rows (from
-// its window registry) in the order they run; each row names its block, its
-// guard, its run switch and its further argument, and its inputs are the
-// block's input pins in pin order.
+// turn makes after the processing levels. The installed program windows bring
+// their rows (the main window's come from its window registry) in the order
+// they run; each row names its block, its guard, its run switch and its
+// further argument, and its inputs are the block's input pins in pin order.
 #pragma once
 
 #include <cstdint>
