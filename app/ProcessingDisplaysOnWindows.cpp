@@ -1,7 +1,6 @@
 #include "app/ProcessingDisplaysOnWindows.h"
 
 #include "displays/FreqCntrForm.h"
-#include "engine/ProcessingDisplays.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/GateMeterView.h"
 #include "settings/RewardForm.h"
@@ -47,4 +46,4 @@ WindowDisplays Displays;
 
 }  // namespace
 
-void InstallProcessingDisplays() { SetProcessingDisplays(&Displays); }
+ProcessingDisplays& ProcessingDisplaysOnWindows() { return Displays; }

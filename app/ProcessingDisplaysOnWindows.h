@@ -3,5 +3,8 @@
 // frequency counter windows.
 #pragma once
 
-// Installs them for the run; the windows must exist.
-void InstallProcessingDisplays();
+#include "engine/ProcessingDisplays.h"
+
+// The main window reports them through these; a window not created yet
+// shows nothing.
+ProcessingDisplays& ProcessingDisplaysOnWindows();

@@ -1,6 +1,5 @@
 #include "app/ProgramStart.h"
 
-#include "app/ProcessingDisplaysOnWindows.h"
 #include "app/WindowRegistry.h"
 #include "platform/components/ComponentClasses.h"
 #include "platform/shell/clock.h"
@@ -26,11 +25,7 @@ void InitializeProgram() {
   RegisterFormResources();
 }
 
-void CreateProgramWindows() {
-  CreateRegisteredWindows();
-  InstallRegisteredFeeds();
-  InstallProcessingDisplays();
-}
+void CreateProgramWindows() { CreateRegisteredWindows(); }
 
 int RunProgram() {
   try {

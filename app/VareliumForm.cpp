@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "app/ProcessingDisplaysOnWindows.h"
 #include "app/WindowRegistry.h"
 #include "design/DesignForm.h"
 #include "dsp/FastAtan2.h"
@@ -19,7 +20,6 @@
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
 #include "engine/SoundDevices.h"
-#include "engine/SyncLed.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbCounters.h"
 #include "platform/components/AbSwitches.h"
@@ -41,11 +41,11 @@ TVareliumForm::TVareliumForm(TComponent* Owner) : TForm(Owner) {
   SetStartValuesTVareliumForm();
   SetNetworkComponentStartValues();
   BindNetworkComponents();
-  InstallSyncLedView(this);
+  // From here the engine reports to this window and the registered windows.
+  InstallProgramWindows(this);
 }
 
 TVareliumForm::~TVareliumForm() {
-  InstallSyncLedView(nullptr);
   // The destruction handler runs here, while the window's members still
   // exist, and not again from the base class.
   if (OnDestroy) {
@@ -53,6 +53,7 @@ TVareliumForm::~TVareliumForm() {
     OnDestroy = nullptr;
     FireEvent(handler, this);
   }
+  if (&InstalledWindows() == this) InstallProgramWindows(nullptr);
 }
 
 void TVareliumForm::BindHandlers() {
@@ -159,8 +160,6 @@ void TVareliumForm::FormCreate(TObject* Sender) {
   // The capture buffers live from here to the window's destruction. The wire
   // objects are the terminal table's own (see design/TerminalTable.h).
   AllocateWaveInBuffers();
-  // The source stages report the end of a played file through the window.
-  DataFileView = this;
 }
 
 void TVareliumForm::FormShow(TObject* Sender) {
@@ -226,7 +225,7 @@ void TVareliumForm::StartTimerTimer(TObject* Sender) {
 void TVareliumForm::Exit1Click(TObject* Sender) { Close(); }
 
 void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
-  StopRunForClose(*this);
+  StopRunForClose();
   Sleep(250);
   if (NMUDP1.Active) NMUDP1.Active = false;
   CloseDataFiles();
@@ -251,9 +250,7 @@ void TVareliumForm::FormDestroy(TObject* Sender) {
   TcpClient1.Disconnect();
   TCP_Server.Close();
   NetworkLinks.Udp = nullptr;
-  NetworkLinks.MainWindow = nullptr;
   ReleaseRunAtDestroy();
-  if (DataFileView == this) DataFileView = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -312,6 +309,20 @@ bool TVareliumForm::BlockWindowVisible(BlockId block) {
 }
 
 bool TVareliumForm::UdpPortActive() { return NMUDP1.Active; }
+
+bool TVareliumForm::GateWindowVisible(GateWindow window) {
+  return ProcessingDisplaysOnWindows().GateWindowVisible(window);
+}
+
+void TVareliumForm::ShowGateMeter(GateMeter meter, const MeterReading& reading) {
+  ProcessingDisplaysOnWindows().ShowGateMeter(meter, reading);
+}
+
+void TVareliumForm::ShowFrequency(int counter, const char* text) {
+  ProcessingDisplaysOnWindows().ShowFrequency(counter, text);
+}
+
+std::span<const FeedRow> TVareliumForm::FeedRows() { return RegisteredFeedRows(); }
 
 // ---------------------------------------------------------------------------
 // The Insert menu: every item's handler forwards to InsertBlock with its

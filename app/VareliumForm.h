@@ -2,9 +2,10 @@
 // Session, Help), the RUN / STOP / CLR MSGS buttons with the status list, the
 // session clock, the data-file buttons and the status LEDs. It brings the
 // program up (constructor, creation, first show, the one-shot start-up load)
-// and down (close, destruction), and it is the host of the run: the engine's
-// run loop reaches the status list, the time-out timer and the LEDs through
-// it.
+// and down (close, destruction), and it is the engine's view of the program's
+// windows: it installs itself as them at construction, and the run, the
+// processing steps, the data-file panel and the LEDs reach the windows
+// through it.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,7 @@
 
 #include "app/InsertCommands.h"
 #include "app/NetworkPorts.h"
-#include "engine/DataFilePanel.h"
-#include "engine/RunHost.h"
-#include "engine/SyncLed.h"
+#include "engine/ProgramWindows.h"
 #include "model/BlockIds.h"
 #include "platform/vcl/Forms.h"
 
@@ -35,7 +34,7 @@ class TTimer;
 // The status list keeps this many of the latest lines.
 inline constexpr int kStatusLinesKept = 1000;
 
-class TVareliumForm : public TForm, public RunHost, public SyncLedView, public DataFilePanelView {
+class TVareliumForm : public TForm, public ProgramWindows {
  public:
   explicit TVareliumForm(TComponent* Owner);
   ~TVareliumForm() override;
@@ -197,6 +196,15 @@ class TVareliumForm : public TForm, public RunHost, public SyncLedView, public D
   void ShowDataFileMode(DataFileMode mode) override;
   void SetDataFileCounting(bool counting) override;
   void ZeroDataFileCounter() override;
+
+  // --- ProcessingDisplays: the Reward and Suppress meters and the frequency
+  // counters' read-outs, on their own windows.
+  bool GateWindowVisible(GateWindow window) override;
+  void ShowGateMeter(GateMeter meter, const MeterReading& reading) override;
+  void ShowFrequency(int counter, const char* text) override;
+
+  // --- The feeds of the registered windows.
+  std::span<const FeedRow> FeedRows() override;
 
  private:
   void BindHandlers();

@@ -22,17 +22,17 @@
 // The run.
 // ---------------------------------------------------------------------------
 
-void TVareliumForm::StartBtnClick(TObject* Sender) { StartRun(*this); }
+void TVareliumForm::StartBtnClick(TObject* Sender) { StartRun(); }
 
-void TVareliumForm::StopBtnClick(TObject* Sender) { StopRun(*this); }
+void TVareliumForm::StopBtnClick(TObject* Sender) { StopRun(); }
 
 void TVareliumForm::ClrMsgBtnClick(TObject* Sender) { MsgList->Items->Clear(); }
 
-void TVareliumForm::Run1Click(TObject* Sender) { StartRun(*this); }
+void TVareliumForm::Run1Click(TObject* Sender) { StartRun(); }
 
-void TVareliumForm::Stop1Click(TObject* Sender) { StopRun(*this); }
+void TVareliumForm::Stop1Click(TObject* Sender) { StopRun(); }
 
-void TVareliumForm::TimeOutTimerTimer(TObject* Sender) { CaptureWaitTimedOut(*this); }
+void TVareliumForm::TimeOutTimerTimer(TObject* Sender) { CaptureWaitTimedOut(); }
 
 // ---------------------------------------------------------------------------
 // "Design" > "Show Design".

@@ -11,24 +11,24 @@
 #include "platform/vcl/StdCtrls.h"
 
 void TVareliumForm::SaveData1Click(TObject* Sender) {
-  if (!BeginSaveData(*this)) return;
+  if (!BeginSaveData()) return;
   if (!SaveDataDialog->Execute()) return;
-  OpenRecordFile(*this, platform::hostPath(SaveDataDialog->FileName));
+  OpenRecordFile(platform::hostPath(SaveDataDialog->FileName));
 }
 
 void TVareliumForm::LoadDataClick(TObject* Sender) {
   BeginLoadData();
   if (!OpenDataDialog->Execute()) return;
-  OpenPlayFile(*this, platform::hostPath(OpenDataDialog->FileName));
+  OpenPlayFile(platform::hostPath(OpenDataDialog->FileName));
 }
 
-void TVareliumForm::RecordBtnClick(TObject* Sender) { RecordDataFile(*this); }
+void TVareliumForm::RecordBtnClick(TObject* Sender) { RecordDataFile(); }
 
-void TVareliumForm::PlayBtnClick(TObject* Sender) { PlayDataFile(*this); }
+void TVareliumForm::PlayBtnClick(TObject* Sender) { PlayDataFile(); }
 
-void TVareliumForm::PauseBtnClick(TObject* Sender) { PauseDataFile(*this); }
+void TVareliumForm::PauseBtnClick(TObject* Sender) { PauseDataFile(); }
 
-void TVareliumForm::FileStopBtnClick(TObject* Sender) { StopDataFiles(*this); }
+void TVareliumForm::FileStopBtnClick(TObject* Sender) { StopDataFiles(); }
 
 void TVareliumForm::CloseDataFiles() { ::CloseDataFiles(); }
 

@@ -204,12 +204,11 @@ void TVareliumForm::BindNetworkComponents() {
     TcpClient1DataIn(data, length);
   };
   NetworkLinks.Udp = &NMUDP1;
-  NetworkLinks.MainWindow = this;
 }
 
 void TVareliumForm::StopRunAndDeactivateUdp() {
   // A running engine is stopped the ordinary way, so it never runs twice.
-  if (RunState.EngineRunning != 0) StopRun(*this);
+  if (RunState.EngineRunning != 0) StopRun();
   if (NMUDP1.Active) NMUDP1.Active = false;
   Sleep(100);
   if (!NMUDP1.Active) AddStatusLine("UDP is De-activated");
@@ -266,7 +265,7 @@ void TVareliumForm::DisableUDPTransmitReceive1Click(TObject*) {
 
 // --- Socket events.
 void TVareliumForm::NMUDP1DataIn(const std::uint8_t* datagram, int length) {
-  if (length > 0) ReceiveUdpDatagram(*this, datagram, static_cast<std::size_t>(length));
+  if (length > 0) ReceiveUdpDatagram(datagram, static_cast<std::size_t>(length));
 }
 
 void TVareliumForm::TCP_ServerAccept(platform::net::ByteStream& ClientSocket,
@@ -277,7 +276,7 @@ void TVareliumForm::TCP_ServerAccept(platform::net::ByteStream& ClientSocket,
     TcpServerClientConnected = 1;
     AddStatusLine(("Connected to Remote Client: " + address).c_str());
     AddStatusLine(("Remote Port Number = " + std::to_string(port)).c_str());
-    SendTcpBlock(*this, ClientSocket);
+    SendTcpBlock(ClientSocket);
   }
   TcpServerClientConnected = 0;
 }
@@ -299,5 +298,5 @@ void TVareliumForm::TcpClient1Disconnected(TObject*) { PacketLinks.TcpClientConn
 void TVareliumForm::TcpClient1Error(TObject*) { PacketLinks.TcpClientConnected = 0; }
 
 void TVareliumForm::TcpClient1DataIn(const std::uint8_t* text, int length) {
-  if (length > 0) ReceiveTcpBytes(*this, text, static_cast<std::size_t>(length));
+  if (length > 0) ReceiveTcpBytes(text, static_cast<std::size_t>(length));
 }

@@ -218,7 +218,9 @@ void RefreshRegisteredWindows(std::int32_t sourceType) {
   }
 }
 
-void InstallRegisteredFeeds() {
+namespace {
+
+std::vector<FeedRow> BuildFeedRows() {
   std::vector<const WindowRow*> fed;
   for (const WindowRow& row : Rows())
     if (row.Feed.Order != 0) fed.push_back(&row);
@@ -230,5 +232,12 @@ void InstallRegisteredFeeds() {
     rows.push_back(FeedRow{feed.Operation, BlockOfWindow(row->Properties), feed.Guard,
                            feed.RunSwitch, feed.Mode, feed.Run});
   }
-  InstallFeeds(rows);
+  return rows;
+}
+
+}  // namespace
+
+std::span<const FeedRow> RegisteredFeedRows() {
+  static const std::vector<FeedRow> rows = BuildFeedRows();
+  return rows;
 }

@@ -68,6 +68,7 @@ void RefreshRegisteredWindows(std::int32_t sourceType);
 using WindowRefreshObserver = void (*)(const WindowRow& row);
 void SetWindowRefreshObserver(WindowRefreshObserver observer);
 
-// Installs the windows' feeds into the run, in feed order; each feed reads
-// the pins of the block whose Properties opens its window.
-void InstallRegisteredFeeds();
+// The windows' feeds in feed order, as the main window hands them to the
+// run; each feed reads the pins of the block whose Properties opens its
+// window.
+std::span<const FeedRow> RegisteredFeedRows();

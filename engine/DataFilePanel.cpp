@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/ProgramWindows.h"
 #include "engine/SourceBuffers.h"
 #include "model/SettingsStore.h"
 #include "model/SourceFilters.h"
 #include "model/SourceTypes.h"
 
-DataFilePanelView* DataFileView = nullptr;
 DataFilePanelState DataFiles;
 
 namespace {
@@ -27,42 +27,37 @@ void SetMode(DataFileMode mode) {
   DataFiles.FileStopped = mode == DataFileMode::Stop;
 }
 
-void CloseRecordFile(DataFilePanelView* view) {
+void CloseRecordFile(DataFilePanelView& view) {
   DataFiles.RecordFile.Close();
   DataFiles.RecordFileOpen = 0;
-  if (view != nullptr) {
-    view->AddStatusLine("Closed output data file");
-    view->SetDataFileCounting(false);
-  }
+  view.AddStatusLine("Closed output data file");
+  view.SetDataFileCounting(false);
 }
 
-void ClosePlayFile(DataFilePanelView* view) {
+void ClosePlayFile(DataFilePanelView& view) {
   DataFiles.PlayFile.Close();
   DataFiles.PlayFileOpen = 0;
-  if (view != nullptr) {
-    view->AddStatusLine("Closed input data file");
-    view->SetDataFileCounting(false);
-  }
+  view.AddStatusLine("Closed input data file");
+  view.SetDataFileCounting(false);
 }
 
 // A failed write: the file, cut back to its last whole block, is closed so
 // nothing more goes into it; a recording stops, and the panel and the user
 // learn that it ended.
-void AbandonRecordFile(DataFilePanelView* view) {
+void AbandonRecordFile(DataFilePanelView& view) {
   DataFiles.RecordFile.Close();
   DataFiles.RecordFileOpen = 0;
   const bool wasRecording = DataFiles.FileRecording != 0;
   if (wasRecording) SetMode(DataFileMode::Stop);
-  if (view == nullptr) return;
-  view->AddStatusLine(kRecordingStopped);
+  view.AddStatusLine(kRecordingStopped);
   if (!wasRecording) return;
-  view->ShowDataFileMode(DataFileMode::Stop);
-  view->SetDataFileCounting(false);
+  view.ShowDataFileMode(DataFileMode::Stop);
+  view.SetDataFileCounting(false);
 }
 
 // A record file takes one source and one block size: when either has
 // changed since its header was written, it is closed before it would mix.
-void CloseStaleRecordFile(DataFilePanelView* view, std::int32_t blockSize) {
+void CloseStaleRecordFile(DataFilePanelView& view, std::int32_t blockSize) {
   if (DataFiles.RecordFileOpen == 0) return;
   const EegDataFileHeader& header = DataFiles.RecordFile.Header();
   if (header.SourceType != Settings.SourceType || header.BlockSize != blockSize)
@@ -71,7 +66,7 @@ void CloseStaleRecordFile(DataFilePanelView* view, std::int32_t blockSize) {
 
 // The file's block size becomes the processing rate, with the selector
 // position and the block filters that go with it.
-void AdoptDataFileRate(DataFilePanelView* view, std::int32_t blockSize) {
+void AdoptDataFileRate(DataFilePanelView& view, std::int32_t blockSize) {
   const bool changed = Settings.BlockSize != blockSize;
   Settings.BlockSize = blockSize;
   Settings.SampleRate = 16.0f * static_cast<float>(blockSize);
@@ -94,7 +89,8 @@ bool ReadPlayFileHeader(DataFilePanelView& view, EegDataFileHeader& header) {
 
 }  // namespace
 
-bool BeginSaveData(DataFilePanelView& view) {
+bool BeginSaveData() {
+  DataFilePanelView& view = InstalledWindows();
   if (DataFiles.RecordFileOpen != 0) {
     DataFiles.RecordFile.Close();
     DataFiles.RecordFileOpen = 0;
@@ -109,7 +105,8 @@ bool BeginSaveData(DataFilePanelView& view) {
   return true;
 }
 
-void OpenRecordFile(DataFilePanelView& view, const std::string& path) {
+void OpenRecordFile(const std::string& path) {
+  DataFilePanelView& view = InstalledWindows();
   DataFiles.RecordFilePath = path;
   if (!DataFiles.RecordFile.Create(path)) {
     view.ShowMessageBox(kCouldNotOpenDataFile, kFileErrorCaption);
@@ -119,7 +116,7 @@ void OpenRecordFile(DataFilePanelView& view, const std::string& path) {
   view.AddStatusLine("Output data file opened");
   DataFiles.RecordFileOpen = 1;
   if (!DataFiles.RecordFile.WriteHeader({Settings.SourceType, Settings.BlockSize}))
-    AbandonRecordFile(&view);
+    AbandonRecordFile(view);
 }
 
 void BeginLoadData() {
@@ -129,7 +126,8 @@ void BeginLoadData() {
   }
 }
 
-void OpenPlayFile(DataFilePanelView& view, const std::string& path) {
+void OpenPlayFile(const std::string& path) {
+  DataFilePanelView& view = InstalledWindows();
   DataFiles.PlayFilePath = path;
   if (!DataFiles.PlayFile.Open(path)) {
     view.ShowMessageBox(kCouldNotOpenDataFile, kFileOpenErrorCaption);
@@ -145,7 +143,7 @@ void OpenPlayFile(DataFilePanelView& view, const std::string& path) {
     DataFiles.PlayFileOpen = 0;
     view.ShowMessageBox(SourceTypeMessage(header.SourceType), kSourceTypeErrorCaption);
   } else if (ReadPlayFileHeader(view, header)) {
-    AdoptDataFileRate(&view, header.BlockSize);
+    AdoptDataFileRate(view, header.BlockSize);
     accepted = true;
   }
   DataFiles.PlayReadCount = 1;
@@ -153,7 +151,8 @@ void OpenPlayFile(DataFilePanelView& view, const std::string& path) {
   if (accepted) view.AddStatusLine("Input data file opened");
 }
 
-void RecordDataFile(DataFilePanelView& view) {
+void RecordDataFile() {
+  DataFilePanelView& view = InstalledWindows();
   if (DataFiles.RecordFileOpen == 0) {
     view.ShowMessageBox("A data file must be selected for recording", "Record Error");
     return;
@@ -163,7 +162,8 @@ void RecordDataFile(DataFilePanelView& view) {
   view.SetDataFileCounting(true);
 }
 
-void PlayDataFile(DataFilePanelView& view) {
+void PlayDataFile() {
+  DataFilePanelView& view = InstalledWindows();
   if (DataFiles.PlayFileOpen == 0) {
     view.ShowMessageBox("A data file must be selected for playback", "Play Error");
     return;
@@ -174,7 +174,7 @@ void PlayDataFile(DataFilePanelView& view) {
     if (!ReadPlayFileHeader(view, header)) return;
     DataFiles.PlayReadCount = 1;
     Settings.DataFileSourceType = header.SourceType;
-    AdoptDataFileRate(&view, header.BlockSize);
+    AdoptDataFileRate(view, header.BlockSize);
     view.ZeroDataFileCounter();
   }
   view.ShowDataFileMode(DataFileMode::Play);
@@ -182,7 +182,8 @@ void PlayDataFile(DataFilePanelView& view) {
   view.SetDataFileCounting(true);
 }
 
-void PauseDataFile(DataFilePanelView& view) {
+void PauseDataFile() {
+  DataFilePanelView& view = InstalledWindows();
   if (DataFiles.FilePlaying == 0 && DataFiles.FileRecording == 0) return;
   if (DataFiles.RecordFileOpen != 0) view.AddStatusLine("Paused recording");
   if (DataFiles.PlayFileOpen != 0) view.AddStatusLine("Paused playback");
@@ -191,11 +192,12 @@ void PauseDataFile(DataFilePanelView& view) {
   view.SetDataFileCounting(false);
 }
 
-void StopDataFiles(DataFilePanelView& view) {
+void StopDataFiles() {
+  DataFilePanelView& view = InstalledWindows();
   view.ShowDataFileMode(DataFileMode::Stop);
   SetMode(DataFileMode::Stop);
-  if (DataFiles.PlayFileOpen != 0) ClosePlayFile(&view);
-  if (DataFiles.RecordFileOpen != 0) CloseRecordFile(&view);
+  if (DataFiles.PlayFileOpen != 0) ClosePlayFile(view);
+  if (DataFiles.RecordFileOpen != 0) CloseRecordFile(view);
 }
 
 void CloseDataFiles() {
@@ -213,9 +215,10 @@ namespace {
 
 void RecordBlock(const float* const* channels, int rows, int blockSize) {
   if (DataFiles.FileRecording != 1 || DataFiles.RecordFileOpen != 1) return;
-  CloseStaleRecordFile(DataFileView, blockSize);
+  CloseStaleRecordFile(InstalledWindows(), blockSize);
   if (DataFiles.RecordFileOpen != 1) return;
-  if (!DataFiles.RecordFile.WriteBlock(channels, rows, blockSize)) AbandonRecordFile(DataFileView);
+  if (!DataFiles.RecordFile.WriteBlock(channels, rows, blockSize))
+    AbandonRecordFile(InstalledWindows());
 }
 
 enum class PlayResult { NotPlaying, Played, Ended };
@@ -243,14 +246,14 @@ void ExchangeSourceBlockWithDataFile(float* const* channels, int rows, int block
     case PlayResult::Played:
       for (int r = 0; r < rows; ++r) DataFiles.PlayFile.DecodeRow(r, blockSize, channels[r]);
       break;
-    case PlayResult::Ended:
+    case PlayResult::Ended: {
       SetMode(DataFileMode::Stop);
-      if (DataFileView != nullptr) {
-        DataFileView->ShowDataFileMode(DataFileMode::Stop);
-        DataFileView->AddStatusLine(kEndOfDataFile);
-        DataFileView->SetDataFileCounting(false);
-      }
+      DataFilePanelView& view = InstalledWindows();
+      view.ShowDataFileMode(DataFileMode::Stop);
+      view.AddStatusLine(kEndOfDataFile);
+      view.SetDataFileCounting(false);
       break;
+    }
   }
 }
 
@@ -271,12 +274,7 @@ void ExchangeNetworkBlockWithDataFile(const StepContext& step) {
       }
       break;
     case PlayResult::Ended:
-      if (DataFileView != nullptr) {
-        StopDataFiles(*DataFileView);
-      } else {
-        SetMode(DataFileMode::Stop);
-        CloseDataFiles();
-      }
+      StopDataFiles();
       break;
   }
 }

@@ -2,8 +2,9 @@
 // "File" > "Save Data" / "Load Data") and the record and play steps the
 // source stages run at the end of each block. The panel's state is plain
 // program-wide data; the main window's handlers run the dialogs and call the
-// functions here, and everything the panel shows goes through the view the
-// main window installs.
+// functions here, and everything the panel shows goes through the installed
+// program windows (engine/ProgramWindows.h); with none installed nobody is
+// shown anything and the files still act.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +30,6 @@ class DataFilePanelView {
   virtual void SetDataFileCounting(bool counting) = 0;
   virtual void ZeroDataFileCounter() = 0;
 };
-
-// The view the stages report to; the main window installs itself. Null
-// means nobody is shown anything (the files still act).
-extern DataFilePanelView* DataFileView;
 
 struct DataFilePanelState {
   std::uint8_t FileRecording = 0;
@@ -69,19 +66,19 @@ inline constexpr char kEndOfDataFile[] = "End of Data File";
 // "Save Data" before its dialog: closes an open output file, then refuses
 // (message box, no file touched) unless an EEG unit is the source. True when
 // the dialog is to run.
-bool BeginSaveData(DataFilePanelView& view);
+bool BeginSaveData();
 // "Save Data" with the chosen path: creates the file and writes its header.
-void OpenRecordFile(DataFilePanelView& view, const std::string& path);
+void OpenRecordFile(const std::string& path);
 // "Load Data" before its dialog: closes an open input file.
 void BeginLoadData();
 // "Load Data" with the chosen path: opens the file, checks its source type
 // and block size and adopts its rate.
-void OpenPlayFile(DataFilePanelView& view, const std::string& path);
+void OpenPlayFile(const std::string& path);
 // The Record, Play, Pause and Stop buttons.
-void RecordDataFile(DataFilePanelView& view);
-void PlayDataFile(DataFilePanelView& view);
-void PauseDataFile(DataFilePanelView& view);
-void StopDataFiles(DataFilePanelView& view);
+void RecordDataFile();
+void PlayDataFile();
+void PauseDataFile();
+void StopDataFiles();
 // Closing the main window: both files closed, nothing shown.
 void CloseDataFiles();
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/RunHost.h"
+#include "engine/ProgramWindows.h"
 #include "engine/StepInputs.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
@@ -77,7 +77,8 @@ void ResetFeedOperations() {
   for (int i = 0; i < Feeds.Count; ++i) Feeds.Operations[i] = OwnOperation(Feeds.Rows[i]);
 }
 
-void RunFeeds(RunHost& host) {
+void RunFeeds() {
+  RunHost& host = InstalledWindows();
   for (int i = 0; i < Feeds.Count; ++i) {
     const FeedRow& row = Feeds.Rows[i];
     if (!GuardPasses(host, row)) continue;

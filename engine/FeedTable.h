@@ -1,16 +1,14 @@
 // The feeds of the display, frequency counter and cursor windows that every
-// turn makes after the processing levels. The program installs its rows (from
-// its window registry) in the order they run; each row names its block, its
-// guard, its run switch and its further argument, and its inputs are the
-// block's input pins in pin order.
+// turn makes after the processing levels. The installed program windows bring
+// their rows (the main window's come from its window registry) in the order
+// they run; each row names its block, its guard, its run switch and its
+// further argument, and its inputs are the block's input pins in pin order.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "model/BlockIds.h"
-
-class RunHost;
 
 // What makes a feed run besides its run switch.
 enum class FeedGuard : std::uint8_t {
@@ -56,6 +54,8 @@ inline constexpr int kMaxFeeds = 32;
 
 // Replaces the installed rows by these, in this order (at most kMaxFeeds,
 // rows naming no block left out); every row's operation becomes its own again.
+// Installing the program windows (engine/ProgramWindows.h) installs their
+// rows through this.
 void InstallFeeds(std::span<const FeedRow> rows);
 int InstalledFeedCount();
 // The installed row at index; index must be below InstalledFeedCount().
@@ -72,4 +72,4 @@ void ResetFeedOperations();
 
 // Runs the feeds in order. Each row's guard, run switch, block size and input
 // buffers are read when the row comes up, since a feed may pump messages.
-void RunFeeds(RunHost& host);
+void RunFeeds();

@@ -6,8 +6,8 @@
 
 #include "dsp/Fft.h"
 #include "dsp/PeakFrequency.h"
-#include "engine/ProcessingDisplays.h"
 #include "engine/ProcessingStep.h"
+#include "engine/ProgramWindows.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
@@ -57,9 +57,7 @@ void RunFreqCntrBlock(int n) {
   constexpr long double kThird = 1.0L / 3.0L;
   counter.Value = static_cast<float>((2.0L * counter.Value + estimate) * kThird);
 
-  if (ProcessingDisplays* displays = GetProcessingDisplays()) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", counter.Value);
-    displays->ShowFrequency(n, text);
-  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f", counter.Value);
+  InstalledWindows().ShowFrequency(n, text);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/ProgramWindows.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
 
@@ -21,10 +22,9 @@ float GateEnvelope[kMaxProcessingBlock];
 
 // The displays when the family's window is visible and edits instance n.
 ProcessingDisplays* MeterDisplays(GateWindow window, int n, std::int32_t shownInstance) {
-  ProcessingDisplays* displays = GetProcessingDisplays();
-  if (displays == nullptr || shownInstance != n || !displays->GateWindowVisible(window))
-    return nullptr;
-  return displays;
+  ProcessingDisplays& displays = InstalledWindows();
+  if (shownInstance != n || !displays.GateWindowVisible(window)) return nullptr;
+  return &displays;
 }
 
 bool Inside(float e, float above, float below) { return e > above && e < below; }

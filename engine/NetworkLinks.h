@@ -5,15 +5,11 @@
 
 #include "platform/net/socket_ports.h"
 
-class RunHost;
-
 struct NetworkEndpoints {
   // The UDP port NMUDP1.
   platform::net::DatagramSender* Udp = nullptr;
   // The NeuroServer connection TcpClient2.
   platform::net::ByteStream* NeuroServer = nullptr;
-  // The main window, for the status lines of the links' windows.
-  RunHost* MainWindow = nullptr;
 };
 
 extern NetworkEndpoints NetworkLinks;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
-#include "engine/RunHost.h"
 #include "engine/RunLoop.h"
 #include "engine/SourceBuffers.h"
 #include "engine/StepInputs.h"
@@ -51,11 +51,11 @@ std::int32_t NextCounter(std::int32_t counter) {
 }
 
 // A block longer than a packet slot is not sent at all: the run says so once.
-bool BlockFitsPacket(RunHost& host) {
+bool BlockFitsPacket() {
   if (Settings.BlockSize >= 0 && Settings.BlockSize <= kEegPacketSlotSamples) return true;
   if (!PacketLinks.OversizeNoticeGiven) {
     PacketLinks.OversizeNoticeGiven = true;
-    host.AddStatusLine(kOversizeBlockNotice);
+    InstalledWindows().AddStatusLine(kOversizeBlockNotice);
   }
   return false;
 }
@@ -133,8 +133,8 @@ void PrepareTcpPacketHeader() {
   PacketLinks.TcpPacketBuffer.Counter = 0;
 }
 
-void SendUdpBlock(RunHost& host, platform::net::DatagramSender& port) {
-  if (!BlockFitsPacket(host)) return;
+void SendUdpBlock(platform::net::DatagramSender& port) {
+  if (!BlockFitsPacket()) return;
   EegPacket& packet = PacketLinks.UdpPacketBuffer;
   FillHeader(packet, kUdpPacketTag);
   std::uint8_t bytes[kEegPacketLength];
@@ -146,7 +146,7 @@ void SendUdpBlock(RunHost& host, platform::net::DatagramSender& port) {
     UdpPacketCounter = NextCounter(UdpPacketCounter);
     if (n < kPacketsPerBlock - 1) PauseBetweenPackets(kUdpPacketGapMs);
   }
-  if (RunState.EngineRunning == 1) host.SetTcpUdpLed(true);
+  if (RunState.EngineRunning == 1) InstalledWindows().SetTcpUdpLed(true);
 }
 
 void SendStoredUdpPacket(platform::net::DatagramSender& port) {
@@ -155,8 +155,8 @@ void SendStoredUdpPacket(platform::net::DatagramSender& port) {
   port.SendDatagram(bytes, kEegPacketLength);
 }
 
-void SendTcpBlock(RunHost& host, platform::net::ByteStream& client) {
-  if (!BlockFitsPacket(host)) return;
+void SendTcpBlock(platform::net::ByteStream& client) {
+  if (!BlockFitsPacket()) return;
   EegPacket& packet = PacketLinks.TcpPacketBuffer;
   FillHeader(packet, kTcpPacketTag);
   std::uint8_t bytes[kEegPacketLength];
@@ -170,7 +170,8 @@ void SendTcpBlock(RunHost& host, platform::net::ByteStream& client) {
   }
 }
 
-void ReceiveUdpDatagram(RunHost& host, const std::uint8_t* data, std::size_t length) {
+void ReceiveUdpDatagram(const std::uint8_t* data, std::size_t length) {
+  RunHost& host = InstalledWindows();
   if (RunState.EngineRunning != 1 || !host.BlockOnCanvas(BlockId::UDPInput)) return;
   EegPacket packet;
   if (!DecodeEegPacket(data, length, kUdpPacketTag, packet)) return;
@@ -178,23 +179,22 @@ void ReceiveUdpDatagram(RunHost& host, const std::uint8_t* data, std::size_t len
   host.SetTcpUdpLed(true);
 }
 
-void ReceiveTcpPacket(RunHost& host, const std::uint8_t* data, std::size_t length) {
+void ReceiveTcpPacket(const std::uint8_t* data, std::size_t length) {
   if (PacketLinks.TcpClientConnected != 1) return;
   EegPacket packet;
   if (!DecodeEegPacket(data, length, kTcpPacketTag, packet)) return;
   AdoptPacket(PacketLink::Tcp, packet);
-  if (RunState.EngineRunning == 1) host.SetTcpUdpLed(true);
+  if (RunState.EngineRunning == 1) InstalledWindows().SetTcpUdpLed(true);
 }
 
-void ReceiveTcpBytes(RunHost& host, const std::uint8_t* data, std::size_t length) {
-  PacketLinks.TcpStream.Feed(data, length, [&host](const std::uint8_t* packet) {
-    ReceiveTcpPacket(host, packet, kEegPacketLength);
-  });
+void ReceiveTcpBytes(const std::uint8_t* data, std::size_t length) {
+  PacketLinks.TcpStream.Feed(
+      data, length, [](const std::uint8_t* packet) { ReceiveTcpPacket(packet, kEegPacketLength); });
 }
 
-void CountLedWatchdog(RunHost& host, PacketLink link) {
+void CountLedWatchdog(PacketLink link) {
   std::int32_t& watchdog =
       link == PacketLink::Udp ? PacketLinks.UdpLedWatchdog : PacketLinks.TcpLedWatchdog;
   if (watchdog < std::numeric_limits<std::int32_t>::max()) ++watchdog;
-  if (watchdog > kLedWatchdogBlocks) host.SetTcpUdpLed(false);
+  if (watchdog > kLedWatchdogBlocks) InstalledWindows().SetTcpUdpLed(false);
 }

@@ -10,8 +10,6 @@
 #include "engine/PacketStreamCutter.h"
 #include "platform/net/socket_ports.h"
 
-class RunHost;
-
 enum class PacketLink { Udp, Tcp };
 
 struct PacketLinkState {
@@ -56,20 +54,20 @@ void PrepareTcpPacketHeader();
 
 // UDP send stage: the UDP Out block's eight inputs as four packets, 9 ms
 // apart, to `port`; the LED goes on while the engine runs.
-void SendUdpBlock(RunHost& host, platform::net::DatagramSender& port);
+void SendUdpBlock(platform::net::DatagramSender& port);
 // "Enable UDP Transmit/Receive ": the stored UDP packet, once, as it is.
 void SendStoredUdpPacket(platform::net::DatagramSender& port);
 // The TCP server's block for a client: the TCP Out block's inputs as four
 // packets, 15 ms apart, on `client`.
-void SendTcpBlock(RunHost& host, platform::net::ByteStream& client);
+void SendTcpBlock(platform::net::ByteStream& client);
 
 // The receivers: one datagram, or one whole 560-byte packet cut from the
 // TCP stream. Packets that fail DecodeEegPacket are dropped whole.
-void ReceiveUdpDatagram(RunHost& host, const std::uint8_t* data, std::size_t length);
-void ReceiveTcpPacket(RunHost& host, const std::uint8_t* data, std::size_t length);
+void ReceiveUdpDatagram(const std::uint8_t* data, std::size_t length);
+void ReceiveTcpPacket(const std::uint8_t* data, std::size_t length);
 // Bytes of the TCP client's stream, in whatever pieces they arrive.
-void ReceiveTcpBytes(RunHost& host, const std::uint8_t* data, std::size_t length);
+void ReceiveTcpBytes(const std::uint8_t* data, std::size_t length);
 
 // The LED watchdog of the UDP or TCP Input source, counted once per block:
 // after more than three blocks without a packet the LED goes out.
-void CountLedWatchdog(RunHost& host, PacketLink link);
+void CountLedWatchdog(PacketLink link);

@@ -10,11 +10,11 @@
 
 NetworkEndpoints NetworkLinks;
 
-void RunUdpSendStage(RunHost& host) {
-  if (NetworkLinks.Udp != nullptr) SendUdpBlock(host, *NetworkLinks.Udp);
+void RunUdpSendStage() {
+  if (NetworkLinks.Udp != nullptr) SendUdpBlock(*NetworkLinks.Udp);
 }
 
-void RunNeuroServerStage(RunHost& host) {
+void RunNeuroServerStage() {
   if (NetworkLinks.NeuroServer != nullptr && NetworkLinks.NeuroServer->IsConnected())
     SendNeuroServerLines(*NetworkLinks.NeuroServer, RunBlockSize());
 }

@@ -2,11 +2,9 @@
 // each turn, over the sockets installed in NetworkLinks.
 #pragma once
 
-class RunHost;
-
 // UDP send stage of a turn (the UDP Out block is on the canvas and NMUDP1
 // is active).
-void RunUdpSendStage(RunHost& host);
+void RunUdpSendStage();
 // NeuroServer stage of a turn (its window is shown and the server accepted
 // the header).
-void RunNeuroServerStage(RunHost& host);
+void RunNeuroServerStage();

@@ -9,8 +9,6 @@
 
 #include "platform/net/socket_ports.h"
 
-class RunHost;
-
 inline constexpr std::size_t kEdfHeaderLength = 1792;
 inline constexpr int kNeuroServerChannels = 6;
 // Waits for the server's answers during the handshake.

@@ -1,7 +1,7 @@
 // What the processing steps show on windows: the envelope meters of the
 // Reward and Suppress settings windows and the frequency counter windows'
-// text. The engine sees only this interface; the program installs an
-// implementation on its windows, and without one nothing is shown.
+// text. The engine reaches it through the installed program windows
+// (engine/ProgramWindows.h); without them nothing is shown.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,3 @@ class ProcessingDisplays {
   // Replaces the whole text of FrequencyMemo of counter 1 or 2.
   virtual void ShowFrequency(int counter, const char* text) = 0;
 };
-
-// Installs the displays the steps use (nullptr: none).
-void SetProcessingDisplays(ProcessingDisplays* displays);
-ProcessingDisplays* GetProcessingDisplays();

@@ -1,7 +1,7 @@
 // What the run needs from the main window: its status list, its time-out
 // timer and network LED, the message pump and the wait on it, modal messages, and whether
-// blocks and windows are shown. The main window implements it; tests use a
-// fake.
+// blocks and windows are shown. Part of the program windows the main window
+// installs (engine/ProgramWindows.h); tests install a fake.
 #pragma once
 
 #include <chrono>

@@ -11,8 +11,8 @@
 #include "engine/InputUnpack.h"
 #include "engine/MidiVoices.h"
 #include "engine/NetworkStages.h"
+#include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
-#include "engine/RunHost.h"
 #include "engine/SoundDevices.h"
 #include "engine/Stages.h"
 #include "engine/StepContract.h"
@@ -132,12 +132,12 @@ void RunSourceStage(RunHost& host) {
       WaitForNetworkBlock(host, RunState.TcpBlockReady, RunState.TcpWaitCounter, kTcpPollPause);
       // The wait pumped messages: the design may have changed meanwhile.
       if (Settings.SourceType == source->Type) stage(ContextFor(source->Block, source->Type));
-      CountLedWatchdog(host, PacketLink::Tcp);
+      CountLedWatchdog(PacketLink::Tcp);
       return;
     case SourceStage::ReadUDPInputBlock:
       WaitForNetworkBlock(host, RunState.UdpBlockReady, RunState.UdpWaitCounter, kUdpPollPause);
       if (Settings.SourceType == source->Type) stage(ContextFor(source->Block, source->Type));
-      CountLedWatchdog(host, PacketLink::Udp);
+      CountLedWatchdog(PacketLink::Udp);
       return;
     default:
       stage(ContextFor(source->Block, source->Type));
@@ -174,7 +174,7 @@ bool Failed(RunHost& host, const WaveDeviceError& error) {
   const std::string advice = waveLastDeviceAdvice();
   host.ShowMessageBox((std::string(error.Message) + "\n" + reason).c_str(), WaveDeviceCaption);
   host.AddStatusLine((advice.empty() ? reason : reason + "; " + advice).c_str());
-  if (RunState.StopRequested == 0) StopRun(host);
+  if (RunState.StopRequested == 0) StopRun();
   return true;
 }
 
@@ -228,7 +228,8 @@ std::int32_t IntAbs(std::int32_t value) {
   return value < 0 ? -value : value;
 }
 
-void RunTurn(RunHost& host) {
+void RunTurn() {
+  RunHost& host = InstalledWindows();
   const WaveSlot x = RunState.BufferToggle == 0 ? WaveSlot::A : WaveSlot::B;
   const WaveSlot y = x == WaveSlot::A ? WaveSlot::B : WaveSlot::A;
 
@@ -260,7 +261,7 @@ void RunTurn(RunHost& host) {
   // 9.
   RunLevels(host);
   // 10.
-  RunFeeds(host);
+  RunFeeds();
   // 11.
   SynthesizeWaveSound();
   // 12.
@@ -268,10 +269,10 @@ void RunTurn(RunHost& host) {
       RunState.EngineRunning == 1)
     host.SetTcpUdpLed(true);
   // 13.
-  if (host.BlockOnCanvas(BlockId::UDPOutput) && host.UdpPortActive()) RunUdpSendStage(host);
+  if (host.BlockOnCanvas(BlockId::UDPOutput) && host.UdpPortActive()) RunUdpSendStage();
   // 14.
   if (host.BlockWindowVisible(BlockId::NeuroServer) && NeuroServerSending == 1)
-    RunNeuroServerStage(host);
+    RunNeuroServerStage();
   // 15.
   PackWaveOutput();
   // 16.
@@ -279,8 +280,9 @@ void RunTurn(RunHost& host) {
   ++RunState.TurnsCompleted;
 }
 
-void StartRun(RunHost& host) {
+void StartRun() {
   if (RunState.EngineRunning != 0) return;
+  RunHost& host = InstalledWindows();
   ResetPacketLinksForRun();
   MuxDemux = MuxDemuxState{};
   host.AddStatusLine("Running");
@@ -294,15 +296,16 @@ void StartRun(RunHost& host) {
   Failed(host, CloseSoundDevices());
   if (DeviceFailed || !SetUpDevices(host)) {
     CloseSoundDevices();
-    StopRun(host);
+    StopRun();
     return;
   }
   RunState.StopRequested = 0;
-  while (RunState.StopRequested == 0) RunTurn(host);
+  while (RunState.StopRequested == 0) RunTurn();
   Failed(host, CloseSoundDevices());
 }
 
-void StopRun(RunHost& host) {
+void StopRun() {
+  RunHost& host = InstalledWindows();
   if (RunState.EngineRunning != 0) {
     RunState.StopRequested = 1;
     host.AddStatusLine("Stopped");
@@ -314,14 +317,14 @@ void StopRun(RunHost& host) {
   host.SetTcpUdpLed(false);
 }
 
-void CaptureWaitTimedOut(RunHost& host) {
+void CaptureWaitTimedOut() {
   RunState.InputTimedOut = 1;
-  host.SetTimeOutTimerEnabled(false);
+  InstalledWindows().SetTimeOutTimerEnabled(false);
 }
 
-void StopRunForClose(RunHost& host) {
+void StopRunForClose() {
   RunState.StopRequested = 1;
-  StopRun(host);
+  StopRun();
 }
 
 void ReleaseRunAtDestroy() {

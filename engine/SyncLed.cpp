@@ -1,17 +1,16 @@
 #include "engine/SyncLed.h"
 
+#include "engine/ProgramWindows.h"
+
 namespace {
 
-SyncLedView* InstalledView = nullptr;
 bool LedOn = false;
 
 }  // namespace
 
-void InstallSyncLedView(SyncLedView* view) { InstalledView = view; }
-
 void SwitchSyncLed(bool on) {
   LedOn = on;
-  if (InstalledView != nullptr) InstalledView->SetSyncLed(on);
+  InstalledWindows().SetSyncLed(on);
 }
 
 bool SyncLedOn() { return LedOn; }

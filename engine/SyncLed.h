@@ -1,7 +1,8 @@
 // The main window's frame-sync LED, which the multiplexed sources switch on
 // when they find a frame mark and off when a group of frames is complete.
-// The engine knows no window: the main window installs a view, and the
-// engine keeps the state it last set, which a window shown later can read.
+// The engine knows no window: the LED goes to the installed program windows
+// (engine/ProgramWindows.h), and the engine keeps the state it last set,
+// which a window shown later can read.
 #pragma once
 
 class SyncLedView {
@@ -9,9 +10,6 @@ class SyncLedView {
   virtual ~SyncLedView() = default;
   virtual void SetSyncLed(bool on) = 0;
 };
-
-// Installs the view the LED changes go to; nullptr detaches it.
-void InstallSyncLedView(SyncLedView* view);
 
 // Switches the LED (AbSyncLED) and remembers the state.
 void SwitchSyncLed(bool on);

@@ -6,7 +6,7 @@
 
 #include "engine/NetworkLinks.h"
 #include "engine/NeuroServerLink.h"
-#include "engine/RunHost.h"
+#include "engine/ProgramWindows.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
@@ -92,7 +92,7 @@ TNeuroServerForm::~TNeuroServerForm() {
 }
 
 void TNeuroServerForm::AddStatusLine(const std::string& text) {
-  if (NetworkLinks.MainWindow != nullptr) NetworkLinks.MainWindow->AddStatusLine(text.c_str());
+  InstalledWindows().AddStatusLine(text.c_str());
 }
 
 void TNeuroServerForm::FormShow(TObject*) { RefreshSettings(); }

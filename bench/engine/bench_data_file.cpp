@@ -22,17 +22,11 @@ void BM_RecordEightRowsAt4096(benchmark::State& state) {
   float* channels[8];
   for (int r = 0; r < 8; ++r) channels[r] = rows[r];
 
-  class SilentView : public DataFilePanelView {
-    void AddStatusLine(const char*) override {}
-    void ShowMessageBox(const char*, const char*) override {}
-    void ShowDataFileMode(DataFileMode) override {}
-    void SetDataFileCounting(bool) override {}
-    void ZeroDataFileCounter() override {}
-  } view;
+  // No windows are installed: the panel shows nothing.
   auto restart = [&] {
-    BeginSaveData(view);
-    OpenRecordFile(view, path);
-    RecordDataFile(view);
+    BeginSaveData();
+    OpenRecordFile(path);
+    RecordDataFile();
   };
   restart();
   int blocks = 0;

@@ -16,8 +16,8 @@
 #include "bench/support/allocation_count.h"
 #include "bench/support/run_devices.h"
 #include "engine/EvaluationLevels.h"
+#include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
-#include "engine/RunHost.h"
 #include "engine/RunLoop.h"
 #include "engine/SoundDevices.h"
 #include "engine/Stages.h"
@@ -27,16 +27,17 @@
 #include "model/TerminalTable.h"
 #include "platform/mm/scripted_wave_device.h"
 #include "tests/support/display_feeds.h"
+#include "tests/support/installed_windows.h"
 
 namespace {
 
-// A main window whose every answer is "shown" and whose time-out timer, when
-// armed for a wait, makes the scripted card complete that buffer first.
-class BenchHost : public RunHost {
+// A main window whose every answer is "shown", which feeds the program's
+// windows, and whose time-out timer, when armed for a wait, makes the
+// scripted card complete that buffer first.
+class BenchHost : public QuietProgramWindows {
  public:
   explicit BenchHost(platform::ScriptedWaveDevice& device)
       : device_(device), samples_(2 * 2756, 100) {}
-  void AddStatusLine(const char*) override {}
   void SetTimeOutTimerEnabled(bool enabled) override {
     if (!enabled) return;
     bench::CountingAllocations = false;
@@ -45,12 +46,10 @@ class BenchHost : public RunHost {
     device_.completeCapture(samples_);
     bench::CountingAllocations = true;
   }
-  void SetTcpUdpLed(bool) override {}
-  void ProcessMessages() override {}
-  void ShowMessageBox(const char*, const char*) override {}
   bool BlockOnCanvas(BlockId) override { return true; }
   bool BlockWindowVisible(BlockId) override { return true; }
   bool UdpPortActive() override { return true; }
+  std::span<const FeedRow> FeedRows() override { return test_support::kDisplayFeeds; }
 
  private:
   platform::ScriptedWaveDevice& device_;
@@ -90,10 +89,10 @@ void BusiestDesign() {
 
 void BM_RunTurn(benchmark::State& state) {
   BusiestDesign();
-  test_support::InstallDisplayFeeds();
   AllocateWaveInBuffers();
   platform::ScriptedWaveDevice device;
   BenchHost host(device);
+  const test_support::InstalledWindowsGuard installed(host);
   bench_support::ArmDevicesForTurns();
 
   // The first turn sizes the card's own queues; it must run to its end (the
@@ -101,7 +100,7 @@ void BM_RunTurn(benchmark::State& state) {
   float* lastOutput = TerminalTable[ToInt(TerminalId::Compare2_Out1)].OutBuffer;
   lastOutput[0] = -1.0f;
   const std::int64_t turnsBefore = RunState.TurnsCompleted;
-  RunTurn(host);
+  RunTurn();
   if (lastOutput[0] == -1.0f || RunState.TurnsCompleted != turnsBefore + 1) {
     state.SkipWithError("the turn did not run all its steps");
     return;
@@ -109,7 +108,7 @@ void BM_RunTurn(benchmark::State& state) {
   bench::Allocations = 0;
   bench::CountingAllocations = true;
   const std::int64_t measuredFrom = RunState.TurnsCompleted;
-  for (auto _ : state) RunTurn(host);
+  for (auto _ : state) RunTurn();
   bench::CountingAllocations = false;
   if (RunState.TurnsCompleted - measuredFrom != static_cast<std::int64_t>(state.iterations()))
     state.SkipWithError("a measured turn did not run to its end");

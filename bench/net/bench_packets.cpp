@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "engine/NetworkPackets.h"
+#include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
-#include "engine/RunHost.h"
 #include "engine/RunLoop.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
@@ -19,15 +19,12 @@
 
 namespace {
 
-class QuietHost : public RunHost {
+// Windows with the UDP Input block on the canvas and the UDP port active.
+class QuietHost : public QuietProgramWindows {
  public:
-  void AddStatusLine(const char*) override {}
-  void SetTimeOutTimerEnabled(bool) override {}
-  void SetTcpUdpLed(bool) override {}
-  void ProcessMessages() override {}
-  void ShowMessageBox(const char*, const char*) override {}
+  QuietHost() { InstallProgramWindows(this); }
+  ~QuietHost() override { InstallProgramWindows(nullptr); }
   bool BlockOnCanvas(BlockId block) override { return block == BlockId::UDPInput; }
-  bool BlockWindowVisible(BlockId) override { return false; }
   bool UdpPortActive() override { return true; }
 };
 
@@ -64,7 +61,7 @@ void BM_EncodeAndSendUdpBlock(benchmark::State& state) {
   QuietHost host;
   LoopbackPair pair;
   for (auto _ : state) {
-    SendUdpBlock(host, pair.sender);
+    SendUdpBlock(pair.sender);
     state.PauseTiming();
     QCoreApplication::processEvents();  // the receiver drains its socket
     state.ResumeTiming();
@@ -80,7 +77,7 @@ void BM_ReceiveSixteenHundredBlocksAtTenTimesThePace(benchmark::State& state) {
   LoopbackPair pair;
   int blocks = 0;
   pair.receiver.OnDataIn = [&](const std::uint8_t* data, int length) {
-    ReceiveUdpDatagram(host, data, static_cast<std::size_t>(length));
+    ReceiveUdpDatagram(data, static_cast<std::size_t>(length));
     if (RunState.UdpBlockReady == 1) {
       ++blocks;
       RunState.UdpBlockReady = 0;
@@ -92,7 +89,7 @@ void BM_ReceiveSixteenHundredBlocksAtTenTimesThePace(benchmark::State& state) {
     blocks = 0;
     auto next = std::chrono::steady_clock::now();
     for (int b = 0; b < kBlocks; ++b) {
-      SendUdpBlock(host, pair.sender);
+      SendUdpBlock(pair.sender);
       next += period;
       while (std::chrono::steady_clock::now() < next) {
         QCoreApplication::processEvents();

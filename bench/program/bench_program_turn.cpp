@@ -185,7 +185,7 @@ void BM_HeaviestDesignTurn(benchmark::State& state) {
     capture = (capture + 1) % kCaptures;
   };
   const auto turn = [] {
-    RunTurn(*VareliumForm);
+    RunTurn();
     QCoreApplication::processEvents();
   };
   // Two seconds of turns first: every window has drawn and every text has

@@ -24,8 +24,8 @@
 
 #include "app/ProgramStart.h"
 #include "app/VareliumForm.h"
+#include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
-#include "engine/RunHost.h"
 #include "engine/RunLoop.h"
 #include "model/SettingsStore.h"
 #include "platform/mm/scripted_wave_device.h"
@@ -92,10 +92,10 @@ void BM_EmptyDesignOnNullDevice(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyDesignOnNullDevice)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// The main window as the run's host, noting when each capture wait ends
-// (the time-out timer is switched off right after it). After `turns` waits
-// it stops the card and then the run, which ends with that turn.
-class TimingHost : public RunHost {
+// The main window as the program's windows, noting when each capture wait
+// ends (the time-out timer is switched off right after it). After `turns`
+// waits it stops the card and then the run, which ends with that turn.
+class TimingHost : public ProgramWindows {
  public:
   TimingHost(std::size_t turns, std::function<void()> stopCard)
       : turns_(turns), stopCard_(std::move(stopCard)) {
@@ -110,7 +110,7 @@ class TimingHost : public RunHost {
     WaitEnds.push_back(SteadyClock::now());
     if (WaitEnds.size() < turns_) return;
     stopCard_();  // before the run closes the card's devices
-    StopRun(*this);
+    StopRun();
   }
   void SetTcpUdpLed(bool on) override { VareliumForm->SetTcpUdpLed(on); }
   void ProcessMessages() override { VareliumForm->ProcessMessages(); }
@@ -125,6 +125,20 @@ class TimingHost : public RunHost {
     return VareliumForm->BlockWindowVisible(block);
   }
   bool UdpPortActive() override { return VareliumForm->UdpPortActive(); }
+  bool GateWindowVisible(GateWindow window) override {
+    return VareliumForm->GateWindowVisible(window);
+  }
+  void ShowGateMeter(GateMeter meter, const MeterReading& reading) override {
+    VareliumForm->ShowGateMeter(meter, reading);
+  }
+  void ShowFrequency(int counter, const char* text) override {
+    VareliumForm->ShowFrequency(counter, text);
+  }
+  void ShowDataFileMode(DataFileMode mode) override { VareliumForm->ShowDataFileMode(mode); }
+  void SetDataFileCounting(bool counting) override { VareliumForm->SetDataFileCounting(counting); }
+  void ZeroDataFileCounter() override { VareliumForm->ZeroDataFileCounter(); }
+  void SetSyncLed(bool on) override { VareliumForm->SetSyncLed(on); }
+  std::span<const FeedRow> FeedRows() override { return VareliumForm->FeedRows(); }
 
  private:
   std::size_t turns_;
@@ -156,7 +170,9 @@ void BM_CaptureToTurnLatency(benchmark::State& state) {
       if (card.joinable()) card.join();
     };
     TimingHost host(kTurns, stopCard);
-    StartRun(host);
+    InstallProgramWindows(&host);
+    StartRun();
+    InstallProgramWindows(VareliumForm);
     stopCard();
 
     std::vector<double> latencies;

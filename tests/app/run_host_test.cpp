@@ -1,5 +1,6 @@
 // The main window as the run's host: what the run asks of it, and the end of
-// the run's state when the window is destroyed.
+// the run's state and of the engine's reports to it when the window is
+// destroyed.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -10,7 +11,11 @@
 #include "displays/GraphForm.h"
 #include "displays/SpectrumForm.h"
 #include "displays/WaterfallForm.h"
+#include "engine/DataFilePanel.h"
+#include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
+#include "engine/RunLoop.h"
+#include "engine/SyncLed.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/Timer.h"
 #include "program_fixture.h"
@@ -76,11 +81,18 @@ TEST_F(RunHostTest, StatusLinesTimerAndLedReachTheWindow) {
   EXPECT_TRUE(StatusLines().empty());
 }
 
-TEST_F(RunHostTest, DestroyingTheMainWindowEndsTheRunState) {
+TEST_F(RunHostTest, DestroyingTheMainWindowEndsTheRunStateAndTheEnginesReportsToIt) {
+  ASSERT_EQ(&InstalledWindows(), static_cast<ProgramWindows*>(VareliumForm));
   RunState.EngineRunning = 1;
   delete VareliumForm;
   VareliumForm = nullptr;
   EXPECT_EQ(RunState.EngineRunning, 0);
+  // What the engine reports from now on reaches no window.
+  EXPECT_EQ(InstalledFeedCount(), 0);
+  SwitchSyncLed(true);
+  StopDataFiles();
+  StopRun();
+  EXPECT_TRUE(SyncLedOn());
 }
 
 }  // namespace

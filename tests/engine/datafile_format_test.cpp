@@ -12,6 +12,7 @@
 #include "engine/DataFilePanel.h"
 #include "engine/EegDataFile.h"
 #include "model/SettingsStore.h"
+#include "tests/support/installed_windows.h"
 
 namespace {
 
@@ -23,26 +24,27 @@ std::uint32_t Bits(float v) {
 
 TEST(DataFileFormat, DualChannelBlockHasFloatRowThenTruncatedIntegerRow) {
   const auto dir = ScratchFolder();
-  FakeDataFileView view;
+  FakeRunHost view;
+  const test_support::InstalledWindowsGuard installed(view);
   Settings.SourceType = 3;
   Settings.BlockSize = 16;
-  ASSERT_TRUE(BeginSaveData(view));
-  OpenRecordFile(view, (dir / "dual.vlm").string());
-  RecordDataFile(view);
+  ASSERT_TRUE(BeginSaveData());
+  OpenRecordFile((dir / "dual.vlm").string());
+  RecordDataFile();
   float ch1[16], ch2[16];
   std::fill(std::begin(ch1), std::end(ch1), 1.5f);
   std::fill(std::begin(ch2), std::end(ch2), -3.7f);
   float* channels[2] = {ch1, ch2};
   ExchangeSourceBlockWithDataFile(channels, 2, 16);
-  StopDataFiles(view);
+  StopDataFiles();
 
   std::vector<std::uint8_t> expected = {0x03, 0, 0, 0, 0x10, 0, 0, 0};
   for (int i = 0; i < 16; ++i) expected.insert(expected.end(), {0x00, 0x00, 0xC0, 0x3F});
   for (int i = 0; i < 16; ++i) expected.insert(expected.end(), {0xFD, 0xFF, 0xFF, 0xFF});
   EXPECT_EQ(FileBytes(dir / "dual.vlm"), expected);
 
-  OpenPlayFile(view, (dir / "dual.vlm").string());
-  PlayDataFile(view);
+  OpenPlayFile((dir / "dual.vlm").string());
+  PlayDataFile();
   std::fill(std::begin(ch1), std::end(ch1), 0.0f);
   std::fill(std::begin(ch2), std::end(ch2), 0.0f);
   ExchangeSourceBlockWithDataFile(channels, 2, 16);
@@ -65,9 +67,10 @@ TEST(DataFileFormat, SourceTypesDecideRowsRecordingAndTheMismatchText) {
     if (type == 8 || type == 9 || type == 11 || type == 12) rows = 8;
     EXPECT_EQ(DataFileRowCount(type), rows);
 
-    FakeDataFileView view;
+    FakeRunHost view;
+    const test_support::InstalledWindowsGuard installed(view);
     Settings.SourceType = type;
-    EXPECT_EQ(BeginSaveData(view), type >= 1 && type <= 9);
+    EXPECT_EQ(BeginSaveData(), type >= 1 && type <= 9);
     EXPECT_EQ(view.Boxes.empty(), type >= 1 && type <= 9);
 
     // A file of this type loaded while another source is selected.
@@ -79,7 +82,7 @@ TEST(DataFileFormat, SourceTypesDecideRowsRecordingAndTheMismatchText) {
     }
     view.Boxes.clear();
     BeginLoadData();
-    OpenPlayFile(view, path);
+    OpenPlayFile(path);
     ASSERT_EQ(view.Boxes.size(), 1u);
     const bool named = (type >= 1 && type <= 9) || type == 92;
     EXPECT_EQ(view.Boxes[0].Text.rfind("Source type must be ", 0) == 0, named)
@@ -198,13 +201,14 @@ TEST(DataFileFormat, HostileFilesAreRefusedOrPlayedSafely) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeDataFileView view;
+    FakeRunHost view;
+    const test_support::InstalledWindowsGuard installed(view);
     Settings.SourceType = c.sourceType;
     Settings.BlockSize = 64;
     const auto path = dir / "hostile.vlm";
     WriteBytes(path, c.bytes);
     BeginLoadData();
-    OpenPlayFile(view, path.string());
+    OpenPlayFile(path.string());
     EXPECT_EQ(DataFiles.PlayFileOpen, c.accepted ? 1 : 0);
     EXPECT_EQ(DataFiles.PlayReadCount, 1);
     EXPECT_EQ(view.Boxes.size(), c.accepted ? 0u : 1u);
@@ -212,7 +216,7 @@ TEST(DataFileFormat, HostileFilesAreRefusedOrPlayedSafely) {
       EXPECT_EQ(Settings.BlockSize, 64);
       continue;
     }
-    PlayDataFile(view);
+    PlayDataFile();
     int played = 0;
     for (int turn = 0; turn < 4 && DataFiles.FilePlaying == 1; ++turn) {
       float live[256];
@@ -227,7 +231,7 @@ TEST(DataFileFormat, HostileFilesAreRefusedOrPlayedSafely) {
     }
     EXPECT_EQ(played, c.blocksPlayed);
     EXPECT_EQ(DataFiles.FileStopped, 1);
-    StopDataFiles(view);
+    StopDataFiles();
   }
 }
 

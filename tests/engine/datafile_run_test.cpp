@@ -25,7 +25,6 @@ using Block16 = std::array<float, 16>;
 class DataFileRun : public RunTest {
  protected:
   DataFileRun() {
-    DataFileView = &view;
     Settings.SourceType = ToInt(BlockId::SingleChanAM);
     Settings.Modulation = 1;
     Settings.SampleRate = 256;
@@ -34,10 +33,7 @@ class DataFileRun : public RunTest {
     host.Place(BlockId::SingleChanAM);
     WireSourceOutputs(Settings.SourceType);
   }
-  ~DataFileRun() override {
-    CloseDataFiles();
-    DataFileView = nullptr;
-  }
+  ~DataFileRun() override { CloseDataFiles(); }
 
   // Runs `turns` turns on a capture of the unit's carrier whose amplitude
   // swings `swings` times a second; returns each turn's output, read at the
@@ -55,7 +51,7 @@ class DataFileRun : public RunTest {
                     sizeof out);
       }
       if (done >= turns) {
-        StopRun(h);
+        StopRun();
         return;
       }
       for (int i = 0; i < 2756; ++i) {
@@ -69,41 +65,39 @@ class DataFileRun : public RunTest {
     RunState.EngineRunning = 0;
     StageLog.Clear();
     RunState.TurnsCompleted = 0;  // turns counted from this run's start
-    StartRun(host);
+    StartRun();
     EXPECT_EQ(TurnsDone(), turns);
     return seen;
   }
-
-  FakeDataFileView view;
 };
 
 TEST_F(DataFileRun, SingleChanAMRecordsTwentyBlocksAndASecondRunPlaysThemBack) {
   const std::string path = (ScratchFolder() / "am.vlm").string();
-  ASSERT_TRUE(BeginSaveData(view));
-  OpenRecordFile(view, path);
-  RecordDataFile(view);
+  ASSERT_TRUE(BeginSaveData());
+  OpenRecordFile(path);
+  RecordDataFile();
   constexpr int kBlocks = 20;
   const std::vector<Block16> recorded = Run(kBlocks, 3.0);
   ASSERT_EQ(recorded.size(), static_cast<std::size_t>(kBlocks));
   EXPECT_NE(recorded.back(), Block16{});  // the unit demodulated something
-  StopDataFiles(view);
+  StopDataFiles();
   EXPECT_EQ(FileBytes(path).size(), 8u + kBlocks * 16u * 4u);
 
   // The second run captures another signal; the file's blocks replace it.
-  view.StatusLines.clear();
-  OpenPlayFile(view, path);
-  PlayDataFile(view);
+  host.StatusLines.clear();
+  OpenPlayFile(path);
+  PlayDataFile();
   const std::vector<Block16> played = Run(kBlocks + 1, 7.0);
   ASSERT_EQ(played.size(), static_cast<std::size_t>(kBlocks + 1));
   for (int t = 0; t < kBlocks; ++t) EXPECT_EQ(played[t], recorded[t]) << "turn " << t;
   // After the last block the run goes on with the live signal; the file stays
   // open at its end.
   EXPECT_NE(played[kBlocks], Block16{});
-  EXPECT_EQ(view.StatusLines,
-            (std::vector<std::string>{"Input data file opened", "End of Data File"}));
+  EXPECT_EQ(host.StatusLines, (std::vector<std::string>{"Input data file opened", "Running",
+                                                        "End of Data File", "Stopped"}));
   EXPECT_EQ(DataFiles.PlayFileOpen, 1);
   EXPECT_EQ(DataFiles.FileStopped, 1);
-  EXPECT_EQ(view.Mode, DataFileMode::Stop);
+  EXPECT_EQ(host.Mode, DataFileMode::Stop);
 }
 
 }  // namespace

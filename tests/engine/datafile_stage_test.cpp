@@ -15,28 +15,28 @@ class DataFileStage : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = ScratchFolder();
-    DataFileView = &view_;
+    InstallProgramWindows(&view_);
     Settings.SourceType = 3;
     Settings.BlockSize = 16;
   }
   void TearDown() override {
     CloseDataFiles();
-    DataFileView = nullptr;
+    InstallProgramWindows(nullptr);
   }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
 
   // Records `blocks` blocks of two channels, block b holding b + 1 and
   // -(b + 1) * 10.
   void RecordDual(const std::string& path, int blocks) {
-    ASSERT_TRUE(BeginSaveData(view_));
-    OpenRecordFile(view_, path);
-    RecordDataFile(view_);
+    ASSERT_TRUE(BeginSaveData());
+    OpenRecordFile(path);
+    RecordDataFile();
     for (int b = 0; b < blocks; ++b) {
       std::fill(std::begin(a_), std::end(a_), b + 1.0f);
       std::fill(std::begin(b_), std::end(b_), -(b + 1.0f) * 10.0f);
       ExchangeSourceBlockWithDataFile(channels_, 2, 16);
     }
-    StopDataFiles(view_);
+    StopDataFiles();
   }
   // One played turn with live samples 7 in both channels.
   void PlayTurn() {
@@ -49,7 +49,7 @@ class DataFileStage : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
-  FakeDataFileView view_;
+  FakeRunHost view_;
   float a_[256] = {};
   float b_[256] = {};
   float* channels_[2] = {a_, b_};
@@ -57,8 +57,8 @@ class DataFileStage : public ::testing::Test {
 
 TEST_F(DataFileStage, SoundCardEndOfDataStopsOnceKeepsFileOpenAndPlayStartsOver) {
   RecordDual(Path("two.vlm"), 2);
-  OpenPlayFile(view_, Path("two.vlm"));
-  PlayDataFile(view_);
+  OpenPlayFile(Path("two.vlm"));
+  PlayDataFile();
   PlayTurn();
   EXPECT_EQ(a_[0], 1.0f);
   EXPECT_EQ(b_[0], -10.0f);
@@ -76,7 +76,7 @@ TEST_F(DataFileStage, SoundCardEndOfDataStopsOnceKeepsFileOpenAndPlayStartsOver)
   EXPECT_EQ(view_.Mode, DataFileMode::Stop);
   EXPECT_FALSE(view_.Counting);
 
-  PlayDataFile(view_);
+  PlayDataFile();
   PlayTurn();
   EXPECT_EQ(a_[0], 1.0f);
   EXPECT_EQ(DataFiles.FilePlaying, 1);
@@ -84,8 +84,8 @@ TEST_F(DataFileStage, SoundCardEndOfDataStopsOnceKeepsFileOpenAndPlayStartsOver)
 
 TEST_F(DataFileStage, PlayAfterTheEndRefusesAHeaderChangedToABadBlockSize) {
   RecordDual(Path("changed.vlm"), 1);
-  OpenPlayFile(view_, Path("changed.vlm"));
-  PlayDataFile(view_);
+  OpenPlayFile(Path("changed.vlm"));
+  PlayDataFile();
   PlayTurn();
   PlayTurn();
   ASSERT_LE(DataFiles.PlayReadCount, 0);
@@ -95,7 +95,7 @@ TEST_F(DataFileStage, PlayAfterTheEndRefusesAHeaderChangedToABadBlockSize) {
     const char blockSize[4] = {17, 0, 0, 0};
     file.write(blockSize, 4);
   }
-  PlayDataFile(view_);
+  PlayDataFile();
   ASSERT_EQ(view_.Boxes.size(), 1u);
   EXPECT_EQ(view_.Boxes[0].Caption, "File Open Error Message");
   EXPECT_EQ(DataFiles.PlayFileOpen, 0);
@@ -110,8 +110,8 @@ TEST_F(DataFileStage, FileEndingAfterFirstRowKeepsTheLiveBlock) {
   for (int i = 0; i < 16; ++i) AppendFloat(bytes, 99.0f);
   WriteBytes(Path("short.vlm"), bytes);
 
-  OpenPlayFile(view_, Path("short.vlm"));
-  PlayDataFile(view_);
+  OpenPlayFile(Path("short.vlm"));
+  PlayDataFile();
   PlayTurn();
   EXPECT_EQ(a_[0], 1.0f);
   PlayTurn();
@@ -128,7 +128,7 @@ TEST_F(DataFileStage, NetworkRecordingKeepsRowsOneAndFiveAsFloats) {
   DataFiles.RecordFile.Create(Path("net.vlm"));
   DataFiles.RecordFile.WriteHeader({11, 16});
   DataFiles.RecordFileOpen = 1;
-  RecordDataFile(view_);
+  RecordDataFile();
   for (int c = 0; c < 8; ++c)
     std::fill_n(SourceChannels.MuxChannelBuf[c], 16, static_cast<float>(c + 1) + 0.75f);
   float out[8][16] = {};
@@ -138,7 +138,7 @@ TEST_F(DataFileStage, NetworkRecordingKeepsRowsOneAndFiveAsFloats) {
   step.OutputCount = 8;
   for (int c = 0; c < 8; ++c) step.Outputs[c] = out[c];
   ExchangeNetworkBlockWithDataFile(step);
-  StopDataFiles(view_);
+  StopDataFiles();
 
   const auto bytes = FileBytes(Path("net.vlm"));
   ASSERT_EQ(bytes.size(), 8u + 8u * 16u * 4u);
@@ -156,11 +156,11 @@ TEST_F(DataFileStage, NetworkRecordingKeepsRowsOneAndFiveAsFloats) {
   // Played back: the block replaces the received one in MuxChannelBuf and in
   // the outputs; the end of the file stops the panel and closes both files.
   view_.StatusLines.clear();
-  OpenPlayFile(view_, Path("net.vlm"));
+  OpenPlayFile(Path("net.vlm"));
   ASSERT_EQ(DataFiles.PlayFileOpen, 1);
   DataFiles.RecordFile.Create(Path("other.vlm"));
   DataFiles.RecordFileOpen = 1;
-  PlayDataFile(view_);
+  PlayDataFile();
   for (int c = 0; c < 8; ++c) std::fill_n(SourceChannels.MuxChannelBuf[c], 16, 0.0f);
   ExchangeNetworkBlockWithDataFile(step);
   EXPECT_EQ(SourceChannels.MuxChannelBuf[0][3], 1.75f);
@@ -184,9 +184,9 @@ TEST_F(DataFileStage, RecordFileClosesWhenTheBlockSizeOrSourceChanges) {
     Settings.SourceType = 3;
     Settings.BlockSize = 16;
     view_.StatusLines.clear();
-    ASSERT_TRUE(BeginSaveData(view_));
-    OpenRecordFile(view_, Path("one.vlm"));
-    RecordDataFile(view_);
+    ASSERT_TRUE(BeginSaveData());
+    OpenRecordFile(Path("one.vlm"));
+    RecordDataFile();
     ExchangeSourceBlockWithDataFile(channels_, 2, 16);
     if (changeSource) {
       Settings.SourceType = 4;
@@ -198,14 +198,14 @@ TEST_F(DataFileStage, RecordFileClosesWhenTheBlockSizeOrSourceChanges) {
     EXPECT_EQ(DataFiles.RecordFileOpen, 0);
     EXPECT_EQ(Count("Closed output data file"), 1);
     EXPECT_EQ(FileBytes(Path("one.vlm")).size(), 8u + 2u * 16u * 4u);
-    StopDataFiles(view_);
+    StopDataFiles();
   }
 }
 
 TEST_F(DataFileStage, FullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
   // /dev/full takes no byte: the header write already fails.
-  ASSERT_TRUE(BeginSaveData(view_));
-  OpenRecordFile(view_, "/dev/full");
+  ASSERT_TRUE(BeginSaveData());
+  OpenRecordFile("/dev/full");
   EXPECT_EQ(DataFiles.RecordFileOpen, 0);
   EXPECT_EQ(Count(kRecordingStopped), 1);
 
@@ -216,9 +216,9 @@ TEST_F(DataFileStage, FullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
   for (const rlim_t limit : {wholeBlocks, wholeBlocks + 100}) {
     SCOPED_TRACE(limit);
     view_.StatusLines.clear();
-    ASSERT_TRUE(BeginSaveData(view_));
-    OpenRecordFile(view_, Path("full.vlm"));
-    RecordDataFile(view_);
+    ASSERT_TRUE(BeginSaveData());
+    OpenRecordFile(Path("full.vlm"));
+    RecordDataFile();
     test_support::FileSizeLimit fileSize(limit);
     ASSERT_TRUE(fileSize.Applied());
     for (int b = 0; b < 5; ++b) {
@@ -237,8 +237,8 @@ TEST_F(DataFileStage, FullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
   }
 
   view_.StatusLines.clear();
-  OpenPlayFile(view_, Path("full.vlm"));
-  PlayDataFile(view_);
+  OpenPlayFile(Path("full.vlm"));
+  PlayDataFile();
   for (int b = 0; b < 3; ++b) {
     PlayTurn();
     EXPECT_EQ(a_[0], b + 1.0f);

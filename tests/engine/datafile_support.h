@@ -1,5 +1,5 @@
-// A data-file panel stand-in that records what the panel shows, and helpers
-// for the data-file tests: a scratch folder, raw file bytes, little-endian
+// The data-file tests' window stand-in, which records what the panel shows,
+// and helpers for the tests: a scratch folder, raw file bytes, little-endian
 // words.
 #pragma once
 
@@ -12,28 +12,9 @@
 #include <vector>
 
 #include "engine/DataFilePanel.h"
+#include "tests/engine/run_fake_host.h"
 #include "tests/support/file_bytes.h"
-
-class FakeDataFileView : public DataFilePanelView {
- public:
-  struct Box {
-    std::string Text;
-    std::string Caption;
-  };
-  std::vector<std::string> StatusLines;
-  std::vector<Box> Boxes;
-  DataFileMode Mode = DataFileMode::Stop;
-  bool Counting = false;
-  int Zeroed = 0;
-
-  void AddStatusLine(const char* text) override { StatusLines.emplace_back(text); }
-  void ShowMessageBox(const char* text, const char* caption) override {
-    Boxes.push_back({text, caption});
-  }
-  void ShowDataFileMode(DataFileMode mode) override { Mode = mode; }
-  void SetDataFileCounting(bool counting) override { Counting = counting; }
-  void ZeroDataFileCounter() override { ++Zeroed; }
-};
+#include "tests/support/installed_windows.h"
 
 inline std::filesystem::path ScratchFolder() {
   auto dir = std::filesystem::temp_directory_path() /

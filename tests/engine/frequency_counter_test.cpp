@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/FrequencyCounter.h"
-#include "engine/ProcessingDisplays.h"
+#include "engine/ProgramWindows.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
@@ -14,11 +14,9 @@
 
 namespace {
 
-class TextDisplays : public ProcessingDisplays {
+class TextDisplays : public QuietProgramWindows {
  public:
   std::vector<std::string> Texts[3];
-  bool GateWindowVisible(GateWindow) override { return false; }
-  void ShowGateMeter(GateMeter, const MeterReading&) override {}
   void ShowFrequency(int counter, const char* text) override { Texts[counter].push_back(text); }
 };
 
@@ -32,9 +30,9 @@ class FreqCntrTest : public ::testing::Test {
     Settings.BlockSize = 16;
     Settings.SampleRate = 256.0f;
     TerminalTable[259].InBuffer = input;
-    SetProcessingDisplays(&displays);
+    InstallProgramWindows(&displays);
   }
-  ~FreqCntrTest() override { SetProcessingDisplays(nullptr); }
+  ~FreqCntrTest() override { InstallProgramWindows(nullptr); }
 
   // One turn with the next 16 samples of a sine of `hz` (0: silence).
   void Turn(double hz) {

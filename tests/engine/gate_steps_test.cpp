@@ -9,7 +9,7 @@
 #include "engine/CombinerSteps.h"
 #include "engine/GateEnvelope.h"
 #include "engine/GateSteps.h"
-#include "engine/ProcessingDisplays.h"
+#include "engine/ProgramWindows.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
@@ -108,7 +108,7 @@ TEST(Averager, GivesTheMagnitudeOfAConstantAndHalfOfItInModeOne) {
 }
 
 // Records what the gates show.
-class RecordingDisplays : public ProcessingDisplays {
+class RecordingDisplays : public QuietProgramWindows {
  public:
   bool Visible[2] = {true, true};
   struct Shown {
@@ -118,16 +118,15 @@ class RecordingDisplays : public ProcessingDisplays {
   std::vector<Shown> Meters;
   bool GateWindowVisible(GateWindow w) override { return Visible[int(w)]; }
   void ShowGateMeter(GateMeter m, const MeterReading& r) override { Meters.push_back({m, r}); }
-  void ShowFrequency(int, const char*) override {}
 };
 
 class GateTest : public ::testing::Test {
  protected:
   GateTest() {
     SetStartValuesTVareliumForm();
-    SetProcessingDisplays(&displays);
+    InstallProgramWindows(&displays);
   }
-  ~GateTest() override { SetProcessingDisplays(nullptr); }
+  ~GateTest() override { InstallProgramWindows(nullptr); }
 
   // Runs the block until its envelope has settled on a constant input;
   // returns the last output sample.

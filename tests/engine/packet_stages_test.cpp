@@ -66,7 +66,7 @@ class PacketStages : public RunTest {
     return packets;
   }
 
-  void Receive(const Bytes& b) { ReceiveUdpDatagram(host, b.data(), b.size()); }
+  void Receive(const Bytes& b) { ReceiveUdpDatagram(b.data(), b.size()); }
 
   static float Out(int channel, int k) {
     return TerminalTable[ToInt(TerminalId::UDPInput_Out1) + channel].OutBuffer[k];
@@ -77,10 +77,10 @@ class PacketStages : public RunTest {
 };
 
 TEST_F(PacketStages, UdpBlockIsFourPacketsNineMillisecondsApartCountedFromStop) {
-  StopRun(host);  // the counter restarts
+  StopRun();  // the counter restarts
   RunState.EngineRunning = 1;
   host.LedHistory.clear();
-  for (int block = 0; block < 3; ++block) SendUdpBlock(host, port);
+  for (int block = 0; block < 3; ++block) SendUdpBlock(port);
 
   ASSERT_EQ(port.datagrams.size(), 12u);
   for (int block = 0; block < 3; ++block) {
@@ -106,16 +106,16 @@ TEST_F(PacketStages, UdpBlockIsFourPacketsNineMillisecondsApartCountedFromStop) 
   }
   EXPECT_EQ(host.LedHistory, (std::vector<bool>{true, true, true}));
 
-  StopRun(host);
-  SendUdpBlock(host, port);
+  StopRun();
+  SendUdpBlock(port);
   EXPECT_EQ(Decode(port.datagrams[12]).Counter, 0);
 }
 
 TEST_F(PacketStages, TcpBlockGoesToTheClientFifteenMillisecondsApartAndKeepsCounting) {
   platform::net::RecordingByteStream client;
-  SendTcpBlock(host, client);
-  StopRun(host);
-  SendTcpBlock(host, client);
+  SendTcpBlock(client);
+  StopRun();
+  SendTcpBlock(client);
   ASSERT_EQ(client.writes.size(), 8u);
   for (int i = 0; i < 8; ++i) {
     const EegPacket p = Decode(client.writes[i], kTcpPacketTag);
@@ -131,15 +131,15 @@ TEST_F(PacketStages, BlocksLongerThanAPacketSlotAreNotSentAndTheRunSaysSoOnce) {
   Settings.SampleRate = 2048;
   Settings.SampleRateIndex = 4;
   platform::net::RecordingByteStream client;
-  SendUdpBlock(host, port);
-  SendUdpBlock(host, port);
-  SendTcpBlock(host, client);
+  SendUdpBlock(port);
+  SendUdpBlock(port);
+  SendTcpBlock(client);
   EXPECT_TRUE(port.datagrams.empty());
   EXPECT_TRUE(client.writes.empty());
   EXPECT_EQ(host.StatusLines, (std::vector<std::string>{kOversizeBlockNotice}));
   // A new run says it again.
   ResetPacketLinksForRun();
-  SendUdpBlock(host, port);
+  SendUdpBlock(port);
   EXPECT_EQ(host.StatusLines.size(), 2u);
 }
 
@@ -211,13 +211,13 @@ TEST_F(PacketStages, TcpStreamDecodesAcrossSplitDeliveriesOnlyWhileConnected) {
     std::memcpy(b.data(), kTcpPacketTag, sizeof kTcpPacketTag);
     stream.insert(stream.end(), b.begin(), b.end());
   }
-  ReceiveTcpBytes(host, stream.data(), stream.size());
+  ReceiveTcpBytes(stream.data(), stream.size());
   EXPECT_EQ(RunState.TcpBlockReady, 0);  // not connected
 
   PacketLinks.TcpClientConnected = 1;
   // One packet split over two deliveries, the rest in one.
-  ReceiveTcpBytes(host, stream.data(), 300);
-  ReceiveTcpBytes(host, stream.data() + 300, stream.size() - 300);
+  ReceiveTcpBytes(stream.data(), 300);
+  ReceiveTcpBytes(stream.data() + 300, stream.size() - 300);
   EXPECT_EQ(RunState.TcpBlockReady, 1);
   for (int c = 0; c < 8; ++c)
     EXPECT_EQ(TerminalTable[ToInt(TerminalId::TCPInput_Out1) + c].OutBuffer[2],
@@ -227,9 +227,9 @@ TEST_F(PacketStages, TcpStreamDecodesAcrossSplitDeliveriesOnlyWhileConnected) {
 TEST_F(PacketStages, LedGoesOutAfterFourBlocksWithoutAPacket) {
   for (const Bytes& b : Block(1)) Receive(b);
   host.LedHistory.clear();
-  for (int i = 0; i < 3; ++i) CountLedWatchdog(host, PacketLink::Udp);
+  for (int i = 0; i < 3; ++i) CountLedWatchdog(PacketLink::Udp);
   EXPECT_TRUE(host.LedHistory.empty());
-  CountLedWatchdog(host, PacketLink::Udp);
+  CountLedWatchdog(PacketLink::Udp);
   EXPECT_EQ(host.LedHistory, (std::vector<bool>{false}));
 }
 
@@ -239,8 +239,6 @@ TEST_F(PacketStages, LedGoesOutAfterFourBlocksWithoutAPacket) {
 TEST_F(PacketStages, UdpRunRecordsItsBlocksAndASecondRunPlaysThemBack) {
   using Block16 = std::array<std::array<float, 16>, 8>;
   const std::string path = (ScratchFolder() / "udp.vlm").string();
-  FakeDataFileView view;
-  DataFileView = &view;
   Settings.SourceType = 12;
   Settings.BlockSize = 16;
   Settings.SampleRate = 256;
@@ -249,7 +247,7 @@ TEST_F(PacketStages, UdpRunRecordsItsBlocksAndASecondRunPlaysThemBack) {
   ASSERT_TRUE(DataFiles.RecordFile.Create(path));
   ASSERT_TRUE(DataFiles.RecordFile.WriteHeader({12, 16}));
   DataFiles.RecordFileOpen = 1;
-  RecordDataFile(view);
+  RecordDataFile();
 
   // Runs `turns` turns; turn t receives Block(base + 100 t). Returns each
   // turn's outputs, read at the next turn's capture wait.
@@ -264,7 +262,7 @@ TEST_F(PacketStages, UdpRunRecordsItsBlocksAndASecondRunPlaysThemBack) {
             for (int k = 0; k < 16; ++k) out[c][k] = Out(c, k);
         }
         if (TurnsDone() >= turns) {
-          StopRun(h);
+          StopRun();
         } else {
           device.completeCapture(Samples);
         }
@@ -276,7 +274,7 @@ TEST_F(PacketStages, UdpRunRecordsItsBlocksAndASecondRunPlaysThemBack) {
     RunState.UdpBlockReady = 0;
     StageLog.Clear();
     RunState.TurnsCompleted = 0;  // turns counted from this run's start
-    StartRun(host);
+    StartRun();
     EXPECT_EQ(TurnsDone(), turns);
     return seen;
   };
@@ -285,13 +283,13 @@ TEST_F(PacketStages, UdpRunRecordsItsBlocksAndASecondRunPlaysThemBack) {
   const std::vector<Block16> recorded = run(1000.5f, kBlocks);
   ASSERT_EQ(recorded.size(), static_cast<std::size_t>(kBlocks));
   EXPECT_EQ(recorded[2][1][3], 1000.5f + 200 + 10 + 3);
-  StopDataFiles(view);
+  StopDataFiles();
   EXPECT_EQ(FileBytes(path).size(), 8u + kBlocks * 8u * 16u * 4u);
 
-  view.StatusLines.clear();
-  OpenPlayFile(view, path);
+  host.StatusLines.clear();
+  OpenPlayFile(path);
   ASSERT_EQ(DataFiles.PlayFileOpen, 1);
-  PlayDataFile(view);
+  PlayDataFile();
   const std::vector<Block16> played = run(7000.25f, kBlocks + 1);
   ASSERT_EQ(played.size(), static_cast<std::size_t>(kBlocks + 1));
   for (int t = 0; t < kBlocks; ++t) {
@@ -307,9 +305,8 @@ TEST_F(PacketStages, UdpRunRecordsItsBlocksAndASecondRunPlaysThemBack) {
   EXPECT_EQ(played[kBlocks][6][2], 7000.25f + 100 * kBlocks + 60 + 2);
   EXPECT_EQ(DataFiles.PlayFileOpen, 0);
   EXPECT_EQ(DataFiles.FileStopped, 1);
-  EXPECT_EQ(view.StatusLines,
-            (std::vector<std::string>{"Input data file opened", "Closed input data file"}));
-  DataFileView = nullptr;
+  EXPECT_EQ(host.StatusLines, (std::vector<std::string>{"Input data file opened", "Running",
+                                                        "Closed input data file", "Stopped"}));
 }
 
 }  // namespace

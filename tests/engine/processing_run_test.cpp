@@ -71,7 +71,7 @@ class ProcessingRun : public RunTest {
         seen.push_back(now);
       }
       if (done >= turns) {
-        StopRun(h);
+        StopRun();
         return;
       }
       if (fed == done) {
@@ -83,7 +83,7 @@ class ProcessingRun : public RunTest {
       }
       device.completeCapture(Samples);
     };
-    StartRun(host);
+    StartRun();
     return seen;
   }
 
@@ -270,7 +270,7 @@ TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
     if (TurnsDone() >= 6) {
-      StopRun(h);
+      StopRun();
       return;
     }
     for (int k = 0; k < 257; ++k) {
@@ -279,7 +279,7 @@ TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {
     }
     device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   ASSERT_EQ(TurnsDone(), 6);
   int written = 0;
   for (int t = 55; t <= 258; ++t) {

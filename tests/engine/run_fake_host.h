@@ -1,21 +1,23 @@
-// A main window stand-in for the run's tests: records what the run asks of
-// the window, runs a 350 ms time-out timer on the platform clock while it is
-// enabled, and calls a test's hook at every pump of the message queue.
+// A main window stand-in for the engine's tests: records what the run and
+// the data-file panel ask of the window, runs a 350 ms time-out timer on the
+// platform clock while it is enabled, and calls a test's hook at every pump
+// of the message queue. A test installs it with InstallProgramWindows.
 #pragma once
 
 #include <array>
 #include <chrono>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "engine/RunHost.h"
+#include "engine/ProgramWindows.h"
 #include "engine/RunLoop.h"
 #include "model/BlockIds.h"
 #include "platform/shell/clock.h"
 #include "tests/support/stage_call_log.h"
 
-class FakeRunHost : public RunHost {
+class FakeRunHost : public QuietProgramWindows {
  public:
   struct Box {
     std::string Text;
@@ -31,6 +33,12 @@ class FakeRunHost : public RunHost {
   bool UdpActive = false;
   std::array<bool, 93> OnCanvas{};
   std::array<bool, 93> WindowShown{};
+  // The data-file panel.
+  DataFileMode Mode = DataFileMode::Stop;
+  bool Counting = false;
+  int Zeroed = 0;
+  // The feed rows handed over when the host is installed.
+  std::span<const FeedRow> Feeds;
   // Called at every pump, after the timer had its chance to fire.
   std::function<void(FakeRunHost&)> OnPump;
 
@@ -51,7 +59,7 @@ class FakeRunHost : public RunHost {
     ++Pumps;
     if (TimerEnabled &&
         platform::clockService().now() - timerStart_ >= std::chrono::milliseconds(350)) {
-      CaptureWaitTimedOut(*this);
+      CaptureWaitTimedOut();
     }
     if (OnPump) OnPump(*this);
   }
@@ -63,6 +71,10 @@ class FakeRunHost : public RunHost {
     return WindowShown.at(static_cast<int>(block));
   }
   bool UdpPortActive() override { return UdpActive; }
+  void ShowDataFileMode(DataFileMode mode) override { Mode = mode; }
+  void SetDataFileCounting(bool counting) override { Counting = counting; }
+  void ZeroDataFileCounter() override { ++Zeroed; }
+  std::span<const FeedRow> FeedRows() override { return Feeds; }
 
   void Place(BlockId block) { OnCanvas.at(static_cast<int>(block)) = true; }
   void Show(BlockId block) { WindowShown.at(static_cast<int>(block)) = true; }

@@ -36,7 +36,7 @@ class RunFeedbackTest : public RunTest {
 TEST_F(RunFeedbackTest, TheLeftToneOfOneTurnPlaysInTheNext) {
   test_support::PlayLeftAmplitudeTone(440, 100);
   DeliverThenStopAfter(3);
-  StartRun(host);
+  StartRun();
   ASSERT_EQ(TurnsDone(), 3);
 
   // What turns 1 and 2 packed has been played, the phase running on from
@@ -69,7 +69,7 @@ TEST_F(RunFeedbackTest, MidiPlaysEachTurnAndStopSendsNothing) {
   Settings.MIDIOutMode[2] = Settings.MIDIOutMode[3] = 0;
   Settings.MIDIOutVolume = 100;
   DeliverThenStopAfter(3);
-  StartRun(host);
+  StartRun();
   ASSERT_EQ(TurnsDone(), 3);
 
   // Voice 1: note 36 + trunc(100 / 8) = 48 struck every turn; voice 2: its

@@ -1,7 +1,7 @@
 // Shared set-up of the run's tests: start values, a fresh terminal table,
 // the capture buffers, the scripted sound card, a clock whose sleeps return
 // at once, the call log on (with the windows' feeds recorded in it), and a
-// fake main window.
+// fake main window installed with the program's feed rows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ class RunTest : public ::testing::Test {
     SetStartValuesTTimeLineForm2();
     InitTerminalTable();
     AllocateWaveInBuffers();
-    test_support::InstallDisplayFeeds();
+    host.Feeds = test_support::kDisplayFeeds;
+    InstallProgramWindows(&host);
     StageLog.Clear();
     StageLog.Enabled = true;
     SetStandInFeedOperation(RecordFeedCall);
@@ -38,6 +39,7 @@ class RunTest : public ::testing::Test {
   ~RunTest() override {
     StageLog.Enabled = false;
     SetStandInFeedOperation(nullptr);
+    InstallProgramWindows(nullptr);
   }
 
  public:
@@ -57,7 +59,7 @@ class RunTest : public ::testing::Test {
     host.OnPump = [this, until](FakeRunHost& h) {
       device.completePlayback(2);
       if (TurnsDone() >= until) {
-        StopRun(h);
+        StopRun();
       } else {
         device.completeCapture(Samples);
       }

@@ -12,6 +12,7 @@
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "run_fake_host.h"
+#include "tests/support/installed_windows.h"
 #include "tests/support/stage_call_log.h"
 
 namespace {
@@ -31,6 +32,7 @@ TEST(RunNullDevice, MakesOneTurnPerSixteenthOfASecond) {
   StageLog.Enabled = true;
 
   FakeRunHost host;
+  const test_support::InstalledWindowsGuard installed(host);
   const auto start = Clock::now();
   std::size_t scanned = 0;
   int turns = 0;
@@ -43,9 +45,9 @@ TEST(RunNullDevice, MakesOneTurnPerSixteenthOfASecond) {
       if (++turns == 1) firstTurn = now;
       lastTurn = now;
     }
-    if (now - start >= std::chrono::seconds(10)) StopRun(h);
+    if (now - start >= std::chrono::seconds(10)) StopRun();
   };
-  StartRun(host);
+  StartRun();
 
   const double seconds = std::chrono::duration<double>(lastTurn - firstTurn).count();
   const double expected = seconds * 44100.0 / 2756.0;

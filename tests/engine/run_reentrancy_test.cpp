@@ -37,7 +37,7 @@ void UseStereoCapture() {
 // What Load Design does to the run and the design from inside a pump: STOP,
 // then a design with another source, block size, capture format and wiring.
 void LoadAnotherDesign(RunHost& host) {
-  StopRun(host);
+  StopRun();
   InitTerminalTable();
   Settings.SourceType = 12;
   Settings.BlockSize = 256;
@@ -57,7 +57,7 @@ TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNe
     else
       device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(TurnsDone(), 2);
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
   EXPECT_FALSE(device.captureFormat().has_value());
@@ -72,12 +72,12 @@ TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNe
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
     if (!h.TimerEnabled) {  // the UDP wait
-      StopRun(h);           // no second block arrives; STOP releases the wait
+      StopRun();            // no second block arrives; STOP releases the wait
       return;
     }
     device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(TurnsDone() - turnsBefore, 2);
   EXPECT_EQ(WaveInBufferA.size(), 11024u);
   EXPECT_EQ(WaveInHeaderA.dwBufferLength, 11024u);
@@ -116,11 +116,11 @@ TEST_F(RunTest, HandlersInsideAFeedChangingSizesAndWiringAreHeldToTheBuffers) {
       return;
     }
     if (TurnsDone() >= 3)
-      StopRun(h);
+      StopRun();
     else
       device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   EXPECT_TRUE(changed);
   EXPECT_EQ(TurnsDone(), 3);
   // The device stays mono until the next start, and so does the unpack:
@@ -140,19 +140,19 @@ TEST_F(RunTest, NestedRunFromCopyFormRunsUntilStopThenBothEnd) {
     device.completePlayback(2);
     if (TurnsDone() == 1 && !copied) {
       copied = true;
-      StopRun(h);
+      StopRun();
       UseStereoCapture();  // the nested run captures with another format
       Samples.assign(2 * 2756, 5);
-      StartRun(h);
+      StartRun();
       nestedTurnsAtStop = TurnsDone();
       return;
     }
     if (TurnsDone() >= 4)
-      StopRun(h);
+      StopRun();
     else
       device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped", "Running", "Stopped"}));
   EXPECT_EQ(nestedTurnsAtStop, 4);
   EXPECT_EQ(TurnsDone(), 4);  // the outer run processed nothing after the nested one
@@ -170,11 +170,11 @@ TEST_F(RunTest, CloseAndDestroyDuringARun) {
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
     if (TurnsDone() == 1)
-      StopRunForClose(h);
+      StopRunForClose();
     else
       device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
   ReleaseRunAtDestroy();
   EXPECT_EQ(RunState.EngineRunning, 0);

@@ -21,7 +21,7 @@ TEST_F(RunTest, RunShowsRunningAndStoppedAndReleasesTheDevices) {
   PacketCollecting = 1;
   MuxDemux.SlotIndex = 3;
   DeliverThenStopAfter(3);
-  StartRun(host);
+  StartRun();
 
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
   EXPECT_EQ(TurnsDone(), 3);
@@ -44,18 +44,18 @@ TEST_F(RunTest, StartDuringARunIsRefused) {
     if (TurnsDone() == 1 && opensBefore < 0) {
       opensBefore = device.callCount(WaveCall::InOpen) + device.callCount(WaveCall::OutOpen);
       PacketCollecting = 1;
-      StartRun(h);
+      StartRun();
       EXPECT_EQ(h.StatusLines, Lines{"Running"});
       EXPECT_EQ(device.callCount(WaveCall::InOpen) + device.callCount(WaveCall::OutOpen),
                 opensBefore);
       EXPECT_EQ(PacketCollecting, 1);  // a refused start resets nothing
     }
     if (TurnsDone() >= 3)
-      StopRun(h);
+      StopRun();
     else
       device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(opensBefore, 2);
   EXPECT_EQ(TurnsDone(), 3);  // the run went on
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
@@ -65,7 +65,7 @@ TEST_F(RunTest, StopWhileIdleAddsNoLineButReleasesTheNetworkWaits) {
   UdpPacketCounter = 17;
   RunState.TcpBlockReady = RunState.UdpBlockReady = 0;
   host.Led = true;
-  StopRun(host);
+  StopRun();
   EXPECT_TRUE(host.StatusLines.empty());
   EXPECT_EQ(UdpPacketCounter, 0);
   EXPECT_EQ(RunState.TcpBlockReady, 1);
@@ -77,7 +77,7 @@ TEST_F(RunTest, StopWhileIdleAddsNoLineButReleasesTheNetworkWaits) {
 TEST_F(RunTest, CaptureWaitTimeOutMarksTheWaitAndDisarmsTheTimer) {
   host.TimerEnabled = true;
   RunState.InputTimedOut = 0;
-  CaptureWaitTimedOut(host);
+  CaptureWaitTimedOut();
   EXPECT_EQ(RunState.InputTimedOut, 1);
   EXPECT_FALSE(host.TimerEnabled);
 }
@@ -87,13 +87,13 @@ TEST_F(RunTest, StopDuringTheCaptureWaitEndsTheRunBeforeThatBlock) {
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
     if (TurnsDone() == 2) {
-      StopRun(h);
+      StopRun();
     } else {
       Samples.assign(2756, static_cast<std::int16_t>(TurnsDone() + 1));
       device.completeCapture(Samples);
     }
   };
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(TurnsDone(), 2);
   EXPECT_EQ(Count("TimeOutTimer on"), 3);  // three capture waits
   EXPECT_EQ(Input.InputIntLeft[0], 2);     // the third block was never unpacked
@@ -113,7 +113,7 @@ class RunStopPoints : public RunTest, public ::testing::WithParamInterface<StopP
 
 FakeRunHost* FeedHost = nullptr;
 void StopInsideFeed(const FeedCall&) {
-  if (RunTest::TurnsDone() == 1) StopRun(*FeedHost);
+  if (RunTest::TurnsDone() == 1) StopRun();
 }
 
 TEST_P(RunStopPoints, TurnFinishes) {
@@ -133,13 +133,13 @@ TEST_P(RunStopPoints, TurnFinishes) {
       if (TurnsDone() == 0) {
         RunState.TcpBlockReady = RunState.UdpBlockReady = 1;
       } else {
-        StopRun(h);
+        StopRun();
       }
       return;
     }
     device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   const int turns = 2;
   EXPECT_EQ(TurnsDone(), turns);
   EXPECT_EQ(Count("TimeOutTimer on"), turns);
@@ -165,12 +165,12 @@ TEST_F(RunTest, NetworkWaitTurnsTheLedOffAfterAHundredPolls) {
       if (polls == 100) {
         EXPECT_TRUE(h.LedHistory.empty());
       }
-      if (polls == 150) StopRun(h);
+      if (polls == 150) StopRun();
       return;
     }
     device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   // Polls 101 to 150 each switch the LED off, and so does the STOP.
   EXPECT_EQ(Count("TCP_UDP_LED off"), 51);
   EXPECT_EQ(RunState.UdpWaitCounter, 0);
@@ -183,10 +183,10 @@ TEST_F(RunTest, StalledCaptureIsRestartedEvery350Milliseconds) {
   // already handed back by the reset and returns at once.
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
-    if (TurnsDone() == 4) StopRun(h);
+    if (TurnsDone() == 4) StopRun();
   };
   const auto start = clock.now();
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(TurnsDone(), 4);
   EXPECT_EQ(device.callCount(WaveCall::InReset), 2 + 1);  // two time-outs and the close
   EXPECT_EQ(device.callCount(WaveCall::InStart), 1 + 2);

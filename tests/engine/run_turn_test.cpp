@@ -100,14 +100,14 @@ TEST_F(RunTurnOrder, TurnsRunTheirStepsInOrderOnAlternateBuffers) {
   host.OnPump = [&](FakeRunHost& h) {
     device.completePlayback(2);
     if (TurnsDone() >= 2) {
-      StopRun(h);
+      StopRun();
     } else {
       Samples.assign(2756, static_cast<std::int16_t>(TurnsDone() + 1));
       device.completeCapture(Samples);
     }
   };
   SetFeedOperation(0, [](const FeedCall&) { StageLog.Record({"Block", Input.InputIntLeft[0]}); });
-  StartRun(host);
+  StartRun();
 
   Names expected;
   for (int turn = 1; turn <= 2; ++turn) {
@@ -151,7 +151,7 @@ TEST_F(RunTurnOrder, FeedsGetTheirInputsModeAndBlockSize) {
   Settings.BlockSize = 64;
   Settings.Modulation = 2;
   DeliverThenStopAfter(1);
-  StartRun(host);
+  StartRun();
 
   const StageCall* scope = nullptr;
   const StageCall* spectrum = nullptr;
@@ -186,7 +186,7 @@ TEST_F(RunTest, EveryFeedReadsTheInputPinsOfItsBlock) {
   Settings.FFT[1].Run = Settings.FFT[2].Run = Settings.FFT[3].Run = Settings.FFT[4].Run = 1;
   Settings.Waterfall[1].Run = Settings.Waterfall[2].Run = Settings.Waterfall[3].Run = 1;
   Settings.Waterfall[4].Run = 1;
-  RunFeeds(host);
+  RunFeeds();
 
   int recorded = 0;
   for (std::size_t c = 0; c < StageLog.Size(); ++c) {
@@ -204,12 +204,18 @@ TEST_F(RunTest, EveryFeedReadsTheInputPinsOfItsBlock) {
   EXPECT_EQ(recorded, InstalledFeedCount() - 2);  // the two counters compute instead
 }
 
-// A row naming no block has no pins to read and is left out.
-TEST_F(RunTest, AFeedNamingNoBlockIsLeftOut) {
+// The installed windows' rows become the run's feeds; a row naming no block
+// has no pins to read and is left out. Without windows there are no feeds.
+TEST_F(RunTest, InstalledWindowsBringTheirFeedsAndAFeedNamingNoBlockIsLeftOut) {
   const FeedRow rows[] = {{"Nowhere", BlockId::None}, test_support::kDisplayFeeds[0]};
-  InstallFeeds(rows);
+  host.Feeds = rows;
+  InstallProgramWindows(&host);
   ASSERT_EQ(InstalledFeedCount(), 1);
   EXPECT_STREQ(InstalledFeed(0).Operation, "TTimeLineForm1::DrawScope");
+
+  InstallProgramWindows(nullptr);
+  EXPECT_EQ(InstalledFeedCount(), 0);
+  EXPECT_NE(&InstalledWindows(), static_cast<ProgramWindows*>(&host));
 }
 
 // Each row: which feed, and how the window or block is made visible.
@@ -246,11 +252,11 @@ TEST_P(RunFeedGuards, FeedFollowsItsGuard) {
         h.Show(c.Block);
     }
     if (TurnsDone() >= 2)
-      StopRun(h);
+      StopRun();
     else
       device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(fedInTurn1, 0);
   EXPECT_EQ(Count(c.Operation), 1);
 }
@@ -274,7 +280,7 @@ TEST_F(RunTest, FeedWithItsRunSwitchOffIsNotFed) {
   Settings.Scope[1].Run = 0;
   Settings.FFT[3].Run = 0;
   DeliverThenStopAfter(1);
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(TurnsDone(), 1);
   EXPECT_EQ(Count("TTimeLineForm1::DrawScope"), 0);
   EXPECT_EQ(Count("TSpectrumForm3::DrawSpectrum"), 0);
@@ -318,9 +324,9 @@ TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
     std::fill(out, out + 16, unwritten);
     const int before = TurnsDone();
     DeliverThenStopAfter(1);
-    StopRun(host);  // network ready flags set, so the network waits pass
+    StopRun();  // network ready flags set, so the network waits pass
     host.StatusLines.clear();
-    StartRun(host);
+    StartRun();
     ASSERT_EQ(TurnsDone(), before + 1);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(std::isfinite(out[i]), c.writesItsOutputs) << i;
   }
@@ -329,8 +335,8 @@ TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
     Settings.SourceType = type;
     const int before = TurnsDone();
     DeliverThenStopAfter(1);
-    StopRun(host);
-    StartRun(host);
+    StopRun();
+    StartRun();
     EXPECT_EQ(TurnsDone(), before + 1);
   }
 }
@@ -344,7 +350,7 @@ TEST_F(RunTest, StereoInputChoosesTheStereoUnpack) {
   Samples.resize(2 * 2756);
   for (std::size_t i = 0; i < Samples.size(); ++i) Samples[i] = i % 2 == 0 ? 7 : 9;
   DeliverThenStopAfter(1);
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(Input.InputIntRight[2755], 7);
   EXPECT_EQ(Input.InputIntLeft[2755], 9);
   EXPECT_EQ(device.callCount(platform::WaveCall::InOpen), 1);
@@ -356,7 +362,7 @@ TEST_F(RunTest, TheFormatOpenedAtStartChoosesTheUnpack) {
   Settings.StereoInput = 1;
   Samples.assign(2756, 7);
   DeliverThenStopAfter(1);
-  StartRun(host);
+  StartRun();
   EXPECT_EQ(Input.InputIntLeft[2755], 7);
   EXPECT_FLOAT_EQ(Input.InputSamplesRight[2755], 7.0f);
 }

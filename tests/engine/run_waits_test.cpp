@@ -43,11 +43,11 @@ class SleepingHost : public FakeRunHost {
     if (TimerEnabled) wake = std::min(wake, armedAt_ + 350ms);
     if (wake == TimePoint::max()) {
       ADD_FAILURE() << "a wait that nothing ends";
-      StopRun(*this);
+      StopRun();
       return;
     }
     clock_.advance(wake - clock_.now());
-    if (TimerEnabled && clock_.now() - armedAt_ >= 350ms) CaptureWaitTimedOut(*this);
+    if (TimerEnabled && clock_.now() - armedAt_ >= 350ms) CaptureWaitTimedOut();
   }
   void SetTimeOutTimerEnabled(bool enabled) override {
     if (enabled && !TimerEnabled) armedAt_ = clock_.now();
@@ -65,6 +65,10 @@ class SleepingHost : public FakeRunHost {
 
 class RunWaitTest : public RunTest {
  protected:
+  RunWaitTest() {
+    sleeper.Feeds = host.Feeds;
+    InstallProgramWindows(&sleeper);
+  }
   SleepingHost sleeper{clock};
 };
 
@@ -72,12 +76,12 @@ TEST_F(RunWaitTest, WaitsOncePerCaptureBufferWithoutPolling) {
   sleeper.OnPump = [this](FakeRunHost& h) {
     device.completePlayback(2);
     if (TurnsDone() == 3) {
-      StopRun(h);
+      StopRun();
     } else {
       device.completeCapture(Samples);
     }
   };
-  StartRun(sleeper);
+  StartRun();
   EXPECT_EQ(TurnsDone(), 3);
   ASSERT_EQ(sleeper.Waits.size(), 4u);  // three buffers, then the STOP
   for (const SleepingHost::Wait& w : sleeper.Waits) EXPECT_EQ(w.Deadline, TimePoint::max());
@@ -88,12 +92,12 @@ TEST_F(RunWaitTest, StalledCaptureIsRestartedThreeHundredFiftyMillisecondsAfterT
   sleeper.OnPump = [this](FakeRunHost& h) {
     device.completePlayback(2);
     if (TurnsDone() == 2) {
-      StopRun(h);
+      StopRun();
     } else {
       sleeper.Idle = true;  // the card delivers nothing
     }
   };
-  StartRun(sleeper);
+  StartRun();
   EXPECT_EQ(TurnsDone(), 2);  // the second wait found its buffer handed back by the reset
   ASSERT_EQ(sleeper.Waits.size(), 2u);
   EXPECT_EQ(sleeper.Waits[1].Entered - sleeper.Waits[0].Entered, 350ms);
@@ -135,10 +139,10 @@ TEST_P(NetworkLedWait, LedGoesOffOnceNoBlockCameForTheTimeOfAHundredPolls) {
         sleeper.Idle = true;
         break;
       default:
-        StopRun(h);
+        StopRun();
     }
   };
-  StartRun(sleeper);
+  StartRun();
 
   EXPECT_EQ(TurnsDone(), 2);
   std::vector<SleepingHost::Wait> network;

@@ -41,7 +41,7 @@ TEST_P(SoundSetupFailure, ShowsItsMessageAndStopsTheRun) {
   const SetupFailure f = GetParam();
   device.failCall(f.Call, MMSYSERR_ERROR);
   DeliverThenStopAfter(1);
-  StartRun(host);
+  StartRun();
 
   ASSERT_EQ(host.Boxes.size(), 1u);
   EXPECT_EQ(host.Boxes[0].Text, BoxText(f.Message, kFailed));
@@ -55,7 +55,7 @@ TEST_P(SoundSetupFailure, ShowsItsMessageAndStopsTheRun) {
   // The device works again: the next start runs.
   device.failCall(f.Call, MMSYSERR_NOERROR);
   host.Boxes.clear();
-  StartRun(host);
+  StartRun();
   EXPECT_TRUE(host.Boxes.empty());
   EXPECT_EQ(TurnsDone(), 1);
   EXPECT_EQ(host.StatusLines.back(), "Stopped");
@@ -78,7 +78,7 @@ TEST_F(RunTest, CaptureFormatOutsideWhatIsCapturedIsRefused) {
   Settings.WaveInChannels = 8;
   Settings.WaveInBlockAlign = 16;
   DeliverThenStopAfter(1);
-  StartRun(host);
+  StartRun();
   ASSERT_EQ(host.Boxes.size(), 1u);
   constexpr char kReason[] = "The sound device does not support this wave format.";
   EXPECT_EQ(host.Boxes[0].Text, BoxText("Could not open the input wave device", kReason));
@@ -110,11 +110,11 @@ TEST_P(SoundTurnFailure, StopsTheRun) {
       if (f.Call == WaveCall::InReset) return;
     }
     if (TurnsDone() >= 3)
-      StopRun(h);
+      StopRun();
     else
       device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
 
   ASSERT_EQ(host.Boxes.size(), 1u);
   EXPECT_EQ(host.Boxes[0].Text, BoxText(f.Message, kFailed));
@@ -163,7 +163,7 @@ TEST_P(CaptureStopsDelivering, StopsTheRunAfterTwoSecondsOfTimeOuts) {
       device.feedCapture(std::vector<std::int16_t>(c.TrickleFrames, 5));
     }
   };
-  StartRun(host);
+  StartRun();
 
   constexpr char kReason[] = "no sound captured for 2 s";
   ASSERT_EQ(host.Boxes.size(), 1u);
@@ -197,9 +197,9 @@ TEST_F(RunTest, CaptureStallsShorterThanTwoSecondsDoNotStopTheRun) {
     const auto now = clock.now();
     if (now - lastBuffer >= std::chrono::milliseconds(1900) && device.completeCapture(Samples))
       lastBuffer = now;
-    if (now - start >= std::chrono::seconds(8)) StopRun(h);
+    if (now - start >= std::chrono::seconds(8)) StopRun();
   };
-  StartRun(host);
+  StartRun();
 
   EXPECT_TRUE(host.Boxes.empty());
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
@@ -213,11 +213,11 @@ TEST_F(RunTest, PlaybackQueueingFailuresAreIgnored) {
     device.failCall(WaveCall::OutWrite, MMSYSERR_ERROR);
     device.failCall(WaveCall::OutUnprepare, MMSYSERR_ERROR);
     if (TurnsDone() >= 3)
-      StopRun(h);
+      StopRun();
     else
       device.completeCapture(Samples);
   };
-  StartRun(host);
+  StartRun();
   EXPECT_TRUE(host.Boxes.empty());
   EXPECT_EQ(TurnsDone(), 3);
 }

@@ -71,7 +71,7 @@ TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
     Settings.WaveOutVolume[0] = static_cast<float>(TurnsDone() + 1);
     deliver(h);
   };
-  StartRun(host);
+  StartRun();
   const auto& played = device.played();
   ASSERT_EQ(played.size() % (2 * 2756), 0u);
   std::vector<std::int16_t> order;

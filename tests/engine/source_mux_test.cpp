@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/MuxSources.h"
+#include "engine/ProgramWindows.h"
 #include "engine/Stages.h"
 #include "engine/SyncLed.h"
 #include "source_support.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace sourcetest;
 
-class RecordingLed : public SyncLedView {
+class RecordingLed : public QuietProgramWindows {
  public:
   void SetSyncLed(bool on) override { changes.push_back(on); }
   std::vector<bool> changes;
@@ -43,9 +44,9 @@ class DemultiplexerTest : public ::testing::Test {
  protected:
   DemultiplexerTest() {
     SetStartValuesTVareliumForm();
-    InstallSyncLedView(&led);
+    InstallProgramWindows(&led);
   }
-  ~DemultiplexerTest() override { InstallSyncLedView(nullptr); }
+  ~DemultiplexerTest() override { InstallProgramWindows(nullptr); }
 
   // Block b of the windows and of the mark, whose one value above the
   // threshold is at stream position `mark`.

@@ -73,7 +73,7 @@ class UdpLoopback : public PacketLoopback {
     receiver.Active = true;
     sender.RemotePort = receiver.BoundPort();
     receiver.OnDataIn = [this](const std::uint8_t* data, int length) {
-      ReceiveUdpDatagram(host, data, static_cast<std::size_t>(length));
+      ReceiveUdpDatagram(data, static_cast<std::size_t>(length));
     };
   }
 
@@ -92,7 +92,7 @@ TEST_F(UdpLoopback, SourceOutputsEqualTheSendersInputsBlockForBlock) {
       SCOPED_TRACE(testing::Message() << "block size " << size << " block " << b);
       FillBlock(b);
       RunState.UdpBlockReady = 0;
-      SendUdpBlock(host, sender);
+      SendUdpBlock(sender);
       ASSERT_TRUE(PumpUntil([] { return RunState.UdpBlockReady == 1; }));
       ExpectOutputsEqualInputs(TerminalId::UDPInput_Out1, size);
     }
@@ -101,7 +101,7 @@ TEST_F(UdpLoopback, SourceOutputsEqualTheSendersInputsBlockForBlock) {
 
 TEST_F(UdpLoopback, DatagramsFromAnyOtherSenderOrTooShortAreDropped) {
   FillBlock(1);
-  SendUdpBlock(host, sender);
+  SendUdpBlock(sender);
   ASSERT_TRUE(PumpUntil([] { return RunState.UdpBlockReady == 1; }));
   RunState.UdpBlockReady = 0;
   PacketLinks.UdpLedWatchdog = 5;
@@ -115,13 +115,13 @@ TEST_F(UdpLoopback, DatagramsFromAnyOtherSenderOrTooShortAreDropped) {
   stranger.RemotePort = receiver.BoundPort();
   stranger.Active = true;
   ASSERT_TRUE(stranger.Active);
-  SendUdpBlock(host, stranger);
+  SendUdpBlock(stranger);
   platform::net::TUdpPort otherPort;
   otherPort.LocalHost = "127.0.0.1";
   otherPort.RemoteHost = "127.0.0.1";
   otherPort.RemotePort = receiver.BoundPort();
   otherPort.Active = true;
-  SendUdpBlock(host, otherPort);
+  SendUdpBlock(otherPort);
   // A 559-byte datagram from the right peer.
   const std::vector<char> shortPacket(559, 0);
   sender.SendDatagram(reinterpret_cast<const std::uint8_t*>(shortPacket.data()), 559);
@@ -139,7 +139,7 @@ class TcpLoopback : public PacketLoopback {
     server.LocalPort = "0";
     server.OnAccept = [this](platform::net::ByteStream& c, const std::string& address, int) {
       accepted.push_back(address);
-      SendTcpBlock(host, c);
+      SendTcpBlock(c);
     };
     client.RemoteHost = "127.0.0.1";
     client.OnConnected = [](int status, const std::string&) {
@@ -147,7 +147,7 @@ class TcpLoopback : public PacketLoopback {
     };
     client.OnDisconnected = [] { PacketLinks.TcpClientConnected = 0; };
     client.OnDataIn = [this](const std::uint8_t* data, int length) {
-      ReceiveTcpBytes(host, data, static_cast<std::size_t>(length));
+      ReceiveTcpBytes(data, static_cast<std::size_t>(length));
     };
   }
 

@@ -31,11 +31,11 @@ class NeuroServerWindow : public ::testing::Test {
     RegisterComponentsClasses();
     RegisterFormResources();
     form = std::make_unique<TNeuroServerForm>(nullptr);
-    NetworkLinks.MainWindow = &host;
+    InstallProgramWindows(&host);
   }
   void TearDown() override {
     form.reset();
-    NetworkLinks.MainWindow = nullptr;
+    InstallProgramWindows(nullptr);
   }
 
   // Types the server's address into the fields and leaves them.

@@ -40,6 +40,4 @@ inline const FeedRow kDisplayFeeds[] = {
 };
 // clang-format on
 
-inline void InstallDisplayFeeds() { InstallFeeds(kDisplayFeeds); }
-
 }  // namespace test_support

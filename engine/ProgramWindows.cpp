@@ -1,0 +1,15 @@
+#include "engine/ProgramWindows.h"
+
+namespace {
+
+QuietProgramWindows Quiet;
+ProgramWindows* Installed = nullptr;
+
+}  // namespace
+
+void InstallProgramWindows(ProgramWindows* windows) {
+  Installed = windows;
+  InstallFeeds(InstalledWindows().FeedRows());
+}
+
+ProgramWindows& InstalledWindows() { return Installed != nullptr ? *Installed : Quiet; }
