@@ -144,27 +144,27 @@ bool TDesignPaintBox::HitTest(int X, int Y) const {
 
 TDesignForm::TDesignForm(TComponent* Owner) : TForm(Owner) {
   RegisterDesignClasses();
-  Bind("FormResize", &TDesignForm::FormResize);
-  Bind("DesignPaintBoxPaint", &TDesignForm::DesignPaintBoxPaint);
-  Bind("DesignPaintBoxMouseDown", &TDesignForm::DesignPaintBoxMouseDown);
-  Bind("ElementPopupMenuPopup", &TDesignForm::ElementPopupMenuPopup);
-  Bind("CopyGrahic1Click", &TDesignForm::CopyGrahic1Click);
-  Bind("SaveGraphic1Click", &TDesignForm::SaveGraphic1Click);
-  Bind("Exit1Click", &TDesignForm::Exit1Click);
-  Bind("Properties1Click", &TDesignForm::Properties1Click);
-  Bind("Delete1Click", &TDesignForm::Delete1Click);
-  BindComponent("DesignPaintBox", DesignPaintBox);
-  BindComponent("MainMenu1", MainMenu1);
-  BindComponent("File1", File1);
-  BindComponent("CopyGrahic1", CopyGrahic1);
-  BindComponent("SaveGraphic1", SaveGraphic1);
-  BindComponent("N2", N2);
-  BindComponent("Exit1", Exit1);
-  BindComponent("ElementPopupMenu", ElementPopupMenu);
-  BindComponent("Properties1", Properties1);
-  BindComponent("N1", N1);
-  BindComponent("Delete1", Delete1);
-  BindComponent("SaveGraphicsDialog", SaveGraphicsDialog);
+  VARELIUM_BIND_HANDLER(FormResize);
+  VARELIUM_BIND_HANDLER(DesignPaintBoxPaint);
+  VARELIUM_BIND_HANDLER(DesignPaintBoxMouseDown);
+  VARELIUM_BIND_HANDLER(ElementPopupMenuPopup);
+  VARELIUM_BIND_HANDLER(CopyGrahic1Click);
+  VARELIUM_BIND_HANDLER(SaveGraphic1Click);
+  VARELIUM_BIND_HANDLER(Exit1Click);
+  VARELIUM_BIND_HANDLER(Properties1Click);
+  VARELIUM_BIND_HANDLER(Delete1Click);
+  VARELIUM_BIND(DesignPaintBox);
+  VARELIUM_BIND(MainMenu1);
+  VARELIUM_BIND(File1);
+  VARELIUM_BIND(CopyGrahic1);
+  VARELIUM_BIND(SaveGraphic1);
+  VARELIUM_BIND(N2);
+  VARELIUM_BIND(Exit1);
+  VARELIUM_BIND(ElementPopupMenu);
+  VARELIUM_BIND(Properties1);
+  VARELIUM_BIND(N1);
+  VARELIUM_BIND(Delete1);
+  VARELIUM_BIND(SaveGraphicsDialog);
   LoadFormResource("TDesignForm");
 
   // Every block's parts, hidden; the paint box goes above them so that the

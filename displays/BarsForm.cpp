@@ -23,7 +23,7 @@ constexpr int kShownSample = 15;
 
 TBarsForm::TBarsForm(TComponent* Owner, int index)
     : TForm(Owner), Index(index), BarCount(index <= 2 ? 2 : 4) {
-  Bind("FormShow", &TBarsForm::FormShow);
+  VARELIUM_BIND_HANDLER(FormShow);
   for (int b = 0; b < BarCount; ++b) {
     const std::string n = std::to_string(b + 1);
     Bind("Signal" + n + "ScaleUpDnClick",
@@ -34,8 +34,8 @@ TBarsForm::TBarsForm(TComponent* Owner, int index)
     BindComponent("Gain" + n + "Memo", GainMemo[b]);
     BindComponent("Signal" + n + "ScaleUpDn", ScaleUpDn[b]);
   }
-  BindComponent("BarDisplayPnl", BarDisplayPnl);
-  BindComponent("BarGainPnl", BarGainPnl);
+  VARELIUM_BIND(BarDisplayPnl);
+  VARELIUM_BIND(BarGainPnl);
   LoadFormResource(NumberedClassName("TBarsForm", index));
   for (int b = 0; b < BarCount; ++b) ReadoutFactor[b] = kReadoutFactor;
 }

@@ -6,6 +6,6 @@ TFreqCntrForm1* FreqCntrForm1 = nullptr;
 TFreqCntrForm2* FreqCntrForm2 = nullptr;
 
 TFreqCntrForm::TFreqCntrForm(TComponent* Owner, int index) : TForm(Owner), Index(index) {
-  BindComponent("FrequencyMemo", FrequencyMemo);
+  VARELIUM_BIND(FrequencyMemo);
   LoadFormResource(NumberedClassName("TFreqCntrForm", index));
 }

@@ -94,43 +94,43 @@ TGraphForm::TGraphForm(TComponent* Owner)
     : TForm(Owner),
       DisplayImage(std::make_unique<TBitmap>()),
       TraceImage(std::make_unique<TBitmap>()) {
-  Bind("FormShow", &TGraphForm::FormShow);
-  Bind("FormResize", &TGraphForm::FormResize);
-  Bind("FormClose", &TGraphForm::FormClose);
-  Bind("ChartBoxPaint", &TGraphForm::ChartBoxPaint);
-  Bind("GraphImagePanelResize", &TGraphForm::GraphImagePanelResize);
-  Bind("GStartBtnClick", &TGraphForm::GStartBtnClick);
-  Bind("GStopBtnClick", &TGraphForm::GStopBtnClick);
-  Bind("ClearBtnClick", &TGraphForm::ClearBtnClick);
-  Bind("ChannelSelectClick", &TGraphForm::ChannelSelectClick);
-  Bind("ChanEnableCheckClick", &TGraphForm::ChanEnableCheckClick);
-  Bind("TimeSelectClick", &TGraphForm::TimeSelectClick);
-  Bind("GainUpDnClick", &TGraphForm::GainUpDnClick);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormResize);
+  VARELIUM_BIND_HANDLER(FormClose);
+  VARELIUM_BIND_HANDLER(ChartBoxPaint);
+  VARELIUM_BIND_HANDLER(GraphImagePanelResize);
+  VARELIUM_BIND_HANDLER(GStartBtnClick);
+  VARELIUM_BIND_HANDLER(GStopBtnClick);
+  VARELIUM_BIND_HANDLER(ClearBtnClick);
+  VARELIUM_BIND_HANDLER(ChannelSelectClick);
+  VARELIUM_BIND_HANDLER(ChanEnableCheckClick);
+  VARELIUM_BIND_HANDLER(TimeSelectClick);
+  VARELIUM_BIND_HANDLER(GainUpDnClick);
   BindDisplayImageMenu(
       *this,
       {"CopyBitmap1Click", "BitmaptoFile1Click", "CopytoClipboard1Click", "CopytoFile1Click"},
       DisplayImage, SaveGraphicsDialog);
-  BindComponent("GraphImagePanel", GraphImagePanel);
-  BindComponent("ChartBox", ChartBox);
-  BindComponent("GraphControlPanel", GraphControlPanel);
-  BindComponent("GStartBtn", GStartBtn);
-  BindComponent("GStopBtn", GStopBtn);
-  BindComponent("ClearBtn", ClearBtn);
-  BindComponent("ChannelSelect", ChannelSelect);
-  BindComponent("ChannelSelectMemo", ChannelSelectMemo);
-  BindComponent("ChanEnableCheck", ChanEnableCheck);
-  BindComponent("GainUpDn", GainUpDn);
-  BindComponent("GainMemo", GainMemo);
-  BindComponent("TimeSelect", TimeSelect);
-  BindComponent("TimeIncrMemo", TimeIncrMemo);
+  VARELIUM_BIND(GraphImagePanel);
+  VARELIUM_BIND(ChartBox);
+  VARELIUM_BIND(GraphControlPanel);
+  VARELIUM_BIND(GStartBtn);
+  VARELIUM_BIND(GStopBtn);
+  VARELIUM_BIND(ClearBtn);
+  VARELIUM_BIND(ChannelSelect);
+  VARELIUM_BIND(ChannelSelectMemo);
+  VARELIUM_BIND(ChanEnableCheck);
+  VARELIUM_BIND(GainUpDn);
+  VARELIUM_BIND(GainMemo);
+  VARELIUM_BIND(TimeSelect);
+  VARELIUM_BIND(TimeIncrMemo);
   for (int v = 0; v < 4; ++v) BindComponent("Vert" + std::to_string(v + 1), Vert[v]);
   for (int h = 0; h < 10; ++h) BindComponent("Horz" + std::to_string(h + 1), Horz[h]);
-  BindComponent("MainMenu1", MainMenu1);
-  BindComponent("CopyBitmap1", CopyBitmap1);
-  BindComponent("BitmaptoFile1", BitmaptoFile1);
-  BindComponent("CopytoClipboard1", CopytoClipboard1);
-  BindComponent("CopytoFile1", CopytoFile1);
-  BindComponent("SaveGraphicsDialog", SaveGraphicsDialog);
+  VARELIUM_BIND(MainMenu1);
+  VARELIUM_BIND(CopyBitmap1);
+  VARELIUM_BIND(BitmaptoFile1);
+  VARELIUM_BIND(CopytoClipboard1);
+  VARELIUM_BIND(CopytoFile1);
+  VARELIUM_BIND(SaveGraphicsDialog);
   LoadFormResource("TGraphForm");
 
   std::copy(std::begin(kTraceColours), std::end(kTraceColours), TraceColour);

@@ -14,27 +14,27 @@
 TSpectralForm::TSpectralForm(TComponent* Owner, int index, const SpectralFormNames& names,
                              SpectralEntries entries)
     : TForm(Owner), Index(index), Entries(entries), DisplayImage(std::make_unique<TBitmap>()) {
-  Bind("AbDialChan1Click", &TSpectralForm::AbDialChan1Click);
-  Bind("AbDialChan1ValueChange", &TSpectralForm::AbDialChan1ValueChange);
-  Bind("AbDialChan2Click", &TSpectralForm::AbDialChan2Click);
-  Bind("AbDialChan2ValueChange", &TSpectralForm::AbDialChan2ValueChange);
-  Bind("Chan1EnableSwClick", &TSpectralForm::Chan1EnableSwClick);
-  Bind("Chan2EnableSwClick", &TSpectralForm::Chan2EnableSwClick);
+  VARELIUM_BIND_HANDLER(AbDialChan1Click);
+  VARELIUM_BIND_HANDLER(AbDialChan1ValueChange);
+  VARELIUM_BIND_HANDLER(AbDialChan2Click);
+  VARELIUM_BIND_HANDLER(AbDialChan2ValueChange);
+  VARELIUM_BIND_HANDLER(Chan1EnableSwClick);
+  VARELIUM_BIND_HANDLER(Chan2EnableSwClick);
   Bind(names.RunSwClick, &TSpectralForm::RunSwClick);
-  Bind("VerticalPtsUpDnClick", &TSpectralForm::VerticalPtsUpDnClick);
+  VARELIUM_BIND_HANDLER(VerticalPtsUpDnClick);
   BindDisplayImageMenu(*this, names.ImageMenu, DisplayImage, SaveDialog);
   BindComponent(names.CntrlPanel, CntrlPanel);
   BindComponent(names.ImagePanel, ImagePanel);
   BindComponent(names.Box, Box);
-  BindComponent("GroupBox1", GroupBox1);
-  BindComponent("GroupBox2", GroupBox2);
-  BindComponent("GroupBox3", GroupBox3);
-  BindComponent("AbDialChan1", AbDialChan1);
-  BindComponent("AbDialChan2", AbDialChan2);
-  BindComponent("VerticalPointsMemo", VerticalPointsMemo);
-  BindComponent("VerticalPtsUpDn", VerticalPtsUpDn);
-  BindComponent("Chan1EnableSw", Chan1EnableSw);
-  BindComponent("Chan2EnableSw", Chan2EnableSw);
+  VARELIUM_BIND(GroupBox1);
+  VARELIUM_BIND(GroupBox2);
+  VARELIUM_BIND(GroupBox3);
+  VARELIUM_BIND(AbDialChan1);
+  VARELIUM_BIND(AbDialChan2);
+  VARELIUM_BIND(VerticalPointsMemo);
+  VARELIUM_BIND(VerticalPtsUpDn);
+  VARELIUM_BIND(Chan1EnableSw);
+  VARELIUM_BIND(Chan2EnableSw);
   BindComponent(names.RunSw, RunSw);
   BindComponent(names.SaveDialog, SaveDialog);
 }

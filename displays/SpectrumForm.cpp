@@ -26,10 +26,10 @@ const SpectralFormNames kNames = {
 
 TSpectrumForm::TSpectrumForm(TComponent* Owner, int index)
     : TSpectralForm(Owner, index, kNames, SpectrumEntries(index)) {
-  Bind("FormShow", &TSpectrumForm::FormShow);
-  Bind("FormResize", &TSpectrumForm::FormResize);
-  Bind("SpectrumImagePanelResize", &TSpectrumForm::SpectrumImagePanelResize);
-  Bind("SpectrumBoxPaint", &TSpectrumForm::SpectrumBoxPaint);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormResize);
+  VARELIUM_BIND_HANDLER(SpectrumImagePanelResize);
+  VARELIUM_BIND_HANDLER(SpectrumBoxPaint);
   LoadFormResource(NumberedClassName("TSpectrumForm", index));
   SizeImage(DisplayImage.get());
   ImageHeight = ImagePanel->Height;

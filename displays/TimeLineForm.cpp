@@ -76,47 +76,47 @@ TTimeLineForm::TTimeLineForm(TComponent* Owner, int index)
       Index(index),
       DisplayImage(std::make_unique<TBitmap>()),
       TraceImage(std::make_unique<TBitmap>()) {
-  Bind("FormCreate", &TTimeLineForm::FormCreate);
-  Bind("FormDestroy", &TTimeLineForm::FormDestroy);
-  Bind("FormShow", &TTimeLineForm::FormShow);
-  Bind("FormResize", &TTimeLineForm::FormResize);
-  Bind("TimeStopBtnClick", &TTimeLineForm::TimeStopBtnClick);
-  Bind("TimeStartBtnClick", &TTimeLineForm::TimeStartBtnClick);
-  Bind("SpectrumBox3Paint", &TTimeLineForm::SpectrumBox3Paint);
-  Bind("TimeBasePanelResize", &TTimeLineForm::TimeBasePanelResize);
-  Bind("ChannelSelectClick", &TTimeLineForm::ChannelSelectClick);
-  Bind("ChanEnableCheckClick", &TTimeLineForm::ChanEnableCheckClick);
-  Bind("GainUpDnClick", &TTimeLineForm::GainUpDnClick);
-  Bind("OffsetUpDnClick", &TTimeLineForm::OffsetUpDnClick);
-  Bind("TimeScaleUpDnClick", &TTimeLineForm::TimeScaleUpDnClick);
+  VARELIUM_BIND_HANDLER(FormCreate);
+  VARELIUM_BIND_HANDLER(FormDestroy);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormResize);
+  VARELIUM_BIND_HANDLER(TimeStopBtnClick);
+  VARELIUM_BIND_HANDLER(TimeStartBtnClick);
+  VARELIUM_BIND_HANDLER(SpectrumBox3Paint);
+  VARELIUM_BIND_HANDLER(TimeBasePanelResize);
+  VARELIUM_BIND_HANDLER(ChannelSelectClick);
+  VARELIUM_BIND_HANDLER(ChanEnableCheckClick);
+  VARELIUM_BIND_HANDLER(GainUpDnClick);
+  VARELIUM_BIND_HANDLER(OffsetUpDnClick);
+  VARELIUM_BIND_HANDLER(TimeScaleUpDnClick);
   BindDisplayImageMenu(*this,
                        {"CopytoClipboard1Click", "SavetoFile1Click", "CopyFormtoClipboard1Click",
                         "SaveFormtoClipboard1Click"},
                        DisplayImage, SaveTimelineDialog);
-  Bind("Exit1Click", &TTimeLineForm::Exit1Click);
-  BindComponent("TimeBasePanel", TimeBasePanel);
-  BindComponent("SpectrumBox3", SpectrumBox3);
-  BindComponent("TimeControlPanel", TimeControlPanel);
-  BindComponent("TimeStartBtn", TimeStartBtn);
-  BindComponent("TimeStopBtn", TimeStopBtn);
-  BindComponent("GroupBox1", GroupBox1);
-  BindComponent("ChannelSelect", ChannelSelect);
-  BindComponent("ChannelSelectMemo", ChannelSelectMemo);
-  BindComponent("ChanEnableCheck", ChanEnableCheck);
-  BindComponent("GainUpDn", GainUpDn);
-  BindComponent("GainMemo", GainMemo);
-  BindComponent("OffsetUpDn", OffsetUpDn);
-  BindComponent("OffsetMemo", OffsetMemo);
-  BindComponent("TimeScaleUpDn", TimeScaleUpDn);
-  BindComponent("TimeScaleMemo", TimeScaleMemo);
-  BindComponent("TimeScalLabel", TimeScalLabel);
-  BindComponent("MainMenu1", MainMenu1);
-  BindComponent("CopytoClipboard1", CopytoClipboard1);
-  BindComponent("SavetoFile1", SavetoFile1);
-  BindComponent("CopyFormtoClipboard1", CopyFormtoClipboard1);
-  BindComponent("SaveFormtoClipboard1", SaveFormtoClipboard1);
-  BindComponent("Exit1", Exit1);
-  BindComponent("SaveTimelineDialog", SaveTimelineDialog);
+  VARELIUM_BIND_HANDLER(Exit1Click);
+  VARELIUM_BIND(TimeBasePanel);
+  VARELIUM_BIND(SpectrumBox3);
+  VARELIUM_BIND(TimeControlPanel);
+  VARELIUM_BIND(TimeStartBtn);
+  VARELIUM_BIND(TimeStopBtn);
+  VARELIUM_BIND(GroupBox1);
+  VARELIUM_BIND(ChannelSelect);
+  VARELIUM_BIND(ChannelSelectMemo);
+  VARELIUM_BIND(ChanEnableCheck);
+  VARELIUM_BIND(GainUpDn);
+  VARELIUM_BIND(GainMemo);
+  VARELIUM_BIND(OffsetUpDn);
+  VARELIUM_BIND(OffsetMemo);
+  VARELIUM_BIND(TimeScaleUpDn);
+  VARELIUM_BIND(TimeScaleMemo);
+  VARELIUM_BIND(TimeScalLabel);
+  VARELIUM_BIND(MainMenu1);
+  VARELIUM_BIND(CopytoClipboard1);
+  VARELIUM_BIND(SavetoFile1);
+  VARELIUM_BIND(CopyFormtoClipboard1);
+  VARELIUM_BIND(SaveFormtoClipboard1);
+  VARELIUM_BIND(Exit1);
+  VARELIUM_BIND(SaveTimelineDialog);
   LoadFormResource(NumberedClassName("TTimeLineForm", index));
 
   // The images exist before the window takes its opening size, so the trace

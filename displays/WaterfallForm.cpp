@@ -75,11 +75,11 @@ bool LevelPixel(std::int32_t mode, std::int32_t level, std::uint32_t& pixel) {
 TWaterfallForm::TWaterfallForm(TComponent* Owner, int index)
     : TSpectralForm(Owner, index, kNames, WaterfallEntries(index)),
       HistoryImage(std::make_unique<TBitmap>()) {
-  Bind("FormCreate", &TWaterfallForm::FormCreate);
-  Bind("FormShow", &TWaterfallForm::FormShow);
-  Bind("FormResize", &TWaterfallForm::FormResize);
-  Bind("WaterfallImagePanelResize", &TWaterfallForm::WaterfallImagePanelResize);
-  Bind("WaterfallBoxPaint", &TWaterfallForm::WaterfallBoxPaint);
+  VARELIUM_BIND_HANDLER(FormCreate);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormResize);
+  VARELIUM_BIND_HANDLER(WaterfallImagePanelResize);
+  VARELIUM_BIND_HANDLER(WaterfallBoxPaint);
   LoadFormResource(NumberedClassName("TWaterfallForm", index));
   if (index == 2) ImagePanel->Left = CntrlPanel->Width + 1;
   TakeDividers();

@@ -1,11 +1,16 @@
 // The window layouts of the program, embedded at build time.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
-// Registers every embedded layout with the form loader; the program calls it
-// once at start, before creating its windows.
+// Registers every embedded layout with the form loader, each override
+// composed onto its base (LayoutOverride.h); the program calls it once at
+// start, before creating its windows.
 void RegisterFormResources();
 
-// Calls visit for each embedded layout (generated).
-void ForEachEmbeddedFormResource(void (*visit)(const char* className, std::string_view text));
+using EmbeddedTextVisitor = std::function<void(const char* className, std::string_view text)>;
+// Calls visit for each embedded .dfm layout (generated).
+void ForEachEmbeddedFormResource(const EmbeddedTextVisitor& visit);
+// Calls visit for each embedded .override layout (generated).
+void ForEachEmbeddedLayoutOverride(const EmbeddedTextVisitor& visit);

@@ -9,10 +9,10 @@
 TAvgForm* AvgForm = nullptr;
 
 TAvgForm::TAvgForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TAvgForm::FormShow);
-  Bind("Interval_UpDnClick", &TAvgForm::Interval_UpDnClick);
-  BindComponent("IntervalMemo", IntervalMemo);
-  BindComponent("Interval_UpDn", Interval_UpDn);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(Interval_UpDnClick);
+  VARELIUM_BIND(IntervalMemo);
+  VARELIUM_BIND(Interval_UpDn);
   LoadFormResource("TAvgForm");
 }
 

@@ -21,15 +21,15 @@ float& CornerOf(TBPForm::Corner c) {
 }  // namespace
 
 TBPForm::TBPForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TBPForm::FormShow);
-  Bind("BPFreqLoScrollBarChange", &TBPForm::BPFreqLoScrollBarChange);
-  Bind("BPFreqHiScrollBarChange", &TBPForm::BPFreqHiScrollBarChange);
-  Bind("BP_BR_SwClick", &TBPForm::BP_BR_SwClick);
-  BindComponent("BPFreqLoDisp", BPFreqLoDisp);
-  BindComponent("BPFreqLoScrollBar", BPFreqLoScrollBar);
-  BindComponent("BPFreqHiDisp", BPFreqHiDisp);
-  BindComponent("BPFreqHiScrollBar", BPFreqHiScrollBar);
-  BindComponent("BP_BR_Sw", BP_BR_Sw);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(BPFreqLoScrollBarChange);
+  VARELIUM_BIND_HANDLER(BPFreqHiScrollBarChange);
+  VARELIUM_BIND_HANDLER(BP_BR_SwClick);
+  VARELIUM_BIND(BPFreqLoDisp);
+  VARELIUM_BIND(BPFreqLoScrollBar);
+  VARELIUM_BIND(BPFreqHiDisp);
+  VARELIUM_BIND(BPFreqHiScrollBar);
+  VARELIUM_BIND(BP_BR_Sw);
   BPFreqLoField = std::make_unique<TypedFrequencyField>(
       this, BPFreqLoDisp, kFilterCornerRange, [] { return TenthsText(Band().LowPassCutoff); },
       [this](double value) { CornerTyped(LowPass, value); });

@@ -24,17 +24,17 @@ constexpr int kDesignWidth = 436;
 }  // namespace
 
 TBallForm::TBallForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TBallForm::FormShow);
-  Bind("FormResize", &TBallForm::FormResize);
-  Bind("Close1Click", &TBallForm::Close1Click);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormResize);
+  VARELIUM_BIND_HANDLER(Close1Click);
   for (std::int32_t n = 1; n <= 7; ++n) {
     const std::string name = kDirectionItems[n - 1];
     Bind(name + "Click", std::function<void(TObject*)>([this, n](TObject*) { DirectionClick(n); }));
     BindComponent(name, DirectionItems[n - 1]);
   }
-  BindComponent("AbBallLED", AbBallLED);
-  BindComponent("VertLinePanel", VertLinePanel);
-  BindComponent("HorzLinePanel", HorzLinePanel);
+  VARELIUM_BIND(AbBallLED);
+  VARELIUM_BIND(VertLinePanel);
+  VARELIUM_BIND(HorzLinePanel);
   LoadFormResource("TBallForm");
 }
 

@@ -18,10 +18,10 @@ CompareSettings& Comparator() { return Settings.Compare[Settings.CompareInstance
 }  // namespace
 
 TCompareForm::TCompareForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TCompareForm::FormShow);
-  Bind("CompareGainUpDnClick", &TCompareForm::CompareGainUpDnClick);
-  BindComponent("CompareOutputMemo", CompareOutputMemo);
-  BindComponent("CompareGainUpDn", CompareGainUpDn);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(CompareGainUpDnClick);
+  VARELIUM_BIND(CompareOutputMemo);
+  VARELIUM_BIND(CompareGainUpDn);
   for (int i = 0; i < 3; ++i) {
     const std::string name = kModeBoxNames[i];
     Bind(name + "Click", TNotifyEvent([this, i](TObject*) { ModeBoxClick(i + 1); }));

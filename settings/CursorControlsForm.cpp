@@ -4,14 +4,14 @@
 #include "platform/vcl/StdCtrls.h"
 
 TCursorControlsForm::TCursorControlsForm(TComponent* Owner) : TForm(Owner) {
-  BindComponent("StartCursorBtn", StartCursorBtn);
-  BindComponent("StopCursorBtn", StopCursorBtn);
-  BindComponent("AbRunLED", AbRunLED);
-  BindComponent("AbUpLED", AbUpLED);
-  BindComponent("AbDownLED", AbDownLED);
-  BindComponent("AbLeftLED", AbLeftLED);
-  BindComponent("AbRightLED", AbRightLED);
-  BindComponent("AbClickLED", AbClickLED);
-  BindComponent("UpDnPanel", UpDnPanel);
-  BindComponent("LRPanel", LRPanel);
+  VARELIUM_BIND(StartCursorBtn);
+  VARELIUM_BIND(StopCursorBtn);
+  VARELIUM_BIND(AbRunLED);
+  VARELIUM_BIND(AbUpLED);
+  VARELIUM_BIND(AbDownLED);
+  VARELIUM_BIND(AbLeftLED);
+  VARELIUM_BIND(AbRightLED);
+  VARELIUM_BIND(AbClickLED);
+  VARELIUM_BIND(UpDnPanel);
+  VARELIUM_BIND(LRPanel);
 }

@@ -34,52 +34,52 @@ void SetClamped(TUpDown* upDown, std::int32_t value) {
 }  // namespace
 
 TEEGCursorForm::TEEGCursorForm(TComponent* Owner) : TCursorControlsForm(Owner) {
-  Bind("FormShow", &TEEGCursorForm::FormShow);
-  Bind("FormClose", &TEEGCursorForm::FormClose);
-  Bind("StartCursorBtnClick", &TEEGCursorForm::StartCursorBtnClick);
-  Bind("StopCursorBtnClick", &TEEGCursorForm::StopCursorBtnClick);
-  Bind("Close1Click", &TEEGCursorForm::Close1Click);
-  Bind("Ball1Click", &TEEGCursorForm::Ball1Click);
-  Bind("Proportional1Click", &TEEGCursorForm::Proportional1Click);
-  Bind("Jerk1Click", &TEEGCursorForm::Jerk1Click);
-  Bind("NoCursorMove1Click", &TEEGCursorForm::NoCursorMove1Click);
-  Bind("NoClick1Click", &TEEGCursorForm::NoClick1Click);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormClose);
+  VARELIUM_BIND_HANDLER(StartCursorBtnClick);
+  VARELIUM_BIND_HANDLER(StopCursorBtnClick);
+  VARELIUM_BIND_HANDLER(Close1Click);
+  VARELIUM_BIND_HANDLER(Ball1Click);
+  VARELIUM_BIND_HANDLER(Proportional1Click);
+  VARELIUM_BIND_HANDLER(Jerk1Click);
+  VARELIUM_BIND_HANDLER(NoCursorMove1Click);
+  VARELIUM_BIND_HANDLER(NoClick1Click);
   for (int n = 1; n <= 10; ++n) {
     const std::string name = ClickDelayItemName(n, "Seconds1");
     Bind(name + "Click",
          std::function<void(TObject*)>([this, n](TObject*) { ClickDelayItemClick(n); }));
     BindComponent(name, ClickDelayItems[n - 1]);
   }
-  Bind("ClickTimerTimer", &TEEGCursorForm::ClickTimerTimer);
-  Bind("UpDown1Click", &TEEGCursorForm::UpDown1Click);
-  Bind("LeftRight1Click", &TEEGCursorForm::LeftRight1Click);
-  Bind("Both1Click", &TEEGCursorForm::Both1Click);
-  Bind("Manual1Click", &TEEGCursorForm::Manual1Click);
-  Bind("Auto1Click", &TEEGCursorForm::Auto1Click);
-  Bind("UpDn_Bal_UpDownClick", &TEEGCursorForm::UpDn_Bal_UpDownClick);
-  Bind("LR_Bal_UpDownClick", &TEEGCursorForm::LR_Bal_UpDownClick);
-  Bind("CurSpeed_UpDownClick", &TEEGCursorForm::CurSpeed_UpDownClick);
-  Bind("Cursor_Sensitivity_UpDownClick", &TEEGCursorForm::Cursor_Sensitivity_UpDownClick);
-  BindComponent("Cursor_Sensitivity_UpDown", Cursor_Sensitivity_UpDown);
-  BindComponent("CurSpeed_UpDown", CurSpeed_UpDown);
-  BindComponent("UpDn_Bal_UpDown", UpDn_Bal_UpDown);
-  BindComponent("LR_Bal_UpDown", LR_Bal_UpDown);
-  BindComponent("Sen_Memo", Sen_Memo);
-  BindComponent("Speed_Memo", Speed_Memo);
-  BindComponent("UpDnMemo", UpDnMemo);
-  BindComponent("LRMemo", LRMemo);
-  BindComponent("ClickTimer", ClickTimer);
-  BindComponent("UpDnTimer", UpDnTimer);
-  BindComponent("LR_Timer", LR_Timer);
-  BindComponent("NoClick1", NoClick1);
-  BindComponent("Proportional1", Proportional1);
-  BindComponent("Jerk1", Jerk1);
-  BindComponent("NoCursorMove1", NoCursorMove1);
-  BindComponent("UpDown1", UpDown1);
-  BindComponent("LeftRight1", LeftRight1);
-  BindComponent("Both1", Both1);
-  BindComponent("Auto1", Auto1);
-  BindComponent("Manual1", Manual1);
+  VARELIUM_BIND_HANDLER(ClickTimerTimer);
+  VARELIUM_BIND_HANDLER(UpDown1Click);
+  VARELIUM_BIND_HANDLER(LeftRight1Click);
+  VARELIUM_BIND_HANDLER(Both1Click);
+  VARELIUM_BIND_HANDLER(Manual1Click);
+  VARELIUM_BIND_HANDLER(Auto1Click);
+  VARELIUM_BIND_HANDLER(UpDn_Bal_UpDownClick);
+  VARELIUM_BIND_HANDLER(LR_Bal_UpDownClick);
+  VARELIUM_BIND_HANDLER(CurSpeed_UpDownClick);
+  VARELIUM_BIND_HANDLER(Cursor_Sensitivity_UpDownClick);
+  VARELIUM_BIND(Cursor_Sensitivity_UpDown);
+  VARELIUM_BIND(CurSpeed_UpDown);
+  VARELIUM_BIND(UpDn_Bal_UpDown);
+  VARELIUM_BIND(LR_Bal_UpDown);
+  VARELIUM_BIND(Sen_Memo);
+  VARELIUM_BIND(Speed_Memo);
+  VARELIUM_BIND(UpDnMemo);
+  VARELIUM_BIND(LRMemo);
+  VARELIUM_BIND(ClickTimer);
+  VARELIUM_BIND(UpDnTimer);
+  VARELIUM_BIND(LR_Timer);
+  VARELIUM_BIND(NoClick1);
+  VARELIUM_BIND(Proportional1);
+  VARELIUM_BIND(Jerk1);
+  VARELIUM_BIND(NoCursorMove1);
+  VARELIUM_BIND(UpDown1);
+  VARELIUM_BIND(LeftRight1);
+  VARELIUM_BIND(Both1);
+  VARELIUM_BIND(Auto1);
+  VARELIUM_BIND(Manual1);
   LoadFormResource("TEEGCursorForm");
 }
 

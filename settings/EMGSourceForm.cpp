@@ -19,16 +19,16 @@ constexpr std::int32_t kRightChannel = 3;
 }  // namespace
 
 TEMGSourceForm::TEMGSourceForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TEMGSourceForm::FormShow);
-  Bind("EMGGainUpDnClick", &TEMGSourceForm::EMGGainUpDnClick);
-  Bind("MicRadioBtnClick", &TEMGSourceForm::MicRadioBtnClick);
-  Bind("LeftRadioBtnClick", &TEMGSourceForm::LeftRadioBtnClick);
-  Bind("RightRadioBtnClick", &TEMGSourceForm::RightRadioBtnClick);
-  BindComponent("MicRadioBtn", MicRadioBtn);
-  BindComponent("LeftRadioBtn", LeftRadioBtn);
-  BindComponent("RightRadioBtn", RightRadioBtn);
-  BindComponent("EMGMemo", EMGMemo);
-  BindComponent("EMGGainUpDn", EMGGainUpDn);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(EMGGainUpDnClick);
+  VARELIUM_BIND_HANDLER(MicRadioBtnClick);
+  VARELIUM_BIND_HANDLER(LeftRadioBtnClick);
+  VARELIUM_BIND_HANDLER(RightRadioBtnClick);
+  VARELIUM_BIND(MicRadioBtn);
+  VARELIUM_BIND(LeftRadioBtn);
+  VARELIUM_BIND(RightRadioBtn);
+  VARELIUM_BIND(EMGMemo);
+  VARELIUM_BIND(EMGGainUpDn);
   LoadFormResource("TEMGSourceForm");
 }
 

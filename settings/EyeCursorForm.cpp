@@ -34,31 +34,31 @@ void SetClamped(TUpDown* upDown, std::int32_t value) {
 }  // namespace
 
 TEyeCursorForm::TEyeCursorForm(TComponent* Owner) : TCursorControlsForm(Owner) {
-  Bind("FormShow", &TEyeCursorForm::FormShow);
-  Bind("FormClose", &TEyeCursorForm::FormClose);
-  Bind("StartCursorBtnClick", &TEyeCursorForm::StartCursorBtnClick);
-  Bind("StopCursorBtnClick", &TEyeCursorForm::StopCursorBtnClick);
-  Bind("Exit1Click", &TEyeCursorForm::Exit1Click);
-  Bind("UpDnTimerTimer", &TEyeCursorForm::UpDnTimerTimer);
-  Bind("LR_TimerTimer", &TEyeCursorForm::LR_TimerTimer);
-  Bind("ClickTimerTimer", &TEyeCursorForm::ClickTimerTimer);
-  Bind("Immediate1Click", &TEyeCursorForm::Immediate1Click);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormClose);
+  VARELIUM_BIND_HANDLER(StartCursorBtnClick);
+  VARELIUM_BIND_HANDLER(StopCursorBtnClick);
+  VARELIUM_BIND_HANDLER(Exit1Click);
+  VARELIUM_BIND_HANDLER(UpDnTimerTimer);
+  VARELIUM_BIND_HANDLER(LR_TimerTimer);
+  VARELIUM_BIND_HANDLER(ClickTimerTimer);
+  VARELIUM_BIND_HANDLER(Immediate1Click);
   for (int n = 1; n <= 10; ++n) {
     const std::string name = ClickDelayItemName(n, "Sec");
     Bind(name + "Click",
          std::function<void(TObject*)>([this, n](TObject*) { ClickDelayItemClick(n); }));
     BindComponent(name, ClickDelayItems[n - 1]);
   }
-  Bind("Eye_Cursor_Sens_UpDownClick", &TEyeCursorForm::Eye_Cursor_Sens_UpDownClick);
-  Bind("EyeCurSpeed_UpDownClick", &TEyeCursorForm::EyeCurSpeed_UpDownClick);
-  BindComponent("Eye_Cursor_Sens_UpDown", Eye_Cursor_Sens_UpDown);
-  BindComponent("EyeCurSpeed_UpDown", EyeCurSpeed_UpDown);
-  BindComponent("Eye_Sen_Memo", Eye_Sen_Memo);
-  BindComponent("Eye_Speed_Memo", Eye_Speed_Memo);
-  BindComponent("UpDnTimer", UpDnTimer);
-  BindComponent("LR_Timer", LR_Timer);
-  BindComponent("ClickTimer", ClickTimer);
-  BindComponent("Immediate1", Immediate1);
+  VARELIUM_BIND_HANDLER(Eye_Cursor_Sens_UpDownClick);
+  VARELIUM_BIND_HANDLER(EyeCurSpeed_UpDownClick);
+  VARELIUM_BIND(Eye_Cursor_Sens_UpDown);
+  VARELIUM_BIND(EyeCurSpeed_UpDown);
+  VARELIUM_BIND(Eye_Sen_Memo);
+  VARELIUM_BIND(Eye_Speed_Memo);
+  VARELIUM_BIND(UpDnTimer);
+  VARELIUM_BIND(LR_Timer);
+  VARELIUM_BIND(ClickTimer);
+  VARELIUM_BIND(Immediate1);
   LoadFormResource("TEyeCursorForm");
 }
 

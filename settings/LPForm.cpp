@@ -11,10 +11,10 @@
 TLPForm* LPForm = nullptr;
 
 TLPForm::TLPForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TLPForm::FormShow);
-  Bind("LPFreqScrollBarChange", &TLPForm::LPFreqScrollBarChange);
-  BindComponent("LPFreqDisp", LPFreqDisp);
-  BindComponent("LPFreqScrollBar", LPFreqScrollBar);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(LPFreqScrollBarChange);
+  VARELIUM_BIND(LPFreqDisp);
+  VARELIUM_BIND(LPFreqScrollBar);
   LPFreqField = std::make_unique<TypedFrequencyField>(
       this, LPFreqDisp, kFilterCornerRange,
       [] { return TenthsText(Settings.LP[Settings.LPInstance].Cutoff); },

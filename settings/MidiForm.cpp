@@ -20,10 +20,10 @@ constexpr std::int32_t kAmplitudeMode = 2;
 }  // namespace
 
 TMidiForm::TMidiForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TMidiForm::FormShow);
-  Bind("FormClose", &TMidiForm::FormClose);
-  Bind("ToneVolumeChange", &TMidiForm::ToneVolumeChange);
-  BindComponent("ToneVolume", ToneVolume);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormClose);
+  VARELIUM_BIND_HANDLER(ToneVolumeChange);
+  VARELIUM_BIND(ToneVolume);
   for (int v = 0; v < 4; ++v) {
     const std::string n = kVoiceNames[v];
     VoiceControls& voice = Voice[v];

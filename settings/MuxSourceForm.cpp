@@ -30,10 +30,10 @@ constexpr MuxLayout kMuxLayouts[] = {
 }  // namespace
 
 TMuxSourceForm::TMuxSourceForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TMuxSourceForm::FormShow);
-  Bind("OffsetUpDnClick", &TMuxSourceForm::OffsetUpDnClick);
-  BindComponent("OffsetMemo", OffsetMemo);
-  BindComponent("OffsetUpDn", OffsetUpDn);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(OffsetUpDnClick);
+  VARELIUM_BIND(OffsetMemo);
+  VARELIUM_BIND(OffsetUpDn);
   for (int n = 0; n < kChannels; ++n) {
     const std::string c = std::to_string(n + 1);
     Bind("Source" + c + "GainUpDnClick",

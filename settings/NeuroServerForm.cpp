@@ -54,20 +54,20 @@ bool IsPortKey(char key) { return (key >= '0' && key <= '9') || key == '.' || ke
 }  // namespace
 
 TNeuroServerForm::TNeuroServerForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TNeuroServerForm::FormShow);
-  Bind("FormClose", &TNeuroServerForm::FormClose);
-  Bind("ConnectBtnClick", &TNeuroServerForm::ConnectBtnClick);
-  Bind("DisConnectBtnClick", &TNeuroServerForm::DisConnectBtnClick);
-  Bind("RemoteHostMemoKeyPress", &TNeuroServerForm::RemoteHostMemoKeyPress);
-  Bind("RemoteHostMemoKeyUp", &TNeuroServerForm::RemoteHostMemoKeyUp);
-  Bind("RemoteHostMemoExit", &TNeuroServerForm::RemoteHostMemoExit);
-  Bind("RemotePortMemoKeyPress", &TNeuroServerForm::RemotePortMemoKeyPress);
-  Bind("RemotePortMemoKeyUp", &TNeuroServerForm::RemotePortMemoKeyUp);
-  Bind("RemotePortMemoExit", &TNeuroServerForm::RemotePortMemoExit);
-  BindComponent("RemoteHostMemo", RemoteHostMemo);
-  BindComponent("RemotePortMemo", RemotePortMemo);
-  BindComponent("ConnectBtn", ConnectBtn);
-  BindComponent("DisConnectBtn", DisConnectBtn);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(FormClose);
+  VARELIUM_BIND_HANDLER(ConnectBtnClick);
+  VARELIUM_BIND_HANDLER(DisConnectBtnClick);
+  VARELIUM_BIND_HANDLER(RemoteHostMemoKeyPress);
+  VARELIUM_BIND_HANDLER(RemoteHostMemoKeyUp);
+  VARELIUM_BIND_HANDLER(RemoteHostMemoExit);
+  VARELIUM_BIND_HANDLER(RemotePortMemoKeyPress);
+  VARELIUM_BIND_HANDLER(RemotePortMemoKeyUp);
+  VARELIUM_BIND_HANDLER(RemotePortMemoExit);
+  VARELIUM_BIND(RemoteHostMemo);
+  VARELIUM_BIND(RemotePortMemo);
+  VARELIUM_BIND(ConnectBtn);
+  VARELIUM_BIND(DisConnectBtn);
   LoadFormResource("TNeuroServerForm");
 
   // The connection starts on this machine's NeuroServer at its usual port.

@@ -19,23 +19,23 @@ constexpr const char* kBandMode1 = "4 to 8 Hz";
 }  // namespace
 
 TRewardForm::TRewardForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TRewardForm::FormShow);
-  Bind("UpThresholdUpDnClick", &TRewardForm::UpThresholdUpDnClick);
-  Bind("DnThresholdUpDnClick", &TRewardForm::DnThresholdUpDnClick);
-  Bind("ThreshGainUpDnClick", &TRewardForm::ThreshGainUpDnClick);
-  Bind("Interval_UpDnClick", &TRewardForm::Interval_UpDnClick);
-  Bind("RMSCheckBoxClick", &TRewardForm::RMSCheckBoxClick);
-  BindComponent("GainMemo", GainMemo);
-  BindComponent("ThreshGainUpDn", ThreshGainUpDn);
-  BindComponent("IntervalMemo", IntervalMemo);
-  BindComponent("Interval_UpDn", Interval_UpDn);
-  BindComponent("RMSCheckBox", RMSCheckBox);
-  BindComponent("LessThanThreshMemo", LessThanThreshMemo);
-  BindComponent("DnThresholdUpDn", DnThresholdUpDn);
-  BindComponent("GreaterThanThreshMemo", GreaterThanThreshMemo);
-  BindComponent("UpThresholdUpDn", UpThresholdUpDn);
-  BindComponent("SignalMemo", SignalMemo);
-  BindComponent("RewardGauge", RewardGauge);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(UpThresholdUpDnClick);
+  VARELIUM_BIND_HANDLER(DnThresholdUpDnClick);
+  VARELIUM_BIND_HANDLER(ThreshGainUpDnClick);
+  VARELIUM_BIND_HANDLER(Interval_UpDnClick);
+  VARELIUM_BIND_HANDLER(RMSCheckBoxClick);
+  VARELIUM_BIND(GainMemo);
+  VARELIUM_BIND(ThreshGainUpDn);
+  VARELIUM_BIND(IntervalMemo);
+  VARELIUM_BIND(Interval_UpDn);
+  VARELIUM_BIND(RMSCheckBox);
+  VARELIUM_BIND(LessThanThreshMemo);
+  VARELIUM_BIND(DnThresholdUpDn);
+  VARELIUM_BIND(GreaterThanThreshMemo);
+  VARELIUM_BIND(UpThresholdUpDn);
+  VARELIUM_BIND(SignalMemo);
+  VARELIUM_BIND(RewardGauge);
   LoadFormResource("TRewardForm");
 }
 

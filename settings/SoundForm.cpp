@@ -19,7 +19,7 @@ constexpr const char* kModeNames[2] = {"Freq", "Ampl"};
 }  // namespace
 
 TSoundForm::TSoundForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TSoundForm::FormShow);
+  VARELIUM_BIND_HANDLER(FormShow);
   for (int c = 0; c < 2; ++c) {
     const std::string n = std::to_string(c + 1);
     ChannelControls& ch = Channel[c];

@@ -57,9 +57,9 @@ constexpr float kCarrierBandwidths[5] = {250, 250, 256, 512, 1024};
 }  // namespace
 
 TSourceForm::TSourceForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TSourceForm::FormShow);
-  Bind("Chan1SRScrollBarChange", &TSourceForm::Chan1SRScrollBarChange);
-  BindComponent("Chan1SRScrollBar", Chan1SRScrollBar);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(Chan1SRScrollBarChange);
+  VARELIUM_BIND(Chan1SRScrollBar);
   for (int n = 0; n < kChannels; ++n) {
     const std::string c = std::to_string(n + 1);
     Bind("Chan" + c + "FreqScrollBarChange",

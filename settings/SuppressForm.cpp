@@ -19,31 +19,31 @@ constexpr const char* kBandMode1 = "8 to 12 Hz";
 }  // namespace
 
 TSuppressForm::TSuppressForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TSuppressForm::FormShow);
-  Bind("UpSuppressThreshUpDnClick", &TSuppressForm::UpSuppressThreshUpDnClick);
-  Bind("DnSuppressThreshUpDnClick", &TSuppressForm::DnSuppressThreshUpDnClick);
-  Bind("DnGateThreshUpDnClick", &TSuppressForm::DnGateThreshUpDnClick);
-  Bind("SupprsGainUpDnClick", &TSuppressForm::SupprsGainUpDnClick);
-  Bind("SupprsInterval_UpDnClick", &TSuppressForm::SupprsInterval_UpDnClick);
-  Bind("GateIntervalUpDownClick", &TSuppressForm::GateIntervalUpDownClick);
-  Bind("RMSCheckBoxClick", &TSuppressForm::RMSCheckBoxClick);
-  BindComponent("SupprsIntervalMemo", SupprsIntervalMemo);
-  BindComponent("SupprsInterval_UpDn", SupprsInterval_UpDn);
-  BindComponent("SupprsGainMemo", SupprsGainMemo);
-  BindComponent("SupprsGainUpDn", SupprsGainUpDn);
-  BindComponent("RMSCheckBox", RMSCheckBox);
-  BindComponent("LessThanSupprsMemo", LessThanSupprsMemo);
-  BindComponent("DnSuppressThreshUpDn", DnSuppressThreshUpDn);
-  BindComponent("GreaterThanSupprsMemo", GreaterThanSupprsMemo);
-  BindComponent("UpSuppressThreshUpDn", UpSuppressThreshUpDn);
-  BindComponent("GateIntervalMemo", GateIntervalMemo);
-  BindComponent("GateIntervalUpDown", GateIntervalUpDown);
-  BindComponent("LessThanGateMemo", LessThanGateMemo);
-  BindComponent("DnGateThreshUpDn", DnGateThreshUpDn);
-  BindComponent("SupprsSignalMemo", SupprsSignalMemo);
-  BindComponent("SuppressGauge", SuppressGauge);
-  BindComponent("GateSignalMemo", GateSignalMemo);
-  BindComponent("GateGauge", GateGauge);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(UpSuppressThreshUpDnClick);
+  VARELIUM_BIND_HANDLER(DnSuppressThreshUpDnClick);
+  VARELIUM_BIND_HANDLER(DnGateThreshUpDnClick);
+  VARELIUM_BIND_HANDLER(SupprsGainUpDnClick);
+  VARELIUM_BIND_HANDLER(SupprsInterval_UpDnClick);
+  VARELIUM_BIND_HANDLER(GateIntervalUpDownClick);
+  VARELIUM_BIND_HANDLER(RMSCheckBoxClick);
+  VARELIUM_BIND(SupprsIntervalMemo);
+  VARELIUM_BIND(SupprsInterval_UpDn);
+  VARELIUM_BIND(SupprsGainMemo);
+  VARELIUM_BIND(SupprsGainUpDn);
+  VARELIUM_BIND(RMSCheckBox);
+  VARELIUM_BIND(LessThanSupprsMemo);
+  VARELIUM_BIND(DnSuppressThreshUpDn);
+  VARELIUM_BIND(GreaterThanSupprsMemo);
+  VARELIUM_BIND(UpSuppressThreshUpDn);
+  VARELIUM_BIND(GateIntervalMemo);
+  VARELIUM_BIND(GateIntervalUpDown);
+  VARELIUM_BIND(LessThanGateMemo);
+  VARELIUM_BIND(DnGateThreshUpDn);
+  VARELIUM_BIND(SupprsSignalMemo);
+  VARELIUM_BIND(SuppressGauge);
+  VARELIUM_BIND(GateSignalMemo);
+  VARELIUM_BIND(GateGauge);
   LoadFormResource("TSuppressForm");
 }
 

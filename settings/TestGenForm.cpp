@@ -24,15 +24,15 @@ void StorePhaseStep(int n) {
 }  // namespace
 
 TTestGenForm::TTestGenForm(TComponent* Owner) : TForm(Owner) {
-  Bind("FormShow", &TTestGenForm::FormShow);
-  Bind("NoiseAmplScrollBarChange", &TTestGenForm::NoiseAmplScrollBarChange);
-  Bind("NoiseEnableSwClick", &TTestGenForm::NoiseEnableSwClick);
-  Bind("SampleRateScrollBarChange", &TTestGenForm::SampleRateScrollBarChange);
-  BindComponent("SampleRateMemo", SampleRateMemo);
-  BindComponent("SampleRateScrollBar", SampleRateScrollBar);
-  BindComponent("NoiseAmplMemo", NoiseAmplMemo);
-  BindComponent("NoiseAmplScrollBar", NoiseAmplScrollBar);
-  BindComponent("NoiseEnableSw", NoiseEnableSw);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(NoiseAmplScrollBarChange);
+  VARELIUM_BIND_HANDLER(NoiseEnableSwClick);
+  VARELIUM_BIND_HANDLER(SampleRateScrollBarChange);
+  VARELIUM_BIND(SampleRateMemo);
+  VARELIUM_BIND(SampleRateScrollBar);
+  VARELIUM_BIND(NoiseAmplMemo);
+  VARELIUM_BIND(NoiseAmplScrollBar);
+  VARELIUM_BIND(NoiseEnableSw);
   for (int n = 0; n < kChannels; ++n) {
     const std::string c = "Chan" + std::to_string(n + 1);
     Bind(c + "FreqScrollBarChange", TNotifyEvent([this, n](TObject*) { FreqScrollBarChange(n); }));

@@ -41,30 +41,30 @@ TVocabularyForm::TVocabularyForm(TComponent* Owner)
     : TForm(Owner),
       PlotBitmap(std::make_unique<TBitmap>()),
       ScrollBitmap(std::make_unique<TBitmap>()) {
-  Bind("FormShow", &TVocabularyForm::FormShow);
-  Bind("VocabPaintBoxPaint", &TVocabularyForm::VocabPaintBoxPaint);
-  Bind("StartBtnClick", &TVocabularyForm::StartBtnClick);
-  Bind("StopBtnClick", &TVocabularyForm::StopBtnClick);
-  Bind("UserUpDnClick", &TVocabularyForm::UserUpDnClick);
-  Bind("VoiceCurSpeed_UpDownClick", &TVocabularyForm::VoiceCurSpeed_UpDownClick);
-  Bind("EpochUpDownClick", &TVocabularyForm::EpochUpDownClick);
-  Bind("Exit1Click", &TVocabularyForm::Exit1Click);
-  Bind("CopyGraphic1Click", &TVocabularyForm::CopyGraphic1Click);
-  Bind("SaveGraphicsClick", &TVocabularyForm::SaveGraphicsClick);
-  Bind("CopyForm1Click", &TVocabularyForm::CopyForm1Click);
-  Bind("SaveForm1Click", &TVocabularyForm::SaveForm1Click);
-  BindComponent("StatusPanel", StatusPanel);
-  BindComponent("VocabImagePanel", VocabImagePanel);
-  BindComponent("VocabPaintBox", VocabPaintBox);
-  BindComponent("UserUpDn", UserUpDn);
-  BindComponent("UserMemo", UserMemo);
-  BindComponent("VoiceCurSpeed_UpDown", VoiceCurSpeed_UpDown);
-  BindComponent("CommandMemo", CommandMemo);
-  BindComponent("EpochUpDown", EpochUpDown);
-  BindComponent("EpochMemo", EpochMemo);
-  BindComponent("StartBtn", StartBtn);
-  BindComponent("StopBtn", StopBtn);
-  BindComponent("SaveGraphicsDialog", SaveGraphicsDialog);
+  VARELIUM_BIND_HANDLER(FormShow);
+  VARELIUM_BIND_HANDLER(VocabPaintBoxPaint);
+  VARELIUM_BIND_HANDLER(StartBtnClick);
+  VARELIUM_BIND_HANDLER(StopBtnClick);
+  VARELIUM_BIND_HANDLER(UserUpDnClick);
+  VARELIUM_BIND_HANDLER(VoiceCurSpeed_UpDownClick);
+  VARELIUM_BIND_HANDLER(EpochUpDownClick);
+  VARELIUM_BIND_HANDLER(Exit1Click);
+  VARELIUM_BIND_HANDLER(CopyGraphic1Click);
+  VARELIUM_BIND_HANDLER(SaveGraphicsClick);
+  VARELIUM_BIND_HANDLER(CopyForm1Click);
+  VARELIUM_BIND_HANDLER(SaveForm1Click);
+  VARELIUM_BIND(StatusPanel);
+  VARELIUM_BIND(VocabImagePanel);
+  VARELIUM_BIND(VocabPaintBox);
+  VARELIUM_BIND(UserUpDn);
+  VARELIUM_BIND(UserMemo);
+  VARELIUM_BIND(VoiceCurSpeed_UpDown);
+  VARELIUM_BIND(CommandMemo);
+  VARELIUM_BIND(EpochUpDown);
+  VARELIUM_BIND(EpochMemo);
+  VARELIUM_BIND(StartBtn);
+  VARELIUM_BIND(StopBtn);
+  VARELIUM_BIND(SaveGraphicsDialog);
   LoadFormResource("TVocabularyForm");
   FormCreate(this);
 }

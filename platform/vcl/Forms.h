@@ -7,6 +7,7 @@
 #include <map>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -48,10 +49,13 @@ inline constexpr int kMenuBarHeight = 20;
 // closing the main form terminates the application).
 //
 // A derived form binds its handlers and component fields, then loads its
-// resource, in its constructor:
+// resource, in its constructor. A member whose name is its name in the
+// resource is bound with VARELIUM_BIND_HANDLER / VARELIUM_BIND (below), which
+// write the name once; names built at run time use Bind / BindComponent:
 //   TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
-//     Bind("StartBtnClick", &TMainForm::StartBtnClick);
-//     BindComponent("StartBtn", StartBtn);
+//     VARELIUM_BIND_HANDLER(StartBtnClick);
+//     VARELIUM_BIND(StartBtn);
+//     BindComponent("Chan" + std::to_string(n) + "Memo", ChanMemo[n - 1]);
 //     LoadFormResource("TMainForm");
 //     ... constructor body: controls exist here ...
 //   }
@@ -149,6 +153,14 @@ class TForm : public TWinControl {
                          return field != nullptr;
                        }});
   }
+  // Binding a member under its own name: VARELIUM_BIND_HANDLER(StartBtnClick)
+  // is Bind("StartBtnClick", &TMainForm::StartBtnClick) and
+  // VARELIUM_BIND(StartBtn) is BindComponent("StartBtn", StartBtn), used
+  // inside the form's own member functions. A misspelt member fails to
+  // compile instead of failing when the window is created.
+#define VARELIUM_BIND_HANDLER(method) Bind(#method, &std::remove_pointer_t<decltype(this)>::method)
+#define VARELIUM_BIND(field) BindComponent(#field, field)
+
   // Reads the resource registered under className: creates the controls,
   // sets their properties, binds handlers and fills the bound fields.
   // Unknown classes, properties, handlers or fields raise EResourceError

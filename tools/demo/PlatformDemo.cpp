@@ -76,8 +76,8 @@ end
 class TDemoForm : public TForm {
  public:
   explicit TDemoForm(TComponent* owner) : TForm(owner) {
-    Bind("BoxPaint", &TDemoForm::BoxPaint);
-    BindComponent("Box", Box);
+    VARELIUM_BIND_HANDLER(BoxPaint);
+    VARELIUM_BIND(Box);
     LoadFormResource("TDemoForm");
     auto* button = new TButton(this);
     button->Parent = this;
