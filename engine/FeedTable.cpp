@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dsp/VectorState.h"
 #include "engine/ProgramWindows.h"
 #include "engine/StepInputs.h"
 #include "model/BlockTypeTable.h"
@@ -91,6 +92,9 @@ void RunFeeds() {
     }
     call.Mode = ModeOf(row);
     call.BlockSize = RunBlockSize();
+    // The feed before may have left the vector unit's upper state set in
+    // library code (text layout), which would slow this feed's analysis.
+    ClearUpperVectorState();
     Feeds.Operations[i](call);
   }
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "dsp/VectorState.h"
 #include "engine/EvaluationLevels.h"
 #include "engine/FeedTable.h"
 #include "engine/InputUnpack.h"
@@ -245,6 +246,9 @@ void RunTurn() {
   host.SetTimeOutTimerEnabled(false);
   // 4. A stop during the wait ends the run before this block is processed.
   if (RunState.StopRequested != 0) return;
+  // The wait ran the windows' painting, which can leave the vector unit in a
+  // state that slows all of this turn's numeric code down several times.
+  ClearUpperVectorState();
   // 5.
   Failed(host, UnprepareWaveInHeader(x));
   if (!WaveOutSlotBusy(x)) UnprepareWaveOutHeader(x);

@@ -412,9 +412,10 @@ void TMemo::ShowTextInWidget(bool notify) {
     // One line replaces one line: the block and its alignment stay, and
     // nothing is kept for undoing it.
     e->document()->setUndoRedoEnabled(false);
-    QTextCursor cursor(e->document());
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(widget_text_);
+    if (!whole_text_ || whole_text_->document() != e->document())
+      whole_text_ = std::make_unique<QTextCursor>(e->document());
+    whole_text_->select(QTextCursor::Document);
+    whole_text_->insertText(widget_text_);
     if (!e->isReadOnly()) e->document()->setUndoRedoEnabled(true);
   }
   setting_text_ = false;

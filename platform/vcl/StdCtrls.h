@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/vcl/SysUtils.h"
 
 class QTextEdit;
+class QTextCursor;
 class QListWidget;
 
 // An index outside a string list.
@@ -272,6 +274,9 @@ class TMemo : public TWinControl {
   // The widget is hidden and has not taken the latest text yet.
   bool widget_stale_ = false;
   QString widget_text_;
+  // A cursor on the widget's document, kept so that replacing a single line
+  // makes none each time.
+  std::unique_ptr<QTextCursor> whole_text_;
 };
 
 // ---------------------------------------------------------------------------
