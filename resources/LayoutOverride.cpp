@@ -208,7 +208,7 @@ std::string ApplyLayoutOverride(const std::string& className, std::string_view b
       const Span at = find(path);
       if (lines[at.begin].substr(at.indent, 7) == "object ")
         Fail(overrideName, directive.number,
-             "'" + std::string(path) + "' is an object, not a property");
+             std::string("'").append(path).append("' is an object, not a property"));
       // The layout line keeps its own indent and property name (which may
       // hold dots, as Font.Color); only the value after " = " is new.
       const std::string_view old = lines[at.begin];
