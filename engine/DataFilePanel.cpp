@@ -5,6 +5,7 @@
 #include "engine/SourceBuffers.h"
 #include "model/SettingsStore.h"
 #include "model/SourceFilters.h"
+#include "model/StartValue.h"
 
 DataFilePanelView* DataFileView = nullptr;
 DataFilePanelState DataFiles;
@@ -299,3 +300,5 @@ void ExchangeNetworkBlockWithDataFile(const StepContext& step) {
       break;
   }
 }
+
+void ResetDataFilePanelState() { RebuildStartValue(DataFiles); }

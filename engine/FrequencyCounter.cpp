@@ -10,10 +10,12 @@
 #include "engine/ProcessingStep.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "engine/StepInputs.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 FreqCntrState FreqCntr[kFreqCntrCount];
 
@@ -63,3 +65,5 @@ void RunFreqCntrBlock(int n) {
     displays->ShowFrequency(n, text);
   }
 }
+
+void ResetFrequencyCounterState() { RestoreStartValue(FreqCntr); }

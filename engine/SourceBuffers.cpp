@@ -1,6 +1,8 @@
 #include "engine/SourceBuffers.h"
 
+#include "engine/StageState.h"
 #include "model/BlockTypeTable.h"
+#include "model/StartValue.h"
 #include "model/TerminalTable.h"
 
 SourceStageChannels SourceChannels;
@@ -52,3 +54,5 @@ void WireSourceOutputs(std::int32_t sourceType) {
     if (float* buffer = channel(++n)) TerminalTable[ToInt(pin.Terminal)].OutBuffer = buffer;
   }
 }
+
+void ResetSourceBufferState() { RestoreStartValue(SourceChannels); }
