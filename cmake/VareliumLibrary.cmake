@@ -88,8 +88,9 @@ endfunction()
 # SERIAL: judges the program's own processor time or pace; it runs while no
 #   other test does, so a loaded machine cannot fail it.
 # APART: needs a process of its own for another reason: it reaches a real
-#   X display or sound server, or runs the application's event loop to its
-#   end.
+#   X display or sound server, runs the application's event loop to its end,
+#   or checks what happens once per process (the built-in synthesizer loads
+#   its sound font at the first open of the process).
 # PER_TEST: every test of the suite runs in its own process (tests/app: its
 #   fixture builds the whole program once per process).
 # NO_QT: the suite tests Qt-free code and its entry creates no Qt application.
