@@ -14,3 +14,5 @@ int ProgramRand() {
 }
 
 void SeedProgramRand(std::uint32_t seed) { State = seed; }
+
+void ResetProgramRand() { SeedProgramRand(1); }

@@ -11,3 +11,5 @@ inline constexpr int kProgramRandMax = 32767;
 int ProgramRand();
 // Restarts the sequence; the program starts as if seeded with 1.
 void SeedProgramRand(std::uint32_t seed);
+// Restarts the sequence as at program start.
+void ResetProgramRand();

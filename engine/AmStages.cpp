@@ -7,8 +7,10 @@
 #include "engine/SourceBuffers.h"
 #include "engine/SourceFrame.h"
 #include "engine/SourceUnits.h"
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 namespace {
 
@@ -70,3 +72,5 @@ void DemodulateDualChanAM(const StepContext& step) { RunAmUnit(kDualChannelUnit,
 void DemodulateFourChanAMStereo(const StepContext& step) {
   RunAmUnit(kFourChannelStereoUnit, step);
 }
+
+void ResetAmStageState() { RestoreStartValue(AmCarrierChains); }

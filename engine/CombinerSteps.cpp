@@ -1,7 +1,9 @@
 #include "engine/CombinerSteps.h"
 
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 GateDetectorState AvgDetector[kAvgBlockCount + 1];
 
@@ -48,3 +50,5 @@ void RunCompareBlock(const StepContext& step) {
     out[i] = holds ? level : 1.0f;
   }
 }
+
+void ResetCombinerStepState() { RestoreStartValue(AvgDetector); }

@@ -7,6 +7,7 @@
 #include "model/SettingsStore.h"
 #include "model/SourceFilters.h"
 #include "model/SourceTypes.h"
+#include "model/StartValue.h"
 
 DataFilePanelState DataFiles;
 
@@ -278,3 +279,5 @@ void ExchangeNetworkBlockWithDataFile(const StepContext& step) {
       break;
   }
 }
+
+void ResetDataFilePanelState() { RebuildStartValue(DataFiles); }

@@ -48,6 +48,8 @@ struct DataFilePanelState {
 };
 
 extern DataFilePanelState DataFiles;
+// Closes the panel's files and puts its state back to the program's start.
+void ResetDataFilePanelState();
 
 // Texts the panel shows.
 inline constexpr char kFileErrorCaption[] = "File Error Message";

@@ -9,9 +9,11 @@
 #include "engine/SourceBuffers.h"
 #include "engine/SourceFrame.h"
 #include "engine/SourceUnits.h"
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "engine/TestGenerator.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 std::int64_t TestGenSampleCounter = 0;
 
@@ -80,4 +82,9 @@ void GenerateTestSignals(const StepContext& step) {
       out[n][i] = value;
     }
   }
+}
+
+void ResetEmgAndTestStageState() {
+  RestoreStartValue(TestGenSampleCounter);
+  RestoreStartValue(EmgChain);
 }

@@ -8,8 +8,10 @@
 #include <limits>
 
 #include "engine/ProcessingStep.h"
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 LPBlockState LPSectionState[kLPBlockCount + 1];
 BPBlockState BPSectionState[kBPBlockCount + 1];
@@ -92,4 +94,12 @@ void RunBPBlock(const StepContext& step) {
   RunPolePairCascade(in, BPScratch, hp, state.HighPass[0], count);
   RunPolePairCascade(BPScratch, RejectScratch, hp, state.HighPass[1], count);
   for (int i = 0; i < count; ++i) out[i] = out[i] + RejectScratch[i];
+}
+
+void ResetFilterStepState() {
+  RestoreStartValue(LPSectionState);
+  RestoreStartValue(BPSectionState);
+  RestoreStartValue(LPDesign);
+  RestoreStartValue(BPLowPassDesign);
+  RestoreStartValue(BPHighPassDesign);
 }

@@ -14,8 +14,10 @@
 #include "engine/SourceBuffers.h"
 #include "engine/SourceFrame.h"
 #include "engine/SourceUnits.h"
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 namespace {
 
@@ -142,4 +144,10 @@ void DemodulateSingleChanFM(const StepContext& step) { RunFmUnit(kSingleChannelU
 void DemodulateDualChanFM(const StepContext& step) { RunFmUnit(kDualChannelUnit, step); }
 void DemodulateFourChanFMStereo(const StepContext& step) {
   RunFmUnit(kFourChannelStereoUnit, step);
+}
+
+void ResetFmStageState() {
+  RestoreStartValue(FmInputs);
+  RestoreStartValue(FmCarrierChains);
+  RestoreStartValue(Spectra);
 }

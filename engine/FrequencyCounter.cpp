@@ -10,10 +10,12 @@
 #include "engine/ProgramWindows.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "engine/StepInputs.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 FreqCntrState FreqCntr[kFreqCntrCount];
 
@@ -61,3 +63,5 @@ void RunFreqCntrBlock(int n) {
   std::snprintf(text, sizeof text, "%.1f", counter.Value);
   InstalledWindows().ShowFrequency(n, text);
 }
+
+void ResetFrequencyCounterState() { RestoreStartValue(FreqCntr); }

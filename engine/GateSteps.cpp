@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "engine/ProgramWindows.h"
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 GateDetectorState RewardDetector[kGateBlockCount + 1];
 GateDetectorState SuppressDetector[kGateBlockCount + 1];
@@ -101,4 +103,10 @@ void RunSuppressBlock(const StepContext& step) {
       out[i] = gain * (rectify ? std::fabs(x) : x);
     }
   }
+}
+
+void ResetGateStepState() {
+  RestoreStartValue(RewardDetector);
+  RestoreStartValue(SuppressDetector);
+  RestoreStartValue(SuppressGateDetector);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/SoundDevices.h"
+#include "engine/StageState.h"
+#include "model/StartValue.h"
 
 UnpackedInput Input;
 
@@ -51,3 +53,5 @@ void UnpackMonoInput() {
   const CaptureBufferView buffer = JustCapturedBuffer();
   UnpackMonoFrames(buffer.Data, buffer.Bytes, CaptureFramesPerBuffer());
 }
+
+void ResetInputUnpackState() { RestoreStartValue(Input); }

@@ -78,3 +78,8 @@ std::vector<std::string> MidiOutDeviceNames() {
   }
   return names;
 }
+
+void ResetMidiOutput() {
+  CloseMidiOut(MidiOutHandle);
+  LastOpenResult = MMSYSERR_NOERROR;
+}

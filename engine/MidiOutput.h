@@ -22,6 +22,8 @@ extern HMIDIOUT MidiOutHandle;
 int OpenMidiOut(HMIDIOUT& handle, int device);
 // Closes the output when one is open; closing again does nothing.
 void CloseMidiOut(HMIDIOUT& handle);
+// Closes the output and forgets the last failed open, as at program start.
+void ResetMidiOutput();
 // Program change on `channel`; a program of 128 or more sends nothing.
 void MidiProgramChange(HMIDIOUT& handle, int channel, int program);
 void MidiNoteOn(HMIDIOUT& handle, int channel, int note, int velocity);

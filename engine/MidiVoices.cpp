@@ -5,7 +5,9 @@
 
 #include "dsp/NumericConvert.h"
 #include "engine/MidiOutput.h"
+#include "engine/StageState.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 std::int32_t MidiVoicePrevious[kMidiVoices] = {};
 
@@ -78,3 +80,5 @@ void PlayMidiVoices(const SinkInputSnapshot& inputs) {
 }
 
 void PlayMidiVoices() { PlayMidiVoices(TakeSinkInputSnapshot(BlockId::MIDIOut)); }
+
+void ResetMidiVoiceState() { RestoreStartValue(MidiVoicePrevious); }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "engine/SyncLed.h"
+#include "model/StartValue.h"
 
 MuxDemuxState MuxDemux;
 MuxLockState MuxLock;
@@ -83,4 +85,9 @@ void DemultiplexBlock(const MuxDemuxBlock& block) {
       SwitchSyncLed(false);
     }
   }
+}
+
+void ResetMuxDemultiplexerState() {
+  RestoreStartValue(MuxDemux);
+  RestoreStartValue(MuxLock);
 }

@@ -6,8 +6,10 @@
 #include "engine/SourceBuffers.h"
 #include "engine/SourceFrame.h"
 #include "engine/SourceUnits.h"
+#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 MuxMarkedUnitState FourChanAMMonoState;
 MuxMarkedUnitState EightChanAMMixState;
@@ -191,4 +193,12 @@ void DemodulateEightChanAMStereo(const StepContext& step) {
     outputs[c] = SourceOutput(step, c, MuxChannelBuffer(c + 1));
   ReadStereoFrames(StereoEnvelopes[0], StereoEnvelopes[1], StereoFrames, outputs);
   ExchangeSourceBlockWithDataFile(outputs, kStereoFrameChannels, step.BlockSize);
+}
+
+void ResetMuxStageState() {
+  RestoreStartValue(FourChanAMMonoState);
+  RestoreStartValue(EightChanAMMixState);
+  RestoreStartValue(StereoFrames);
+  RestoreStartValue(StereoChains);
+  RestoreStartValue(StereoEnvelopes);
 }

@@ -13,3 +13,7 @@ struct NetworkEndpoints {
 };
 
 extern NetworkEndpoints NetworkLinks;
+
+// Puts the endpoints, the packet links and the NeuroServer link back to their
+// program-start values.
+void ResetNetworkLinks();

@@ -12,6 +12,7 @@
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
 #include "model/SourceFilters.h"
+#include "model/StartValue.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 
@@ -197,4 +198,11 @@ void CountLedWatchdog(PacketLink link) {
       link == PacketLink::Udp ? PacketLinks.UdpLedWatchdog : PacketLinks.TcpLedWatchdog;
   if (watchdog < std::numeric_limits<std::int32_t>::max()) ++watchdog;
   if (watchdog > kLedWatchdogBlocks) InstalledWindows().SetTcpUdpLed(false);
+}
+
+void ResetPacketLinkState() {
+  RestoreStartValue(PacketLinks);
+  PacketCollecting = 0;
+  TcpServerClientConnected = 0;
+  UdpPacketCounter = 0;
 }

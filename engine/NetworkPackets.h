@@ -39,6 +39,8 @@ extern std::uint8_t PacketCollecting;
 extern std::uint8_t TcpServerClientConnected;
 // Counter field of the UDP output packets; StopBtnClick sets it to 0.
 extern std::int32_t UdpPacketCounter;
+// The packet links and their counters as at program start.
+void ResetPacketLinkState();
 
 // The status line a run gets once when its blocks do not fit a packet.
 inline constexpr char kOversizeBlockNotice[] =

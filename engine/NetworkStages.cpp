@@ -7,6 +7,7 @@
 #include "engine/RunLoop.h"
 #include "engine/Stages.h"
 #include "engine/StepInputs.h"
+#include "model/StartValue.h"
 
 NetworkEndpoints NetworkLinks;
 
@@ -24,3 +25,9 @@ void RunNeuroServerStage() {
 // file's block (the LED watchdog is counted by the run after the stage).
 void ReadTCPInputBlock(const StepContext& step) { ExchangeNetworkBlockWithDataFile(step); }
 void ReadUDPInputBlock(const StepContext& step) { ExchangeNetworkBlockWithDataFile(step); }
+
+void ResetNetworkLinks() {
+  RestoreStartValue(NetworkLinks);
+  ResetPacketLinkState();
+  ResetNeuroServerState();
+}

@@ -9,6 +9,7 @@
 #include "engine/RunLoop.h"
 #include "engine/StepInputs.h"
 #include "model/BlockIds.h"
+#include "model/StartValue.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 
@@ -153,4 +154,9 @@ void SendNeuroServerLines(platform::net::ByteStream& link, int blockSize) {
     // Answers are not examined: take what has arrived, wait for nothing.
     link.ReceiveBytes(reply, kLineReplyBytes, 0);
   }
+}
+
+void ResetNeuroServerState() {
+  RestoreStartValue(NeuroServer);
+  NeuroServerSending = 0;
 }

@@ -30,6 +30,8 @@ struct NeuroServerState {
 extern NeuroServerState NeuroServer;
 // 1 once the server has accepted the header.
 extern std::uint8_t NeuroServerSending;
+// The link's state as at program start.
+void ResetNeuroServerState();
 
 // Builds EdfHeaderText for the modulation (2: FM, else AM) and the rate.
 std::string_view BuildEdfHeader(std::int32_t modulation, float sampleRate);

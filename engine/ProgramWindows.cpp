@@ -12,4 +12,9 @@ void InstallProgramWindows(ProgramWindows* windows) {
   InstallFeeds(InstalledWindows().FeedRows());
 }
 
+void ResetProgramWindows() {
+  InstallProgramWindows(nullptr);
+  SetStandInFeedOperation(nullptr);
+}
+
 ProgramWindows& InstalledWindows() { return Installed != nullptr ? *Installed : Quiet; }

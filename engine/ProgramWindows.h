@@ -63,5 +63,9 @@ class QuietProgramWindows : public ProgramWindows {
 // ones); their feed rows replace the installed feeds, each row with its own
 // operation again.
 void InstallProgramWindows(ProgramWindows* windows);
+
+// The engine's link to the windows as at program start: none installed, so
+// no feeds, and no stand-in feed operation.
+void ResetProgramWindows();
 // The installed windows, or the quiet ones while none are installed.
 ProgramWindows& InstalledWindows();

@@ -34,3 +34,7 @@ struct RunFlags {
 };
 
 extern RunFlags RunState;
+
+// Puts the run flags and the data file panel's state (closing any file it
+// holds open) back to their program-start values.
+void ResetRunState();

@@ -3,6 +3,8 @@
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
 #include "dsp/SampleWindows.h"
+#include "engine/StageState.h"
+#include "model/StartValue.h"
 
 float RectWindow[kRectWindowLength + 1];
 HammingWindowSet HammingWindows;
@@ -63,4 +65,11 @@ std::array<FmCarrierKernelArrays, kFmCarrierCount> FmCarrierKernelTargets() {
   for (int c = 0; c < kFmCarrierCount; ++c)
     targets[c] = {FmCarrier[c].Taps, FmCarrier[c].KernelRe, FmCarrier[c].KernelIm};
   return targets;
+}
+
+void ResetSignalTables() {
+  RestoreStartValue(RectWindow);
+  RestoreStartValue(HammingWindows);
+  RestoreStartValue(FmCarrier);
+  RestoreStartValue(GateSmoothingCoeffs);
 }

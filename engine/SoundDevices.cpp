@@ -5,15 +5,23 @@
 #include <string>
 
 #include "engine/InputUnpack.h"
+#include "engine/MidiOutput.h"
 #include "engine/RunFlags.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
-WaveOutDeviceRecord WaveOutDevice = [] {
+namespace {
+
+WaveOutDeviceRecord MakeWaveOutDevice() {
   WaveOutDeviceRecord record;
   record.BufferA = WaveOutBufferA;
   record.BufferB = WaveOutBufferB;
   return record;
-}();
+}
+
+}  // namespace
+
+WaveOutDeviceRecord WaveOutDevice = MakeWaveOutDevice();
 WAVEFORMATEX WaveOutFormat{};
 char WaveOutBufferA[WaveOutBufferSize] = {};
 char WaveOutBufferB[WaveOutBufferSize] = {};
@@ -285,4 +293,23 @@ std::string WaveDeviceReason(const WaveDeviceError& error) {
   char text[128] = {};
   waveOutGetErrorText(error.Result, text, sizeof text);
   return text;
+}
+
+void ResetSoundDevices() {
+  CloseSoundDevices();
+  ResetMidiOutput();
+  WaveOutDevice = MakeWaveOutDevice();
+  RestoreStartValue(WaveOutFormat);
+  RestoreStartValue(WaveOutBufferA);
+  RestoreStartValue(WaveOutBufferB);
+  RebuildStartValue(WaveOutHeaderA);
+  RebuildStartValue(WaveOutHeaderB);
+  RestoreStartValue(WaveOutStage);
+  RestoreStartValue(WaveOutQueued);
+  RestoreStartValue(WaveInFormat);
+  WaveInBufferA = {};
+  WaveInBufferB = {};
+  RebuildStartValue(WaveInHeaderA);
+  RebuildStartValue(WaveInHeaderB);
+  WaveInHandle = nullptr;
 }

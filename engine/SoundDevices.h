@@ -131,3 +131,7 @@ WaveDeviceError CloseWaveIn();
 // when a call fails. Returns the first failure on the capture side (playback
 // release failures are not reported). Safe to call when nothing is open.
 WaveDeviceError CloseSoundDevices();
+
+// Closes the wave and MIDI devices that are open and puts the formats,
+// buffers, headers and handles back to their program-start values.
+void ResetSoundDevices();

@@ -1,7 +1,9 @@
 #include "engine/SourceBuffers.h"
 
+#include "engine/StageState.h"
 #include "model/BlockTypeTable.h"
 #include "model/SourceTypes.h"
+#include "model/StartValue.h"
 #include "model/TerminalTable.h"
 
 SourceStageChannels SourceChannels;
@@ -47,3 +49,5 @@ void WireSourceOutputs(std::int32_t sourceType) {
     if (float* buffer = channel(++n)) TerminalTable[ToInt(pin.Terminal)].OutBuffer = buffer;
   }
 }
+
+void ResetSourceBufferState() { RestoreStartValue(SourceChannels); }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/StageState.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 
 float SourceDcMean[kSourceChannelCount];
 
@@ -37,3 +39,5 @@ void ZeroNonFinite(float* samples, int count) {
     if (!std::isfinite(samples[i])) samples[i] = 0.0f;
   }
 }
+
+void ResetSourceFrameState() { RestoreStartValue(SourceDcMean); }

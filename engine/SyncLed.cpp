@@ -14,3 +14,5 @@ void SwitchSyncLed(bool on) {
 }
 
 bool SyncLedOn() { return LedOn; }
+
+void ResetSyncLed() { LedOn = false; }

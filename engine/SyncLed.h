@@ -14,3 +14,6 @@ class SyncLedView {
 // Switches the LED (AbSyncLED) and remembers the state.
 void SwitchSyncLed(bool on);
 bool SyncLedOn();
+
+// The LED off, as at program start; no view is told.
+void ResetSyncLed();

@@ -9,7 +9,9 @@
 #include "dsp/ProgramRandom.h"
 #include "engine/RunFlags.h"
 #include "engine/SoundDevices.h"
+#include "engine/StageState.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 #include "model/TerminalTable.h"
 
 WaveSynthState WaveSynth;
@@ -173,3 +175,5 @@ void PackWaveOutput() {
     out[4 * j + 3] = static_cast<char>(right >> 8);
   }
 }
+
+void ResetWaveSoundState() { RestoreStartValue(WaveSynth); }

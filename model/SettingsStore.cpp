@@ -5,10 +5,18 @@
 #include <iterator>
 
 #include "model/CaptureFormat.h"
+#include "model/LayoutTables.h"
+#include "model/StartValue.h"
 #include "model/TerminalTable.h"
 
 SettingsStore Settings;
 DerivedSettings Derived;
+
+void ResetSettingsStore() {
+  RestoreStartValue(Settings);
+  RestoreStartValue(Derived);
+  RestoreStartValue(Layout);
+}
 
 namespace {
 

@@ -300,6 +300,10 @@ struct DerivedSettings {
 
 extern DerivedSettings Derived;
 
+// Puts the settings store, the values derived from it and the window layout
+// tables (the three a design file holds) back to their program-start values.
+void ResetSettingsStore();
+
 // The processing rates and their block lengths (SampleRate = 16 x BlockSize),
 // by selector position 1..5.
 inline constexpr std::int32_t kBlockSizes[5] = {16, 32, 64, 128, 256};

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/StartValue.h"
+
 TerminalRecord TerminalTable[kTerminalCount];
 TLineElement LineElements[kTerminalCount];
 const float IdleInputBuffer[kIdleInputBufferLength] = {};
@@ -69,4 +71,12 @@ void InitTerminalTable() {
     r.Line = &LineElements[n];
     r.OutBuffer = OutputBufferPool::BufferFor(n);
   }
+}
+
+void ResetTerminalTable() {
+  RestoreStartValue(TerminalTable);
+  RestoreStartValue(LineElements);
+  RestoreStartValue(CanvasState);
+  RestoreStartValue(SourceOutputBuffers);
+  RestoreStartValue(ProcessingOutputBuffers);
 }

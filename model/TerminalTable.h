@@ -124,3 +124,7 @@ class OutputBufferPool {
 // Line = &LineElements[n]; every output terminal's OutBuffer its own buffer
 // and every other record's none. WireSelected is left as it is.
 void InitTerminalTable();
+
+// Puts the terminal table, the wires and the output buffers back to their
+// program-start values (all zero; the main window's constructor fills them).
+void ResetTerminalTable();

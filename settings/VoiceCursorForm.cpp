@@ -11,7 +11,7 @@
 #include "settings/VocabularyForm.h"
 
 TVoiceCursorForm* VoiceCursorForm = nullptr;
-float CaptureOnLevel = 90.0f;
+float CaptureOnLevel = kCaptureOnLevelAtStart;
 
 namespace {
 

@@ -24,6 +24,7 @@ class TPanel;
 
 // The level above which channel 1 starts a capture: 25 in Voice, else 90.
 extern float CaptureOnLevel;
+inline constexpr float kCaptureOnLevelAtStart = 90.0f;
 
 class TVoiceCursorForm : public TCursorControlsForm {
  public:

@@ -55,6 +55,8 @@ void RememberDialogFolder(const std::string& fileName) {
 
 // --- File dialogs ----------------------------------------------------------------------
 
+void ForgetDialogFolder() { LastDialogFolder().clear(); }
+
 std::string NormalizeDefaultExt(const std::string& ext) {
   size_t i = 0;
   while (i < ext.size() && (ext[i] == '*' || ext[i] == '.')) ++i;

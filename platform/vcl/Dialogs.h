@@ -118,6 +118,9 @@ class TSaveDialog : public TOpenDialog {
 // The extension to append, from a DefaultExt as written ("*.cfg", ".bmp",
 // "BMP"): "cfg", "bmp", "BMP".
 std::string NormalizeDefaultExt(const std::string& ext);
+// Forgets the folder of the last file chosen: the next dialog with no folder
+// of its own opens in the program's folder, as at program start.
+void ForgetDialogFolder();
 // The name with ".ext" appended when its last path element has no '.'.
 std::string WithDefaultExt(const std::string& fileName, const std::string& ext);
 // Qt name filters of a classic filter string: "Configuration Files|*.cfg|All

@@ -640,3 +640,8 @@ int TScreen::GetHeight() const {
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->geometry().height() : 0;
 }
+
+void ResetApplication() {
+  delete Application;
+  Application = new TApplication();
+}

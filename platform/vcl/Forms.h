@@ -285,6 +285,9 @@ class TApplication : public TComponent {
 };
 
 extern TApplication* Application;
+// Replaces the application with a new one as at program start; the old one
+// is destroyed with every form and component it owns.
+void ResetApplication();
 
 // The screen: its size in pixels.
 class TScreen : public TComponent {

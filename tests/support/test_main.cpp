@@ -2,7 +2,8 @@
 // create a Qt application), gives each test process a private, writable
 // temporary and runtime folder, and starts each test from the same settings
 // whatever the calling shell holds: a drive C of its own in a fresh folder,
-// the virtual sound and MIDI devices, and no synthetic input.
+// the virtual sound and MIDI devices, no synthetic input, and the program's
+// state at its start values, so the tests of a suite can share a process.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -16,6 +17,9 @@
 #ifdef VARELIUM_TEST_QT_APPLICATION
 #include <QApplication>
 #endif
+
+// Generated for each suite: calls the state resets of the libraries it links.
+void ResetProgramState();
 
 namespace {
 
@@ -32,13 +36,14 @@ void SetProgramDefaults(const fs::path& driveC) {
   setenv("VARELIUM_DRIVE_C", driveC.c_str(), 1);
 }
 
-// Before each test: the defaults again and a drive C no earlier test of
-// this process has written to.
+// Before each test: the defaults again, a drive C no earlier test of this
+// process has written to, and the program's state as at its start.
 class FreshSettingsPerTest : public ::testing::EmptyTestEventListener {
  public:
   explicit FreshSettingsPerTest(fs::path base) : base_(std::move(base)) {}
   void OnTestStart(const ::testing::TestInfo&) override {
     SetProgramDefaults(base_ / ("drive_c_" + std::to_string(++tests_)));
+    ResetProgramState();
   }
 
  private:
@@ -85,7 +90,17 @@ int main(int argc, char** argv) {
   if (!deathTestChild) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest(base));
   }
-  const int rc = RUN_ALL_TESTS();
+  int rc = RUN_ALL_TESTS();
+  // A filter of whole names that names no test (a misspelt name in the
+  // build's lists of tests that run apart) fails rather than passing with
+  // nothing run.
+  const std::string filter = GTEST_FLAG_GET(filter);
+  if (rc == 0 && !deathTestChild && !GTEST_FLAG_GET(list_tests) &&
+      filter.find('*') == std::string::npos &&
+      ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+    std::fprintf(stderr, "no test matches the filter\n");
+    rc = 1;
+  }
   if (!deathTestChild) {
     std::error_code ec;
     fs::remove_all(base, ec);

@@ -115,8 +115,16 @@ class SystemOpener : public ShellExecute {
                              "printf '%s\\n' \"$#\" \"$@\" > \"$OPENER_LOG\"\n"
                              "exit \"${OPENER_STATUS:-0}\"\n";
     fs::permissions(script, fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    savedPath_ = path != nullptr ? path : "";
     setenv("PATH", (base_ / "bin").c_str(), 1);
     setenv("OPENER_LOG", (base_ / "opener.log").c_str(), 1);
+    unsetenv("OPENER_STATUS");
+  }
+  // The next test of the process finds the PATH it started with.
+  void TearDown() override {
+    setenv("PATH", savedPath_.c_str(), 1);
+    ShellExecute::TearDown();
   }
 
   std::vector<std::string> openerLog() {
@@ -125,6 +133,8 @@ class SystemOpener : public ShellExecute {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
+
+  std::string savedPath_;
 };
 
 TEST_F(SystemOpener, PassesTheFileAsOneArgumentThatNoShellReads) {

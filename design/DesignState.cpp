@@ -1,0 +1,9 @@
+#include "design/DesignState.h"
+
+#include "design/DesignForm.h"
+#include "model/StartValue.h"
+
+void ResetDesignState() {
+  DesignForm = nullptr;
+  RestoreStartValue(TerminalShapes);
+}
