@@ -3,7 +3,4 @@
 #include "design/DesignForm.h"
 #include "model/StartValue.h"
 
-void ResetDesignState() {
-  DesignForm = nullptr;
-  RestoreStartValue(TerminalShapes);
-}
+void ResetTerminalShapes() { RestoreStartValue(TerminalShapes); }

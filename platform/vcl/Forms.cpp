@@ -642,6 +642,9 @@ int TScreen::GetHeight() const {
 }
 
 void ResetApplication() {
+  std::vector<TApplication::FormReference> references;
+  if (Application != nullptr) references = std::move(Application->references_);
   delete Application;
+  for (const TApplication::FormReference& form : references) form.Clear(form.Reference);
   Application = new TApplication();
 }

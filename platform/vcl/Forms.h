@@ -231,7 +231,8 @@ class TApplication : public TComponent {
   void Initialize();
   // Creates a form owned by the application. The reference is set before the
   // form's constructor runs (code in the constructor may use it); the first
-  // form created becomes MainForm. Runs OnCreate and shows the form if its
+  // form created becomes MainForm. The reference must live as long as the
+  // application (the program's forms are globals): ResetApplication clears it. Runs OnCreate and shows the form if its
   // resource says so.
   template <class T>
   void CreateForm(T*& Reference) {
@@ -245,6 +246,7 @@ class TApplication : public TComponent {
       ::operator delete(memory);
       throw;
     }
+    RememberReference(&Reference, [](void* reference) { *static_cast<T**>(reference) = nullptr; });
     FormCreated(form);
   }
   // Shows the main form and runs the event loop until Terminate() (or the
@@ -279,14 +281,27 @@ class TApplication : public TComponent {
   int MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags);
 
  private:
+  friend void ResetApplication();
+  // The references CreateForm set, so that a reset can clear them once the
+  // forms they name are gone.
+  using ClearReference = void (*)(void* reference);
+  struct FormReference {
+    void* Reference;
+    ClearReference Clear;
+  };
+  void RememberReference(void* reference, ClearReference clear) {
+    references_.push_back({reference, clear});
+  }
   void FormCreated(TForm* form);
+  std::vector<FormReference> references_;
   TForm* main_form_ = nullptr;
   bool terminated_ = false;
 };
 
 extern TApplication* Application;
 // Replaces the application with a new one as at program start; the old one
-// is destroyed with every form and component it owns.
+// is destroyed with every form and component it owns, and every reference
+// its CreateForm set is cleared.
 void ResetApplication();
 
 // The screen: its size in pixels.

@@ -36,10 +36,16 @@ TEST(Application, CreateFormSetsTheReferenceFirstAndMakesTheFirstFormMain) {
   EXPECT_TRUE(PumpingForm::seenReferenceInConstructor);
   EXPECT_TRUE(PumpingForm::Instance->created);
   EXPECT_EQ(Application->MainForm(), PumpingForm::Instance);
-  TForm* second = nullptr;
+  static TForm* second = nullptr;
   Application->CreateForm(second);
   EXPECT_EQ(Application->MainForm(), PumpingForm::Instance);
   EXPECT_EQ(second->Owner(), Application);
+
+  // A reset destroys both forms and clears the references CreateForm set.
+  ResetApplication();
+  EXPECT_EQ(PumpingForm::Instance, nullptr);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
 TEST(Application, TimersAndHandlersRunInsideAHandlerThatPumps) {
