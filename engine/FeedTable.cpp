@@ -3,7 +3,7 @@
 #include <array>
 
 #include "dsp/VectorState.h"
-#include "engine/ProgramWindows.h"
+#include "engine/RunHost.h"
 #include "engine/StepInputs.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
@@ -78,8 +78,7 @@ void ResetFeedOperations() {
   for (int i = 0; i < Feeds.Count; ++i) Feeds.Operations[i] = OwnOperation(Feeds.Rows[i]);
 }
 
-void RunFeeds() {
-  RunHost& host = InstalledWindows();
+void RunFeeds(RunHost& host) {
   for (int i = 0; i < Feeds.Count; ++i) {
     const FeedRow& row = Feeds.Rows[i];
     if (!GuardPasses(host, row)) continue;

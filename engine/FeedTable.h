@@ -10,6 +10,8 @@
 
 #include "model/BlockIds.h"
 
+class RunHost;
+
 // What makes a feed run besides its run switch.
 enum class FeedGuard : std::uint8_t {
   OnCanvas,       // the block's body shape is on the design canvas
@@ -72,4 +74,5 @@ void ResetFeedOperations();
 
 // Runs the feeds in order. Each row's guard, run switch, block size and input
 // buffers are read when the row comes up, since a feed may pump messages.
-void RunFeeds();
+// The guards ask the host whether a block or its window is shown.
+void RunFeeds(RunHost& host);

@@ -265,7 +265,7 @@ void RunTurn() {
   // 9.
   RunLevels(host);
   // 10.
-  RunFeeds();
+  RunFeeds(host);
   // 11.
   SynthesizeWaveSound();
   // 12.

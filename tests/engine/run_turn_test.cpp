@@ -186,7 +186,7 @@ TEST_F(RunTest, EveryFeedReadsTheInputPinsOfItsBlock) {
   Settings.FFT[1].Run = Settings.FFT[2].Run = Settings.FFT[3].Run = Settings.FFT[4].Run = 1;
   Settings.Waterfall[1].Run = Settings.Waterfall[2].Run = Settings.Waterfall[3].Run = 1;
   Settings.Waterfall[4].Run = 1;
-  RunFeeds();
+  RunFeeds(InstalledWindows());
 
   int recorded = 0;
   for (std::size_t c = 0; c < StageLog.Size(); ++c) {
