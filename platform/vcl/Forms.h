@@ -232,8 +232,8 @@ class TApplication : public TComponent {
   // Creates a form owned by the application. The reference is set before the
   // form's constructor runs (code in the constructor may use it); the first
   // form created becomes MainForm. The reference must live as long as the
-  // application (the program's forms are globals): ResetApplication clears it. Runs OnCreate and shows the form if its
-  // resource says so.
+  // application (the program's forms are globals): ResetApplication clears it. Runs OnCreate and
+  // shows the form if its resource says so.
   template <class T>
   void CreateForm(T*& Reference) {
     void* memory = ::operator new(sizeof(T));
