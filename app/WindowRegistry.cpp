@@ -15,7 +15,6 @@
 #include "engine/Stages.h"
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
-#include "model/SourceTypes.h"
 #include "platform/vcl/Forms.h"
 #include "settings/AvgForm.h"
 #include "settings/BPForm.h"
@@ -41,33 +40,13 @@ namespace {
 constexpr SourceTypeRange kEverySource{INT32_MIN, INT32_MAX};
 
 // The window held in Global; its address also names the window in the
-// refresh and feed lists below.
+// feed list below.
 template <auto& Global>
 TForm* GlobalForm() {
   return Global;
 }
 
 using FormAccessor = TForm* (*)();
-
-// The source types a window re-reads the store for, where not every type.
-struct RefreshRange {
-  FormAccessor Form;
-  SourceTypeRange For;
-};
-
-// A source settings window: refreshed only for the source types whose rows
-// in the source-type table name it.
-template <auto& Global>
-constexpr RefreshRange RefreshedForItsSourceTypes(BlockWindow window) {
-  const SourceTypeSpan types = SourceTypesRefreshing(window);
-  return {&GlobalForm<Global>, {types.First, types.Last}};
-}
-
-constexpr RefreshRange kRefreshRanges[] = {
-    RefreshedForItsSourceTypes<MuxSourceForm>(BlockWindow::MuxSourceForm),
-    RefreshedForItsSourceTypes<SourceForm>(BlockWindow::SourceForm),
-    RefreshedForItsSourceTypes<TestGenForm>(BlockWindow::TestGenForm),
-};
 
 // The feed a window takes every turn of a run.
 struct FeedEntry {
@@ -142,9 +121,10 @@ WindowRow Window(const char* name, int layoutIndex, BlockWindow properties = Blo
   row.Create = [] { Application->CreateForm(Global); };
   if constexpr (requires { Global->RefreshSettings(); }) {
     row.Refresh = [] { Global->RefreshSettings(); };
-    row.RefreshFor = kEverySource;
-    for (const RefreshRange& range : kRefreshRanges)
-      if (range.Form == row.Form) row.RefreshFor = range.For;
+    // A source settings window re-reads the store only for the source types
+    // whose rows name it; every other window for every type.
+    const SourceTypeSpan types = SourceTypesRefreshing(properties);
+    row.RefreshFor = types.First <= types.Last ? types : kEverySource;
   }
   row.LayoutIndex = layoutIndex;
   row.Properties = properties;

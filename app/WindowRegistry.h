@@ -13,15 +13,13 @@
 #include "engine/FeedTable.h"
 #include "model/BlockIds.h"
 #include "model/BlockTypeTable.h"
+#include "model/SourceTypes.h"
 
 class TForm;
 
 // The source types (Settings.SourceType) for which a window re-reads the
 // store after Load and New.
-struct SourceTypeRange {
-  std::int32_t First;
-  std::int32_t Last;
-};
+using SourceTypeRange = SourceTypeSpan;
 
 // The feed a window takes every turn of a run.
 struct WindowFeed {

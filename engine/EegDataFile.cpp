@@ -35,7 +35,7 @@ bool BlockInRange(int rows, int blockSize) {
 
 int DataFileRowCount(std::int32_t sourceType) {
   const SourceTypeRow* source = FindSourceType(sourceType);
-  return source != nullptr ? source->DataFileRows : 0;
+  return source != nullptr ? source->DataFileRows() : 0;
 }
 
 bool IsDataFileBlockSize(std::int32_t blockSize) {

@@ -75,6 +75,15 @@ static_assert(
     }(),
     "every source type's stage has its function");
 
+}  // namespace
+
+StepFunction SourceStageFunction(SourceStage stage) {
+  const SourceStageRow* found = FindStage(stage);
+  return found != nullptr ? found->Run : nullptr;
+}
+
+namespace {
+
 constexpr StepFunction kProcessingSteps[] = {
     RunLPBlock,  RunBPBlock,     RunRewardBlock, RunSuppressBlock,
     RunAvgBlock, RunSummerBlock, RunSumBlock,    RunCompareBlock,
@@ -125,9 +134,8 @@ void WaitForNetworkBlock(RunHost& host, std::uint8_t& ready, std::int32_t& round
 void RunSourceStage(RunHost& host) {
   const SourceTypeRow* source = FindSourceType(Settings.SourceType);
   if (source == nullptr) return;
-  const SourceStageRow* found = FindStage(source->Stage);
-  if (found == nullptr) return;
-  const StepFunction stage = found->Run;
+  const StepFunction stage = SourceStageFunction(source->Stage);
+  if (stage == nullptr) return;
   switch (source->Stage) {
     case SourceStage::ReadTCPInputBlock:
       WaitForNetworkBlock(host, RunState.TcpBlockReady, RunState.TcpWaitCounter, kTcpPollPause);

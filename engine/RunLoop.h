@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+#include "engine/StepContract.h"
+#include "model/SourceTypes.h"
+
 // Runs the design until a stop; returns at once when a run is already
 // active. A sound-device failure shows its message, adds the device's reason
 // to the status list and stops the run; the program stays open.
@@ -27,6 +30,9 @@ void ReleaseRunAtDestroy();
 // One turn of the run (the loop body of StartRun). Exposed for the
 // benchmark; a turn needs the devices set up by StartRun.
 void RunTurn();
+
+// The engine's function for a source type's stage; nullptr for none.
+StepFunction SourceStageFunction(SourceStage stage);
 
 // Absolute value for the MIDI stage; the most negative value gives the
 // largest positive one instead of overflowing.

@@ -96,7 +96,7 @@ bool IsSourceType(std::int32_t type) { return FindSourceType(type) != nullptr; }
 // The sources whose capture is unpacked by StereoInput.
 bool CaptureFollowsStereoInput(std::int32_t type) {
   const SourceTypeRow* source = FindSourceType(type);
-  return source != nullptr && source->CaptureFollowsStereoInput;
+  return source != nullptr && source->CaptureFollowsStereoInput();
 }
 
 void CheckProcessingRate(Resetter& reset, SettingsStore& s) {

@@ -102,20 +102,22 @@ struct SourceTypeRow {
   SourceFilterSteps Filters;
   bool DisconnectsTcpInput;
 
-  // Channel rows of a data file record the stage writes and reads; 0 for a
-  // stage that neither records nor plays.
-  int DataFileRows;
   // What Load Data says when a file of this type does not match the source;
   // nullptr gives the general text.
   const char* LoadDataMismatch;
 
   // Three readings of "a sound-card source", each kept as it was:
-  // 1-9, 92: the capture's; unpacked by StereoInput, so a design's capture format must agree.
-  bool CaptureFollowsStereoInput;
   // 1-9: Save Data's; only EEG unit recordings are written, EMG and the rest are refused.
   bool MayRecordDataFile;
   // 1-9, 11, 12, 92: the stage's; it records and plays data file blocks of DataFileRows rows.
   bool ExchangesDataFile;
+  // 1-9, 92: the capture's; unpacked by StereoInput, so a design's capture
+  // format must agree. These are the sound-card kind.
+  constexpr bool CaptureFollowsStereoInput() const { return Kind == SourceKind::SoundCard; }
+
+  // Channel rows of a data file record the stage writes and reads: one per
+  // channel; 0 for a stage that neither records nor plays.
+  constexpr int DataFileRows() const { return ExchangesDataFile ? Channels : 0; }
 };
 
 namespace source_type_rows {
@@ -147,49 +149,49 @@ inline constexpr SourceFilterSteps kEmgFilters{F::DesignBlockFilters, F::UnitBan
 inline constexpr SourceTypeRow kRows[] = {
     // type, block, channels, kind, stage, output buffers, window refreshed,
     // Insert: modulation, capture, rate, resampler, filters, disconnects TCP input,
-    // data file rows, Load Data text, readings: capture follows StereoInput, may record, exchanges
+    // Load Data text, readings: may record, exchanges
     {0, BlockId::None, 0, K::None, S::None, B::Own, W::None,
      0, C::Keep, kKeepRate, kKeepResampler, kNoFilters, false,
-     0, nullptr, false, false, false},
+     nullptr, false, false},
     {1, BlockId::SingleChanAM, 1, K::SoundCard, S::DemodulateSingleChanAM, B::SourceChannel, W::SourceForm,
      1, C::Mono, kKeepRate, kAmResampler, kCarrierFilters, false,
-     1, "Source type must be Single Channel AM Unit", true, true, true},
+     "Source type must be Single Channel AM Unit", true, true},
     {2, BlockId::SingleChanFM, 1, K::SoundCard, S::DemodulateSingleChanFM, B::SourceChannel, W::SourceForm,
      2, C::Mono, kRate256, kFmResampler, kFmFilters, false,
-     1, "Source type must be Single Channel FM Unit", true, true, true},
+     "Source type must be Single Channel FM Unit", true, true},
     {3, BlockId::DualChanAM, 2, K::SoundCard, S::DemodulateDualChanAM, B::SourceChannel, W::SourceForm,
      1, C::Mono, kKeepRate, kAmResampler, kCarrierFilters, false,
-     2, "Source type must be Dual Channel AM Unit", true, true, true},
+     "Source type must be Dual Channel AM Unit", true, true},
     {4, BlockId::DualChanFM, 2, K::SoundCard, S::DemodulateDualChanFM, B::SourceChannel, W::SourceForm,
      2, C::Mono, kRate256, kFmResampler, kFmFilters, false,
-     2, "Source type must be Dual Channel FM Unit", true, true, true},
+     "Source type must be Dual Channel FM Unit", true, true},
     {5, BlockId::FourChanAMStereo, 4, K::SoundCard, S::DemodulateFourChanAMStereo, B::SourceChannel, W::SourceForm,
      1, C::Stereo, kKeepRate, kAmResampler, kCarrierFilters, false,
-     4, "Source type must be Four Channel Stereo AM Unit", true, true, true},
+     "Source type must be Four Channel Stereo AM Unit", true, true},
     {6, BlockId::FourChanFMStereo, 4, K::SoundCard, S::DemodulateFourChanFMStereo, B::SourceChannel, W::SourceForm,
      2, C::Stereo, kRate256, kFmResampler, kFmFilters, false,
-     4, "Source type must be Four Channel Stereo FM Unit", true, true, true},
+     "Source type must be Four Channel Stereo FM Unit", true, true},
     {7, BlockId::FourChanAMMono, 4, K::SoundCard, S::DemodulateFourChanAMMono, B::MuxChannel, W::MuxSourceForm,
      1, C::Mono, kRate256, kFmResampler, kMuxFilters, false,
-     4, "Source type must be Four Channel Mono AM Unit", true, true, true},
+     "Source type must be Four Channel Mono AM Unit", true, true},
     {8, BlockId::EightChanAMStereo, 8, K::SoundCard, S::DemodulateEightChanAMStereo, B::MuxChannel, W::MuxSourceForm,
      1, C::Stereo, kRate256, kFmResampler, kMuxFilters, false,
-     8, "Source type must be Eight Channel AM Stereo Unit", true, true, true},
+     "Source type must be Eight Channel AM Stereo Unit", true, true},
     {9, BlockId::EightChanAMMix, 8, K::SoundCard, S::DemodulateEightChanAMMix, B::MuxChannel, W::MuxSourceForm,
      1, C::Stereo, kRate256, kMixResampler, kMuxFilters, false,
-     8, "Source type must be Eight Channel Mix Unit", true, true, true},
+     "Source type must be Eight Channel Mix Unit", true, true},
     {10, BlockId::TestGen, 4, K::Generator, S::GenerateTestSignals, B::SourceChannel, W::TestGenForm,
      1, C::MonoOnly, kKeepRate, kKeepResampler, kNoFilters, false,
-     0, nullptr, false, false, false},
+     nullptr, false, false},
     {11, BlockId::TCPInput, 8, K::Network, S::ReadTCPInputBlock, B::Own, W::None,
      0, C::Keep, kKeepRate, kKeepResampler, kNoFilters, false,
-     8, nullptr, false, false, true},
+     nullptr, false, true},
     {12, BlockId::UDPInput, 8, K::Network, S::ReadUDPInputBlock, B::Own, W::None,
      0, C::Keep, kKeepRate, kKeepResampler, kNoFilters, true,
-     8, nullptr, false, false, true},
+     nullptr, false, true},
     {92, BlockId::EMG, 1, K::SoundCard, S::FilterEMGInput, B::SourceChannel, W::None,
      1, C::StereoLeft, kRate1024, kAmResampler, kEmgFilters, false,
-     1, "Source type must be Single Channel EMG Unit", true, false, true},
+     "Source type must be Single Channel EMG Unit", false, true},
 };
 // clang-format on
 }  // namespace source_type_rows
@@ -246,10 +248,8 @@ constexpr bool SourceTypeRowsAgree() {
     const bool writesFormat = row.Capture == SourceCapture::Mono ||
                               row.Capture == SourceCapture::Stereo ||
                               row.Capture == SourceCapture::StereoLeft;
-    if (row.CaptureFollowsStereoInput != writesFormat) return false;
-    if (row.CaptureFollowsStereoInput != (row.Kind == SourceKind::SoundCard)) return false;
+    if (row.CaptureFollowsStereoInput() != writesFormat) return false;
     if (row.MayRecordDataFile && !row.ExchangesDataFile) return false;
-    if (row.DataFileRows != (row.ExchangesDataFile ? row.Channels : 0)) return false;
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "bench/support/allocation_count.h"
 #include "dsp/FastAtan2.h"
 #include "engine/InputUnpack.h"
+#include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
 #include "model/BlockIds.h"
@@ -65,38 +66,16 @@ void RunStage(benchmark::State& state, BlockId unit, int modulation, StepFunctio
       100.0 * elapsed.count() / (static_cast<double>(state.iterations()) * kTurnSeconds);
 }
 
-// Every source type: its unit, the modulation its carriers use, its stage
-// and its number of outputs.
-struct SourceCase {
-  BlockId Unit;
-  int Modulation;
-  StepFunction Stage;
-  int Outputs;
-};
-
-constexpr SourceCase kSources[] = {
-    {BlockId::SingleChanAM, 1, DemodulateSingleChanAM, 1},
-    {BlockId::SingleChanFM, 2, DemodulateSingleChanFM, 1},
-    {BlockId::DualChanAM, 1, DemodulateDualChanAM, 2},
-    {BlockId::DualChanFM, 2, DemodulateDualChanFM, 2},
-    {BlockId::FourChanAMStereo, 1, DemodulateFourChanAMStereo, 4},
-    {BlockId::FourChanFMStereo, 2, DemodulateFourChanFMStereo, 4},
-    {BlockId::FourChanAMMono, 1, DemodulateFourChanAMMono, 4},
-    {BlockId::EightChanAMStereo, 1, DemodulateEightChanAMStereo, 8},
-    {BlockId::EightChanAMMix, 1, DemodulateEightChanAMMix, 8},
-    {BlockId::TestGen, 1, GenerateTestSignals, 1},
-    {BlockId::TCPInput, 1, ReadTCPInputBlock, 8},
-    {BlockId::UDPInput, 1, ReadUDPInputBlock, 8},
-    {BlockId::EMG, 1, FilterEMGInput, 1},
-};
-
+// Every source type that has a stage, with its unit's outputs; carriers of a
+// unit whose Insert leaves the modulation are read as AM.
 void BM_SourceStage(benchmark::State& state) {
-  const SourceCase& source = kSources[state.range(0)];
-  state.SetLabel(BlockTypeOf(source.Unit).Name);
-  RunStage(state, source.Unit, source.Modulation, source.Stage, source.Outputs);
+  const SourceTypeRow& source = kSourceTypes[state.range(0)];
+  state.SetLabel(BlockTypeOf(source.Block).Name);
+  RunStage(state, source.Block, source.Modulation != 0 ? source.Modulation : 1,
+           SourceStageFunction(source.Stage), source.Channels);
 }
 BENCHMARK(BM_SourceStage)
-    ->DenseRange(0, static_cast<int>(std::size(kSources)) - 1)
+    ->DenseRange(1, static_cast<int>(kSourceTypes.size()) - 1)  // row 0: no source
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SourceTypes, ReadingsKeepTheirRangesForEveryValue) {
     ASSERT_EQ(row != nullptr, known);
     if (row == nullptr) continue;
     EXPECT_EQ(row->Type, v);
-    EXPECT_EQ(row->CaptureFollowsStereoInput, (v >= 1 && v <= 9) || v == 92);
+    EXPECT_EQ(row->CaptureFollowsStereoInput(), (v >= 1 && v <= 9) || v == 92);
     EXPECT_EQ(row->MayRecordDataFile, v >= 1 && v <= 9);
     EXPECT_EQ(row->ExchangesDataFile, (v >= 1 && v <= 9) || v == 11 || v == 12 || v == 92);
     const W refreshed = v >= 1 && v <= 6   ? W::SourceForm
@@ -271,7 +271,7 @@ TEST(SourceTypes, EachRowKeepsItsFacts) {
     EXPECT_EQ(row->Resampler.Out, c.resampler.Out);
     EXPECT_EQ(row->Filters, c.filters);
     EXPECT_EQ(row->DisconnectsTcpInput, c.disconnectsTcpInput);
-    EXPECT_EQ(row->DataFileRows, c.dataFileRows);
+    EXPECT_EQ(row->DataFileRows(), c.dataFileRows);
     if (c.loadDataText == nullptr) {
       EXPECT_EQ(row->LoadDataMismatch, nullptr);
     } else {
