@@ -1,15 +1,24 @@
 #include "platform/vcl/Timer.h"
 
-#include <QTimer>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <cstdint>
 
 #include "platform/vcl/FormResource.h"
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique<QTimer>()) {
-  timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_.get(), &QTimer::timeout, [this] { Tick(); });
-}
+// The timer is a kernel timer whose descriptor the event loop watches. Arming
+// and disarming it is one system call: a run that enables and disables its
+// time-out timer every turn registers nothing with the event loop and
+// allocates nothing.
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
-TTimer::~TTimer() { timer_->stop(); }
+TTimer::~TTimer() {
+  notifier_.reset();
+  if (fd_ >= 0) ::close(fd_);
+}
 
 void TTimer::SetInterval(unsigned v) {
   if (v == interval_) return;
@@ -23,10 +32,36 @@ void TTimer::SetEnabled(bool v) {
   UpdateTimer();
 }
 
-// Any change starts the count again, as setting a timer anew does.
+// Made on first arming, when the event loop exists.
+bool TTimer::EnsureKernelTimer() {
+  if (notifier_) return true;
+  if (QCoreApplication::instance() == nullptr) return false;
+  fd_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (fd_ < 0) return false;
+  notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Expired(); });
+  return true;
+}
+
+// Any change starts the count again, as setting a timer anew does; setting
+// the kernel timer also forgets an expiry not yet handled.
 void TTimer::UpdateTimer() {
-  timer_->stop();
-  if (enabled_ && interval_ > 0 && !Loading()) timer_->start(static_cast<int>(interval_));
+  const bool armed = enabled_ && interval_ > 0 && !Loading();
+  if (!armed && !notifier_) return;
+  if (!EnsureKernelTimer()) return;
+  itimerspec spec{};
+  if (armed) {
+    spec.it_value.tv_sec = interval_ / 1000;
+    spec.it_value.tv_nsec = static_cast<long>(interval_ % 1000) * 1000000L;
+    spec.it_interval = spec.it_value;
+  }
+  ::timerfd_settime(fd_, 0, &spec, nullptr);
+}
+
+void TTimer::Expired() {
+  std::uint64_t expiries = 0;
+  if (::read(fd_, &expiries, sizeof expiries) != sizeof expiries || expiries == 0) return;
+  Tick();
 }
 
 void TTimer::Tick() {

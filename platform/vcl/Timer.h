@@ -1,13 +1,13 @@
 // TTimer: fires OnTimer every Interval milliseconds while Enabled, only while
 // events are pumped (the event loop or Application->ProcessMessages()).
-// Precise timing (Qt::PreciseTimer); a tick never re-enters its own handler.
+// Precise timing (a kernel timer); a tick never re-enters its own handler.
 #pragma once
 
 #include <memory>
 
 #include "platform/vcl/Classes.h"
 
-class QTimer;
+class QSocketNotifier;
 
 class TTimer : public TComponent {
  public:
@@ -28,9 +28,12 @@ class TTimer : public TComponent {
   void Loaded() override;
 
  private:
+  bool EnsureKernelTimer();
   void UpdateTimer();
+  void Expired();
   void Tick();
-  std::unique_ptr<QTimer> timer_;
+  int fd_ = -1;
+  std::unique_ptr<QSocketNotifier> notifier_;
   unsigned interval_ = 1000;
   bool enabled_ = true;
   bool in_tick_ = false;

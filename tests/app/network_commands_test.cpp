@@ -21,6 +21,7 @@ class NetworkCommandTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    FinishStartupLoad();
     DesignForm->Visible = true;  // blocks are inserted on the shown canvas
     VareliumForm->ClrMsgBtnClick(nullptr);
   }

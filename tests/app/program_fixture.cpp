@@ -12,6 +12,7 @@
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/Timer.h"
 #include "tests/support/stage_call_log.h"
 #include "tests/support/terminal_wiring.h"
 
@@ -60,6 +61,13 @@ void ProgramTest::PumpFor(std::chrono::milliseconds duration) {
     Application->ProcessMessages();
     QThread::msleep(5);
   }
+}
+
+void ProgramTest::FinishStartupLoad() {
+  QElapsedTimer timer;
+  timer.start();
+  while (VareliumForm->StartTimer->Enabled && timer.elapsed() < 20000)
+    PumpFor(std::chrono::milliseconds(5));
 }
 
 std::vector<std::string> ProgramTest::StatusLines() {

@@ -45,6 +45,10 @@ class ProgramTest : public ::testing::Test {
   static inline bool RecordMidi = true;
   // Pumps events for the given real time.
   static void PumpFor(std::chrono::milliseconds duration);
+  // Pumps events until the start-up load (the first tick of the start
+  // timer) has run, so that it cannot hide blocks a test has put on the
+  // canvas meanwhile.
+  static void FinishStartupLoad();
   // The status list's lines.
   static std::vector<std::string> StatusLines();
   // A program path on drive C as a host path ("C:\Varelium\x" -> ...).

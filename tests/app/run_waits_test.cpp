@@ -30,8 +30,7 @@ class RunWaitTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     // The start-up load runs first, so that no turn waits for it.
-    const auto until = SteadyClock::now() + 20s;
-    while (VareliumForm->StartTimer->Enabled && SteadyClock::now() < until) PumpFor(5ms);
+    FinishStartupLoad();
     Settings.SourceType = 0;
     VareliumForm->ClrMsgBtnClick(nullptr);
   }

@@ -102,6 +102,51 @@ TEST(Application, TimerKeepsTimeAndStopsWhenDisabled) {
   EXPECT_NEAR(double(at[2] - at[0]), 100.0, 15.0);
 }
 
+// The run enables its time-out timer before each wait and disables it after:
+// an expiry that came while nothing pumped events is forgotten by the
+// disable, and each enable counts the whole interval again.
+TEST(Application, TimerForgetsAnUnhandledExpiryAndCountsAnewFromEachEnable) {
+  TTimer t(nullptr);
+  t.Enabled = false;
+  t.Interval = 60;
+  int ticks = 0;
+  QElapsedTimer clock;
+  qint64 tickedAt = -1;
+  t.OnTimer = [&](TObject*) {
+    ++ticks;
+    tickedAt = clock.elapsed();
+    t.Enabled = false;
+  };
+  const auto pumpFor = [](int ms) {
+    QElapsedTimer pump;
+    pump.start();
+    while (pump.elapsed() < ms) {
+      Application->ProcessMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+
+  t.Enabled = true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // expired, not handled
+  t.Enabled = false;
+  pumpFor(100);
+  EXPECT_EQ(ticks, 0);
+
+  // Enabled again and again within the interval: it never fires.
+  for (int i = 0; i < 5; ++i) {
+    t.Enabled = true;
+    pumpFor(30);
+    t.Enabled = false;
+  }
+  EXPECT_EQ(ticks, 0);
+
+  clock.start();
+  t.Enabled = true;
+  pumpFor(200);
+  ASSERT_EQ(ticks, 1);
+  EXPECT_NEAR(double(tickedAt), 60.0, 10.0);
+}
+
 TEST(Application, ExceptionFromAHandlerIsShownAndEventsGoOn) {
   RecordingMessageBoxes boxes;
   ServiceOverride<MessageBoxService> guard(&boxes);
