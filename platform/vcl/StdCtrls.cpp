@@ -414,8 +414,12 @@ void TMemo::ShowTextInWidget(bool notify) {
     e->document()->setUndoRedoEnabled(false);
     if (!whole_text_ || whole_text_->document() != e->document())
       whole_text_ = std::make_unique<QTextCursor>(e->document());
+    // As one edit: the cursor then does not lay the line out to remember
+    // its horizontal place after each step.
+    whole_text_->beginEditBlock();
     whole_text_->select(QTextCursor::Document);
     whole_text_->insertText(widget_text_);
+    whole_text_->endEditBlock();
     if (!e->isReadOnly()) e->document()->setUndoRedoEnabled(true);
   }
   setting_text_ = false;
