@@ -7,11 +7,15 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 
 extern "C" {
 // The C library's own allocator, which the replacements below forward to.
@@ -31,16 +35,38 @@ inline std::atomic<long> Allocations{0};
 inline std::atomic<bool> OneThread{false};
 inline std::atomic<pthread_t> CountedThread{};
 
+// With VARELIUM_ALLOC_STACKS naming a file, each counted allocation writes
+// its call stack there, ended by a "----" line (tools/alloc-stacks sums
+// them up by caller). Opened by StartCounting, outside the allocator.
+inline int StackFile = -1;
+
+inline void WriteStack() {
+  static thread_local bool writing = false;
+  if (writing) return;  // the unwinder's own first allocation
+  writing = true;
+  void* frames[24];
+  const int depth = backtrace(frames, 24);
+  if (depth > 2) backtrace_symbols_fd(frames + 2, depth - 2, StackFile);
+  (void)!write(StackFile, "----\n", 5);
+  writing = false;
+}
+
 inline void CountAllocation() {
   if (!CountingAllocations.load(std::memory_order_relaxed)) return;
   if (OneThread.load(std::memory_order_relaxed) &&
       !pthread_equal(pthread_self(), CountedThread.load(std::memory_order_relaxed)))
     return;
   Allocations.fetch_add(1, std::memory_order_relaxed);
+  if (StackFile >= 0) WriteStack();
 }
 
 // Counts from zero, from now on, on this thread only.
 inline void StartCounting() {
+  if (const char* path = std::getenv("VARELIUM_ALLOC_STACKS"); path != nullptr && StackFile < 0) {
+    void* warm[1];
+    backtrace(warm, 1);  // loads the unwinder before any allocation is traced
+    StackFile = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
   CountedThread = pthread_self();
   OneThread = true;
   Allocations = 0;
