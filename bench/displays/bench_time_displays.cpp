@@ -57,14 +57,7 @@ void BM_TimeDisplaysTurn(benchmark::State& state) {
     for (int k = 0; k < 8; ++k) in[k] = &samples[(k * kBlocks + block) * 256];
     block = (block + 1) % kBlocks;
   };
-  // One round of blocks first, so every text has been shown once.
-  for (int i = 0; i < kBlocks; ++i) {
-    nextBlock();
-    scope1.DrawScope(in, 1, 256);
-    chart.DrawChart(in, 1, 256);
-    bars4.UpdateBars(in, 256);
-  }
-  bench::MeasureTurns(state, [&] {
+  const auto turn = [&] {
     nextBlock();
     scope1.DrawScope(in, 1, 256);
     scope2.DrawScope(in, 1, 256);
@@ -75,7 +68,11 @@ void BM_TimeDisplaysTurn(benchmark::State& state) {
     bars4.UpdateBars(in, 256);
     // The run's wait pumps the events in which the windows repaint.
     QCoreApplication::processEvents();
-  });
+  };
+  // One round of blocks first, so every window has been drawn whole and
+  // every text has been shown once.
+  for (int i = 0; i < kBlocks; ++i) turn();
+  bench::MeasureTurns(state, turn);
 }
 BENCHMARK(BM_TimeDisplaysTurn)->Unit(benchmark::kMicrosecond);
 
