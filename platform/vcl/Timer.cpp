@@ -49,13 +49,13 @@ void TTimer::UpdateTimer() {
   const bool armed = enabled_ && interval_ > 0 && !Loading();
   if (!armed && !notifier_) return;
   if (!EnsureKernelTimer()) return;
-  itimerspec spec{};
+  itimerspec period{};  // all zero: disarmed
   if (armed) {
-    spec.it_value.tv_sec = interval_ / 1000;
-    spec.it_value.tv_nsec = static_cast<long>(interval_ % 1000) * 1000000L;
-    spec.it_interval = spec.it_value;
+    period.it_value.tv_sec = interval_ / 1000;
+    period.it_value.tv_nsec = static_cast<long>(interval_ % 1000) * 1000000L;
+    period.it_interval = period.it_value;
   }
-  ::timerfd_settime(fd_, 0, &spec, nullptr);
+  ::timerfd_settime(fd_, 0, &period, nullptr);
 }
 
 void TTimer::Expired() {

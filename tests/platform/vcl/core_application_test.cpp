@@ -12,6 +12,16 @@
 
 namespace {
 
+// Handles events, a millisecond apart, for the given real time.
+void PumpFor(std::chrono::milliseconds duration) {
+  QElapsedTimer pump;
+  pump.start();
+  while (pump.elapsed() < duration.count()) {
+    Application->ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 class PumpingForm : public TForm {
  public:
   explicit PumpingForm(TComponent* owner) : TForm(owner) {
@@ -93,10 +103,7 @@ TEST(Application, TimerKeepsTimeAndStopsWhenDisabled) {
     if (at.size() == 3) t.Enabled = false;
   };
   clock.start();
-  while (clock.elapsed() < 400) {
-    Application->ProcessMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  PumpFor(std::chrono::milliseconds(400));
   ASSERT_EQ(at.size(), 3u);
   EXPECT_NEAR(double(at[0]), 50.0, 10.0);
   EXPECT_NEAR(double(at[2] - at[0]), 100.0, 15.0);
@@ -117,32 +124,23 @@ TEST(Application, TimerForgetsAnUnhandledExpiryAndCountsAnewFromEachEnable) {
     tickedAt = clock.elapsed();
     t.Enabled = false;
   };
-  const auto pumpFor = [](int ms) {
-    QElapsedTimer pump;
-    pump.start();
-    while (pump.elapsed() < ms) {
-      Application->ProcessMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  };
-
   t.Enabled = true;
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // expired, not handled
   t.Enabled = false;
-  pumpFor(100);
+  PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(ticks, 0);
 
   // Enabled again and again within the interval: it never fires.
   for (int i = 0; i < 5; ++i) {
     t.Enabled = true;
-    pumpFor(30);
+    PumpFor(std::chrono::milliseconds(30));
     t.Enabled = false;
   }
   EXPECT_EQ(ticks, 0);
 
   clock.start();
   t.Enabled = true;
-  pumpFor(200);
+  PumpFor(std::chrono::milliseconds(200));
   ASSERT_EQ(ticks, 1);
   EXPECT_NEAR(double(tickedAt), 60.0, 10.0);
 }
