@@ -104,7 +104,8 @@ void TVareliumForm::SaveForm1Click(TObject* Sender) {
 
 // ---------------------------------------------------------------------------
 // "File" > "Volume Control" and "Help" > "Help Menu": opened through the
-// shell.
+// shell, which starts the desktop's volume control for the Windows mixer
+// program and opens the guide with the desktop's opener.
 // ---------------------------------------------------------------------------
 
 bool TVareliumForm::OpenWithShell(const char* programPath) {

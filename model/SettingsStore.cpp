@@ -6,6 +6,7 @@
 
 #include "model/CaptureFormat.h"
 #include "model/LayoutTables.h"
+#include "model/ProgramPaths.h"
 #include "model/StartValue.h"
 #include "model/TerminalTable.h"
 
@@ -292,7 +293,7 @@ void SetFormShowDefaults(IirDesignFunction design) {
   }
 
   SetText(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
-  SetText(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
+  SetText(Derived.HelpFilePath, kHelpFilePath);
   s.WindowsVariant = 4;
 }
 

@@ -1,6 +1,7 @@
 # Writes OUTPUT, a C++ table of the layouts in INPUTS and the layout overrides
 # in OVERRIDES (both '|'-separated), each as bytes, named after the file
 # without its extension.
+include(${CMAKE_CURRENT_LIST_DIR}/FileBytes.cmake)
 set(arrays "")
 set(index 0)
 foreach(kind INPUTS OVERRIDES)
@@ -8,10 +9,7 @@ foreach(kind INPUTS OVERRIDES)
   set(calls_${kind} "")
   foreach(file ${files})
     get_filename_component(name ${file} NAME_WE)
-    file(READ ${file} hex HEX)
-    string(LENGTH "${hex}" hex_length)
-    math(EXPR size "${hex_length} / 2")
-    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    file_bytes(${file} bytes size)
     string(APPEND arrays "const unsigned char kResource${index}[] = {\n    ${bytes}0x00};\n")
     string(APPEND calls_${kind} "  visit(\"${name}\", std::string_view(reinterpret_cast<const char*>(kResource${index}), ${size}));\n")
     math(EXPR index "${index} + 1")

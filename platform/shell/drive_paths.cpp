@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace platform {
@@ -56,6 +58,37 @@ bool createProgramFolder(std::string_view programFolder) {
   const std::filesystem::path folder = hostPath(programFolder);
   std::filesystem::create_directories(folder, ec);
   return std::filesystem::is_directory(folder, ec);
+}
+
+bool installProgramFile(std::string_view programPath, std::string_view contents) {
+  namespace fs = std::filesystem;
+  const fs::path file = hostPath(programPath);
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+      const std::string present{std::istreambuf_iterator<char>(in), {}};
+      if (present == contents) return true;
+    }
+  }
+  // Written beside the file and renamed over it, so that a reader sees the
+  // old file or the new one whole.
+  fs::path written = file;
+  written += ".new";
+  {
+    std::ofstream out(written, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(written, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(written, file, ec);
+  if (!ec) return true;
+  fs::remove(written, ec);
+  return false;
 }
 
 std::string programFolder() {

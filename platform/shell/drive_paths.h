@@ -20,6 +20,12 @@ std::string hostPath(std::string_view programPath);
 // C ("C:\\Varelium"). Returns false when it cannot be created.
 bool createProgramFolder(std::string_view programFolder);
 
+// Puts a file the program ships (its help file) at its place on drive C, as
+// an installer would: written when it is missing or holds other contents,
+// left alone when it already holds these. The file is replaced whole, never
+// left half written. Returns false when it cannot be written.
+bool installProgramFile(std::string_view programPath, std::string_view contents);
+
 // The host path of the folder last given to createProgramFolder, or empty
 // when the program has named none.
 std::string programFolder();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/shell/drive_paths.h"
 
@@ -28,30 +29,48 @@ std::atomic<ShellOpener*> replacementOpener{nullptr};
 // foreground) has taken the file.
 constexpr auto kOpenerVerdictTime = std::chrono::seconds(2);
 
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
 bool isOpenVerb(const char* verb) {
-  if (verb == nullptr || *verb == '\0') return true;
-  const std::string_view v(verb);
-  if (v.size() != 4) return false;
-  for (size_t i = 0; i < 4; ++i) {
-    if (std::tolower(static_cast<unsigned char>(v[i])) != "open"[i]) return false;
-  }
-  return true;
+  return verb == nullptr || *verb == '\0' || lowerCase(verb) == "open";
+}
+
+// Starts command[0], found on the PATH, with the rest as its arguments and
+// its input from /dev/null (it must not read from the program's terminal),
+// in a session of its own. Returns its process id, or -1 when it could not
+// be started (no such program on the PATH).
+pid_t startFromPath(std::vector<std::string> command) {
+  std::vector<char*> argv;
+  for (std::string& argument : command) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
+}
+
+// Collects the exit status of a started program whenever it ends, so that
+// it leaves no zombie behind.
+void reapWhenItEnds(pid_t pid) {
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
 }  // namespace
 
 bool SystemShellOpener::open(const std::string& hostFile) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  // The opener must not read from the program's terminal.
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  char program[] = "xdg-open";
-  std::string file = hostFile;
-  char* argv[] = {program, file.data(), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
+  const pid_t pid = startFromPath({"xdg-open", hostFile});
+  if (pid < 0) return false;
 
   const auto deadline = std::chrono::steady_clock::now() + kOpenerVerdictTime;
   while (std::chrono::steady_clock::now() < deadline) {
@@ -61,9 +80,23 @@ bool SystemShellOpener::open(const std::string& hostFile) {
     if (done < 0) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  // Still running: it has the file. Reap it whenever it ends.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  // Still running: it has the file.
+  reapWhenItEnds(pid);
   return true;
+}
+
+bool SystemShellOpener::start(const std::vector<std::string>& command) {
+  if (command.empty()) return false;
+  const pid_t pid = startFromPath(command);
+  if (pid < 0) return false;
+  reapWhenItEnds(pid);
+  return true;
+}
+
+bool namesWindowsVolumeControl(std::string_view programPath) {
+  const std::string path = lowerCase(programPath);
+  return (path.starts_with("c:\\windows\\") || path.starts_with("c:\\winnt\\")) &&
+         path.ends_with("\\sndvol32.exe");
 }
 
 ShellOpener& shellOpener() {
@@ -85,6 +118,16 @@ bool ShellExecuteExA(ShellExecuteInfo* info) {
     return false;
   }
   if (info->lpFile == nullptr || *info->lpFile == '\0') {
+    info->hInstApp = SE_ERR_FNF;
+    return false;
+  }
+  if (platform::namesWindowsVolumeControl(info->lpFile)) {
+    for (const std::vector<std::string>& command : platform::kDesktopVolumeControls) {
+      if (platform::shellOpener().start(command)) {
+        info->hInstApp = SE_OPENED;
+        return true;
+      }
+    }
     info->hInstApp = SE_ERR_FNF;
     return false;
   }

@@ -1,5 +1,6 @@
 // The main window's own commands: the window image commands and a run, the
-// shell commands with their messages, showing the canvas and About.
+// shell commands (the guide and the desktop's volume control) with their
+// messages, showing the canvas and About.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -7,27 +8,27 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "design/DesignForm.h"
 #include "engine/RunFlags.h"
+#include "model/ProgramPaths.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/Timer.h"
 #include "program_fixture.h"
+#include "resources/HelpGuide.h"
+#include "tests/support/stand_in_programs.h"
 
 namespace {
 
 using CommandTest = ProgramTest;
 namespace fs = std::filesystem;
-
-void Touch(const std::string& hostPath) {
-  fs::create_directories(fs::path(hostPath).parent_path());
-  std::ofstream(hostPath) << "x";
-}
 
 TEST_F(CommandTest, CopyFormWithoutARunPutsTheWindowImageOnTheClipboard) {
   VareliumForm->CopyForm1Click(nullptr);
@@ -94,8 +95,8 @@ class HelpMenuTest : public ProgramTest, public ::testing::WithParamInterface<Sh
 
 TEST_P(HelpMenuTest, OpensTheHelpFileOrSaysItCouldNot) {
   const ShellCase& c = GetParam();
-  const std::string helpFile = HostPath("C:\\Varelium\\VareliumHlp.chm");
-  if (c.fileExists) Touch(helpFile);
+  const std::string helpFile = HostPath(kHelpFilePath);
+  if (!c.fileExists) fs::remove(helpFile);
   Doubles().ShellOpener.succeed = c.openerTakesIt;
 
   VareliumForm->HelpMenu1Click(nullptr);
@@ -122,27 +123,83 @@ INSTANTIATE_TEST_SUITE_P(Cases, HelpMenuTest,
                                                      "Could not run the help application"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CommandTest, VolumeControlFollowsTheWindowsVariantNotTheMenuMarks) {
-  const std::string xp = HostPath("C:\\WINDOWS\\SYSTEM32\\SNDVOL32.EXE");
-  const std::string nt = HostPath("C:\\WINNT\\SYSTEM32\\SNDVOL32.EXE");
-  Touch(xp);
-  Touch(nt);
+// The desktop's own opener and mixers: stand-ins on a PATH of the test's own
+// record what the program starts.
+class DesktopCommandTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    platform::setShellOpener(nullptr);  // the system's, which runs what the PATH finds
+  }
+  StandInPrograms programs_{fs::temp_directory_path() / "programs"};
+};
 
-  VareliumForm->VolumeControl1Click(nullptr);
-  // A variant of 5 read from a design file leaves the menu marks alone.
-  Settings.WindowsVariant = 5;
-  VareliumForm->VolumeControl1Click(nullptr);
+// The program installed its guide at start; Help Menu hands it to the
+// desktop's opener, and says so when the desktop has none.
+TEST_F(DesktopCommandTest, HelpMenuOpensTheInstalledGuideWithTheDesktopsOpener) {
+  const std::string guide = HostPath(kHelpFilePath);
+  std::ifstream in(guide, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), HelpGuideText());
+  EXPECT_NE(HelpGuideText().find("<title>Varelium User Guide</title>"), std::string_view::npos);
+  programs_.Add("xdg-open");
 
-  EXPECT_EQ(Doubles().ShellOpener.requests, (std::vector<std::string>{xp, nt}));
-  EXPECT_TRUE(VareliumForm->WindowsXP1->Checked);
+  VareliumForm->HelpMenu1Click(nullptr);
+  EXPECT_EQ(programs_.Started(), (std::vector<std::vector<std::string>>{{"xdg-open", guide}}));
   EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+
+  fs::remove(programs_.Folder() / "bin" / "xdg-open");
+  VareliumForm->HelpMenu1Click(nullptr);
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "Could not run the help application");
 }
 
-TEST_F(CommandTest, VolumeControlThatCannotStartSaysSo) {
+// Volume Control starts the first desktop mixer on the PATH, whichever
+// Windows variant is set, and does not wait for it: the command returns and
+// the program's events go on while the mixer still runs. The hidden menu's
+// marks stay as they were.
+TEST_F(DesktopCommandTest, VolumeControlStartsTheDesktopMixerWithoutWaitingForIt) {
+  const fs::path closeMixer = programs_.Folder() / "close-mixer";
+  const fs::path mixerEnded = programs_.Folder() / "mixer-ended";
+  // Runs until the test closes it (10 s at most), then leaves a mark.
+  programs_.Add("kmix",
+                "i=0; while [ ! -e \"$STAND_INS/close-mixer\" ] && [ $i -lt 500 ]; do "
+                "sleep 0.02; i=$((i+1)); done; : > \"$STAND_INS/mixer-ended\"");
+  programs_.Add("xfce4-mixer");
+  int ticks = 0;
+  TTimer timer(nullptr);
+  timer.Interval = 10;
+  timer.OnTimer = [&](TObject*) { ++ticks; };
+
+  for (const int variant : {4, 5}) {
+    SCOPED_TRACE(variant);
+    fs::remove(closeMixer);
+    fs::remove(mixerEnded);
+    Settings.WindowsVariant = variant;
+    const size_t before = programs_.Started().size();
+
+    VareliumForm->VolumeControl1Click(nullptr);
+    const int ticksBefore = ticks;
+    PumpFor(std::chrono::milliseconds(100));
+
+    EXPECT_EQ(programs_.WaitForStarts(before + 1).size(), before + 1);
+    EXPECT_EQ(programs_.Started().back(), std::vector<std::string>{"kmix"});
+    EXPECT_FALSE(fs::exists(mixerEnded));  // still running after the command returned
+    EXPECT_GT(ticks, ticksBefore);
+    std::ofstream(closeMixer) << "";
+  }
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+  EXPECT_TRUE(VareliumForm->WindowsXP1->Checked);
+  EXPECT_FALSE(VareliumForm->Windows20001->Checked);
+}
+
+TEST_F(DesktopCommandTest, VolumeControlThatCannotStartSaysSo) {
+  programs_.Add("xdg-open");  // an opener, but no mixer
+
   VareliumForm->VolumeControl1Click(nullptr);
 
   ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
   EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "Could not run the Volume Control");
+  EXPECT_TRUE(programs_.Started().empty());
 }
 
 TEST_F(CommandTest, ShowDesignShowsTheCanvasWindow) {

@@ -160,7 +160,7 @@ TEST_F(StartupTest, FirstShowSetsTheDefaultsAndTheWindowsXPVariant) {
   EXPECT_EQ(Settings.WindowsVariant, 4);
   EXPECT_EQ(Settings.WindowsVersionCode, 3);
   EXPECT_STREQ(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
-  EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
+  EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHelp.html");
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(Settings.LP[k].Cutoff, 32.0f);
   for (int k = 1; k <= 16; ++k) {
     EXPECT_EQ(Settings.BP[k].LowPassCutoff, 32.0f);

@@ -167,7 +167,7 @@ TEST(SettingsStartValuesTest, FirstShowDesignsTheDefaultFilters) {
   EXPECT_EQ(Settings.LP[0].Cutoff, 0.0f);
   EXPECT_EQ(Settings.WindowsVariant, 4);
   EXPECT_STREQ(Derived.StartupDesignPath, "C:\\Varelium\\Varelium.cfg");
-  EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHlp.chm");
+  EXPECT_STREQ(Derived.HelpFilePath, "C:\\Varelium\\VareliumHelp.html");
 }
 
 TEST(SettingsStartValuesTest, FirstShowWithoutDesignerStillSetsTheCorners) {

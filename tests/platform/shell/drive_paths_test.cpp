@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,43 @@ TEST(DriveRoot, CreatesTheProgramFolder) {
   }
   EXPECT_FALSE(platform::createProgramFolder("C:\\Studio"));
   fs::remove_all(root.parent_path());
+}
+
+// The program's files go where an installer puts them: written when missing
+// or different, left alone when the same, never left half written.
+TEST(DriveRoot, InstallsAProgramFileOnlyWhenItDiffers) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("install-" + std::to_string(getpid()));
+  setenv("VARELIUM_DRIVE_C", root.c_str(), 1);
+  ASSERT_TRUE(platform::createProgramFolder("C:\\Varelium"));
+  const fs::path file = root / "Varelium" / "Guide.html";
+  const auto contents = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  using namespace std::string_literals;
+  const std::string guide = "<html>guide\0with a zero byte</html>\n"s;
+
+  ASSERT_TRUE(platform::installProgramFile("C:\\Varelium\\Guide.html", guide));
+  EXPECT_EQ(contents(), guide);
+
+  // The same contents: the file is not written again.
+  const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(file, earlier);
+  EXPECT_TRUE(platform::installProgramFile("C:\\Varelium\\Guide.html", guide));
+  EXPECT_EQ(fs::last_write_time(file), earlier);
+
+  // Other contents (an older, longer guide) are replaced whole.
+  std::ofstream(file) << guide << "an old page that was longer\n";
+  EXPECT_TRUE(platform::installProgramFile("C:\\Varelium\\Guide.html", guide));
+  EXPECT_EQ(contents(), guide);
+
+  // A folder that is not there cannot take it.
+  EXPECT_FALSE(platform::installProgramFile("C:\\Elsewhere\\Guide.html", guide));
+  EXPECT_FALSE(fs::exists(root / "Elsewhere"));
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root / "Varelium"), {}),
+            std::vector<fs::path>{file});  // nothing left beside it
+  fs::remove_all(root);
 }
 
 }  // namespace

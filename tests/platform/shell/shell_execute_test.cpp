@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/shell/drive_paths.h"
+#include "tests/support/stand_in_programs.h"
 
 namespace {
 
@@ -104,37 +106,22 @@ TEST_F(ShellExecute, RelativeNamesReachTheOpenerAsAbsolutePaths) {
 }
 
 // The system opener runs whatever "xdg-open" the PATH finds; these tests put
-// a script of their own there.
+// a stand-in of their own there, which exits with $OPENER_STATUS.
 class SystemOpener : public ShellExecute {
  protected:
   void SetUp() override {
     ShellExecute::SetUp();
-    fs::create_directories(base_ / "bin");
-    const fs::path script = base_ / "bin" / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\n"
-                             "printf '%s\\n' \"$#\" \"$@\" > \"$OPENER_LOG\"\n"
-                             "exit \"${OPENER_STATUS:-0}\"\n";
-    fs::permissions(script, fs::perms::owner_all);
-    const char* path = std::getenv("PATH");
-    savedPath_ = path != nullptr ? path : "";
-    setenv("PATH", (base_ / "bin").c_str(), 1);
-    setenv("OPENER_LOG", (base_ / "opener.log").c_str(), 1);
+    programs_.emplace(base_ / "programs");
+    programs_->Add("xdg-open", "exit \"${OPENER_STATUS:-0}\"");
     unsetenv("OPENER_STATUS");
   }
   // The next test of the process finds the PATH it started with.
   void TearDown() override {
-    setenv("PATH", savedPath_.c_str(), 1);
+    programs_.reset();
     ShellExecute::TearDown();
   }
 
-  std::vector<std::string> openerLog() {
-    std::vector<std::string> lines;
-    std::ifstream in(base_ / "opener.log");
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  std::string savedPath_;
+  std::optional<StandInPrograms> programs_;
 };
 
 TEST_F(SystemOpener, PassesTheFileAsOneArgumentThatNoShellReads) {
@@ -149,7 +136,8 @@ TEST_F(SystemOpener, PassesTheFileAsOneArgumentThatNoShellReads) {
   fs::current_path(previous);
 
   EXPECT_TRUE(opened);
-  EXPECT_EQ(openerLog(), (std::vector<std::string>{"1", file.string()}));
+  EXPECT_EQ(programs_->Started(),
+            (std::vector<std::vector<std::string>>{{"xdg-open", file.string()}}));
   EXPECT_FALSE(fs::exists(base_ / "pwned"));
 }
 
@@ -157,7 +145,7 @@ TEST_F(SystemOpener, MissingFileStartsNoOpener) {
   ShellExecuteInfo info = openRecord("C:\\Varelium\\VareliumHlp.chm");
   EXPECT_FALSE(ShellExecuteExA(&info));
   EXPECT_EQ(info.hInstApp, SE_ERR_FNF);
-  EXPECT_FALSE(fs::exists(base_ / "opener.log"));
+  EXPECT_TRUE(programs_->Started().empty());
 }
 
 TEST_F(SystemOpener, FailsWhenTheOpenerFindsNoApplication) {
@@ -170,10 +158,63 @@ TEST_F(SystemOpener, FailsWhenTheOpenerFindsNoApplication) {
 
 TEST_F(SystemOpener, FailsWhenThereIsNoOpener) {
   touch(base_ / "drive_c" / "doc.txt");
-  fs::remove(base_ / "bin" / "xdg-open");
+  fs::remove(programs_->Folder() / "bin" / "xdg-open");
   ShellExecuteInfo info = openRecord("C:\\doc.txt");
   EXPECT_FALSE(ShellExecuteExA(&info));
   EXPECT_EQ(info.hInstApp, SE_ERR_NOASSOC);
+}
+
+TEST(WindowsVolumeControl, IsTheMixerProgramInAWindowsFolderOfDriveC) {
+  struct Case {
+    const char* path;
+    bool mixer;
+  };
+  for (const Case c :
+       {Case{"C:\\WINDOWS\\SNDVOL32.EXE", true}, Case{"C:\\WINDOWS\\SYSTEM32\\SNDVOL32.EXE", true},
+        Case{"C:\\WINNT\\SYSTEM32\\SNDVOL32.EXE", true},
+        Case{"c:\\winnt\\system32\\sndvol32.exe", true}, Case{"C:\\Varelium\\SNDVOL32.EXE", false},
+        Case{"C:\\WINNT\\SYSTEM32\\SNDVOL32.EXE.txt", false},
+        Case{"C:\\WINNT\\SYSTEM32\\XSNDVOL32.EXE", false},
+        Case{"D:\\WINNT\\SYSTEM32\\SNDVOL32.EXE", false}, Case{"SNDVOL32.EXE", false}}) {
+    EXPECT_EQ(platform::namesWindowsVolumeControl(c.path), c.mixer) << c.path;
+  }
+}
+
+// The mixer program stands for the desktop's volume control: the first of
+// the usual mixers on the PATH is started, whatever else is there, and no
+// file on drive C is needed.
+TEST_F(SystemOpener, TheWindowsMixerStartsTheFirstDesktopMixerOnThePath) {
+  using Command = std::vector<std::string>;
+  struct Case {
+    std::vector<std::string> onPath;
+    Command started;  // empty: none, and the call fails
+  };
+  const Case cases[] = {
+      {{"kmix", "pavucontrol", "xfce4-mixer"}, {"pavucontrol"}},
+      {{"kmix", "pavucontrol-qt"}, {"pavucontrol-qt"}},
+      {{"xfce4-mixer", "gnome-control-center", "kmix"}, {"gnome-control-center", "sound"}},
+      {{"mate-volume-control", "kmix"}, {"kmix"}},
+      {{"xfce4-mixer", "mate-volume-control"}, {"mate-volume-control"}},
+      {{"xfce4-mixer"}, {"xfce4-mixer"}},
+      {{"alsamixer", "xdg-open"}, {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    StandInPrograms programs(base_ / ("mixers" + std::to_string(++n)));
+    for (const std::string& name : c.onPath) programs.Add(name);
+    ShellExecuteInfo info = openRecord("C:\\WINNT\\SYSTEM32\\SNDVOL32.EXE");
+    const bool started = ShellExecuteExA(&info);
+    SCOPED_TRACE(c.onPath.front());
+    if (c.started.empty()) {
+      EXPECT_FALSE(started);
+      EXPECT_EQ(info.hInstApp, SE_ERR_FNF);
+      EXPECT_TRUE(programs.Started().empty());
+    } else {
+      EXPECT_TRUE(started);
+      EXPECT_GT(info.hInstApp, 32);
+      EXPECT_EQ(programs.WaitForStarts(1), std::vector<Command>{c.started});
+    }
+  }
 }
 
 }  // namespace
