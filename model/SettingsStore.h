@@ -285,7 +285,7 @@ struct DerivedSettings {
   std::int32_t ChartFormWidth;
 
   char StartupDesignPath[256];  // "C:\Varelium\Varelium.cfg"
-  char HelpFilePath[256];       // "C:\Varelium\VareliumHlp.chm"
+  char HelpFilePath[256];       // kHelpFilePath (model/ProgramPaths.h)
 
   // Texts the UDP and TCP set-up dialogs show; rebuilt by every design read.
   std::string UDPLocalPortText = "Default String";
