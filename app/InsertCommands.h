@@ -6,5 +6,6 @@
 
 #include "model/BlockNames.h"
 
-// X(block, item): `block` is the BlockId member, `item` the menu item's component name.
+// X(block, item, ...): `block` is the BlockId member, `item` the menu item's
+// component name; the further columns are the item's place and caption.
 #define VARELIUM_INSERT_COMMANDS(X) VARELIUM_BLOCKS(X)

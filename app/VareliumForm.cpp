@@ -92,7 +92,7 @@ void TVareliumForm::BindHandlers() {
   VARELIUM_BIND_HANDLER(New1Click);
   VARELIUM_BIND_HANDLER(LoadDesign1Click);
   VARELIUM_BIND_HANDLER(SaveDesign1Click);
-#define VARELIUM_BIND_INSERT_HANDLER(block, item) VARELIUM_BIND_HANDLER(item##Click);
+#define VARELIUM_BIND_INSERT_HANDLER(block, item, ...) VARELIUM_BIND_HANDLER(item##Click);
   VARELIUM_INSERT_COMMANDS(VARELIUM_BIND_INSERT_HANDLER)
 #undef VARELIUM_BIND_INSERT_HANDLER
   VARELIUM_BIND_HANDLER(ConnecttoHost1Click);
@@ -329,7 +329,7 @@ std::span<const FeedRow> TVareliumForm::FeedRows() { return RegisteredFeedRows()
 // block (VareliumFormInsert.cpp).
 // ---------------------------------------------------------------------------
 
-#define VARELIUM_DEFINE_INSERT_HANDLER(block, item) \
+#define VARELIUM_DEFINE_INSERT_HANDLER(block, item, ...) \
   void TVareliumForm::item##Click(TObject* Sender) { InsertBlock(BlockId::block, Sender); }
 VARELIUM_INSERT_COMMANDS(VARELIUM_DEFINE_INSERT_HANDLER)
 #undef VARELIUM_DEFINE_INSERT_HANDLER

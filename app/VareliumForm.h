@@ -128,7 +128,7 @@ class TVareliumForm : public TForm, public ProgramWindows {
   void SaveDesign1Click(TObject* Sender);
 
   // --- "Insert" menu: one handler per item, each inserting its block.
-#define VARELIUM_DECLARE_INSERT_HANDLER(block, item) void item##Click(TObject* Sender);
+#define VARELIUM_DECLARE_INSERT_HANDLER(block, item, ...) void item##Click(TObject* Sender);
   VARELIUM_INSERT_COMMANDS(VARELIUM_DECLARE_INSERT_HANDLER)
 #undef VARELIUM_DECLARE_INSERT_HANDLER
   // The command behind every Insert item.

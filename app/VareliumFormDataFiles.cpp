@@ -1,9 +1,9 @@
 // The main window's data-file commands: "File" > "Save Data" / "Load Data"
 // run their dialogs here; the panel's logic and the files are the engine's
-// (engine/DataFilePanel.h). The window shows the panel's mode in the
+// (engine/DataFileRecorder.h). The window shows the panel's mode in the
 // buttons' font colours and its time in the session counter.
 #include "app/VareliumForm.h"
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "platform/components/AbCounters.h"
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Dialogs.h"

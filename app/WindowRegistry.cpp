@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/VareliumForm.h"
@@ -9,6 +11,7 @@
 #include "displays/BarsForm.h"
 #include "displays/FreqCntrForm.h"
 #include "displays/GraphForm.h"
+#include "displays/NumberedForm.h"
 #include "displays/SpectrumForm.h"
 #include "displays/TimeLineForm.h"
 #include "displays/WaterfallForm.h"
@@ -37,79 +40,79 @@
 
 namespace {
 
-constexpr SourceTypeRange kEverySource{INT32_MIN, INT32_MAX};
+constexpr SourceTypeSpan kEverySource{INT32_MIN, INT32_MAX};
 
-// The window held in Global; its address also names the window in the
-// feed list below.
+// The window held in Global.
 template <auto& Global>
 TForm* GlobalForm() {
   return Global;
 }
 
-using FormAccessor = TForm* (*)();
-
-// The feed a window takes every turn of a run.
-struct FeedEntry {
-  FormAccessor Form;
-  WindowFeed Feed;
-};
-
-template <auto& Global>
-constexpr FeedEntry Fed(const char* operation, FeedGuard guard, std::uint8_t (*runSwitch)(),
-                        FeedMode mode, FeedOperation run) {
-  return {&GlobalForm<Global>, {0, operation, guard, runSwitch, mode, run}};
-}
+// The number of a numbered window's class (TSpectrumForm3: 3).
+template <class Form>
+constexpr int kWindowNumber = 0;
+template <class Family, int Number>
+constexpr int kWindowNumber<TNumberedForm<Family, Number>> = Number;
 
 using G = FeedGuard;
 using M = FeedMode;
 
-// The run's feeds, in the order every turn makes them.
-// clang-format off
-constexpr FeedEntry kFeeds[] = {
-    Fed<TimeLineForm1>("TTimeLineForm1::DrawScope", G::OnCanvas, [] { return Settings.Scope[1].Run; }, M::One,
-        [](const FeedCall& c) { TimeLineForm1->FeedScope(c.Inputs, c.Mode, c.BlockSize); }),
-    Fed<TimeLineForm2>("TTimeLineForm2::DrawScope", G::OnCanvas, [] { return Settings.Scope[2].Run; }, M::One,
-        [](const FeedCall& c) { TimeLineForm2->FeedScope(c.Inputs, c.Mode, c.BlockSize); }),
-    Fed<SpectrumForm1>("TSpectrumForm1::DrawSpectrum", G::WindowVisible, [] { return Settings.FFT[1].Run; }, M::Modulation,
-        [](const FeedCall& c) { SpectrumForm1->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<SpectrumForm2>("TSpectrumForm2::DrawSpectrum", G::WindowVisible, [] { return Settings.FFT[2].Run; }, M::Modulation,
-        [](const FeedCall& c) { SpectrumForm2->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<SpectrumForm3>("TSpectrumForm3::DrawSpectrum", G::WindowVisible, [] { return Settings.FFT[3].Run; }, M::Modulation,
-        [](const FeedCall& c) { SpectrumForm3->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<SpectrumForm4>("TSpectrumForm4::DrawSpectrum", G::WindowVisible, [] { return Settings.FFT[4].Run; }, M::Modulation,
-        [](const FeedCall& c) { SpectrumForm4->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<GraphForm>("TGraphForm::DrawChart", G::WindowVisible, [] { return Settings.ChartRun; }, M::Modulation,
-        [](const FeedCall& c) { GraphForm->DrawChart(c.Inputs, c.Mode, c.BlockSize); }),
-    Fed<BarsForm1>("TBarsForm1::UpdateBars", G::WindowVisible, nullptr, M::None,
-        [](const FeedCall& c) { BarsForm1->UpdateBars(c.Inputs, c.BlockSize); }),
-    Fed<BarsForm2>("TBarsForm2::UpdateBars", G::WindowVisible, nullptr, M::None,
-        [](const FeedCall& c) { BarsForm2->UpdateBars(c.Inputs, c.BlockSize); }),
-    Fed<BarsForm3>("TBarsForm3::UpdateBars", G::WindowVisible, nullptr, M::None,
-        [](const FeedCall& c) { BarsForm3->UpdateBars(c.Inputs, c.BlockSize); }),
-    Fed<BarsForm4>("TBarsForm4::UpdateBars", G::WindowVisible, nullptr, M::None,
-        [](const FeedCall& c) { BarsForm4->UpdateBars(c.Inputs, c.BlockSize); }),
-    Fed<WaterfallForm1>("TWaterfallForm1::DrawWaterfall", G::WindowVisible, [] { return Settings.Waterfall[1].Run; }, M::Modulation,
-        [](const FeedCall& c) { WaterfallForm1->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<WaterfallForm2>("TWaterfallForm2::DrawWaterfall", G::WindowVisible, [] { return Settings.Waterfall[2].Run; }, M::Modulation,
-        [](const FeedCall& c) { WaterfallForm2->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<WaterfallForm3>("TWaterfallForm3::DrawWaterfall", G::WindowVisible, [] { return Settings.Waterfall[3].Run; }, M::Modulation,
-        [](const FeedCall& c) { WaterfallForm3->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<WaterfallForm4>("TWaterfallForm4::DrawWaterfall", G::WindowVisible, [] { return Settings.Waterfall[4].Run; }, M::Modulation,
-        [](const FeedCall& c) { WaterfallForm4->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<FreqCntrForm1>("RunFreqCntrBlock", G::OnCanvas, nullptr, M::None,
-        [](const FeedCall&) { RunFreqCntrBlock(1); }),
-    Fed<FreqCntrForm2>("RunFreqCntrBlock", G::OnCanvas, nullptr, M::None,
-        [](const FeedCall&) { RunFreqCntrBlock(2); }),
-    Fed<EyeCursorForm>("TEyeCursorForm::ProcessBlock", G::WindowVisible, [] { return Settings.EyeCursorRun; }, M::Modulation,
-        [](const FeedCall& c) { EyeCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize); }),
-    Fed<EEGCursorForm>("TEEGCursorForm::ProcessBlock", G::WindowVisible, nullptr, M::Modulation,
-        [](const FeedCall& c) {
-          EEGCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Inputs[2], c.Inputs[3], c.Mode, c.BlockSize);
-        }),
-    Fed<VoiceCursorForm>("TVoiceCursorForm::ProcessBlock", G::WindowVisible, nullptr, M::None,
-        [](const FeedCall& c) { VoiceCursorForm->ProcessBlock(c.Inputs[0], c.Inputs[1], c.BlockSize); }),
-};
-// clang-format on
+// The feed a run gives every window of a family, one template for each
+// family it feeds: the family's place in the order every turn feeds them
+// (the windows of a family in their number order), the operation's name
+// within the window's class (or, for a free operation, its whole name), the
+// guard, the further argument and what it calls. The feed's block is the
+// one whose Properties opens the window, and its run switch the one that
+// block's Insert sets. Windows of no family take no feed.
+template <auto& Global>
+WindowFeed FeedOf() {
+  using Form = std::remove_pointer_t<std::remove_reference_t<decltype(Global)>>;
+  if constexpr (std::is_base_of_v<TTimeLineForm, Form>) {
+    const FeedOperation run = [](const FeedCall& c) {
+      Global->FeedScope(c.Inputs, c.Mode, c.BlockSize);
+    };
+    return {1, "DrawScope", true, G::OnCanvas, M::One, run};
+  } else if constexpr (std::is_base_of_v<TSpectrumForm, Form>) {
+    const FeedOperation run = [](const FeedCall& c) {
+      Global->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize);
+    };
+    return {2, "DrawSpectrum", true, G::WindowVisible, M::Modulation, run};
+  } else if constexpr (std::is_base_of_v<TGraphForm, Form>) {
+    const FeedOperation run = [](const FeedCall& c) {
+      Global->DrawChart(c.Inputs, c.Mode, c.BlockSize);
+    };
+    return {3, "DrawChart", true, G::WindowVisible, M::Modulation, run};
+  } else if constexpr (std::is_base_of_v<TBarsForm, Form>) {
+    const FeedOperation run = [](const FeedCall& c) { Global->UpdateBars(c.Inputs, c.BlockSize); };
+    return {4, "UpdateBars", true, G::WindowVisible, M::None, run};
+  } else if constexpr (std::is_base_of_v<TWaterfallForm, Form>) {
+    const FeedOperation run = [](const FeedCall& c) {
+      Global->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize);
+    };
+    return {5, "DrawWaterfall", true, G::WindowVisible, M::Modulation, run};
+  } else if constexpr (std::is_base_of_v<TFreqCntrForm, Form>) {
+    // The counter is the engine's; the window only shows what it counts.
+    const FeedOperation run = [](const FeedCall&) { RunFreqCntrBlock(kWindowNumber<Form>); };
+    return {6, "RunFreqCntrBlock", false, G::OnCanvas, M::None, run};
+  } else if constexpr (std::is_base_of_v<TEyeCursorForm, Form>) {
+    const FeedOperation run = [](const FeedCall& c) {
+      Global->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize);
+    };
+    return {7, "ProcessBlock", true, G::WindowVisible, M::Modulation, run};
+  } else if constexpr (std::is_base_of_v<TEEGCursorForm, Form>) {
+    const FeedOperation run = [](const FeedCall& c) {
+      Global->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Inputs[2], c.Inputs[3], c.Mode, c.BlockSize);
+    };
+    return {8, "ProcessBlock", true, G::WindowVisible, M::Modulation, run};
+  } else if constexpr (std::is_base_of_v<TVoiceCursorForm, Form>) {
+    const FeedOperation run = [](const FeedCall& c) {
+      Global->ProcessBlock(c.Inputs[0], c.Inputs[1], c.BlockSize);
+    };
+    return {9, "ProcessBlock", true, G::WindowVisible, M::None, run};
+  } else {
+    return {};
+  }
+}
 
 // A row for the window held in Global: created by its own type, refreshed
 // through its RefreshSettings when it has one, with its feed when it takes one.
@@ -128,11 +131,10 @@ WindowRow Window(const char* name, int layoutIndex, BlockWindow properties = Blo
   }
   row.LayoutIndex = layoutIndex;
   row.Properties = properties;
-  for (int i = 0; i < static_cast<int>(std::size(kFeeds)); ++i) {
-    if (kFeeds[i].Form != row.Form) continue;
-    row.Feed = kFeeds[i].Feed;
-    row.Feed.Order = i + 1;
-  }
+  row.Feed = FeedOf<Global>();
+  // A window's own operation goes by its class: "TSpectrumForm1::DrawSpectrum".
+  if (row.Feed.OfTheWindow)
+    row.Feed.Operation = std::string("T") + name + "::" + row.Feed.Operation;
   return row;
 }
 
@@ -204,13 +206,18 @@ std::vector<FeedRow> BuildFeedRows() {
   std::vector<const WindowRow*> fed;
   for (const WindowRow& row : Rows())
     if (row.Feed.Order != 0) fed.push_back(&row);
-  std::sort(fed.begin(), fed.end(),
-            [](const WindowRow* a, const WindowRow* b) { return a->Feed.Order < b->Feed.Order; });
+  // Families in their order; the windows of one family stay in list order.
+  std::stable_sort(fed.begin(), fed.end(), [](const WindowRow* a, const WindowRow* b) {
+    return a->Feed.Order < b->Feed.Order;
+  });
   std::vector<FeedRow> rows;
   for (const WindowRow* row : fed) {
     const WindowFeed& feed = row->Feed;
-    rows.push_back(FeedRow{feed.Operation, BlockOfWindow(row->Properties), feed.Guard,
-                           feed.RunSwitch, feed.Mode, feed.Run});
+    const BlockId block = BlockOfWindow(row->Properties);
+    const std::uint8_t* runSwitch =
+        block != BlockId::None ? BlockTypeOf(block).InsertSets : nullptr;
+    rows.push_back(
+        FeedRow{feed.Operation.c_str(), block, feed.Guard, runSwitch, feed.Mode, feed.Run});
   }
   return rows;
 }

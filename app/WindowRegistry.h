@@ -3,12 +3,13 @@
 // creation, the canvas's Properties and Delete, the run's window and feed
 // questions, layout capture and restore, and the refresh after Load and New
 // all read these rows; a new window is its class, its layout resource and
-// one line of the window list, plus its feed in WindowRegistry.cpp when a
-// run feeds it.
+// one line of the window list, plus a branch of FeedOf in WindowRegistry.cpp
+// when it starts a new family that a run feeds.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "engine/FeedTable.h"
 #include "model/BlockIds.h"
@@ -17,27 +18,26 @@
 
 class TForm;
 
-// The source types (Settings.SourceType) for which a window re-reads the
-// store after Load and New.
-using SourceTypeRange = SourceTypeSpan;
-
-// The feed a window takes every turn of a run.
+// The feed a window takes every turn of a run (its block and run switch
+// come from the catalogue row whose Properties opens the window).
 struct WindowFeed {
-  int Order = 0;               // place in the feed list, 1 first; 0 when none
-  const char* Operation = "";  // e.g. "TSpectrumForm1::DrawSpectrum"
+  int Order = 0;            // its family's place in the feed order, 1 first; 0 when none
+  std::string Operation;    // e.g. "TSpectrumForm1::DrawSpectrum"
+  bool OfTheWindow = true;  // Operation is a member of the window's class
   FeedGuard Guard = FeedGuard::WindowVisible;
-  std::uint8_t (*RunSwitch)() = nullptr;  // fed only while it reads 1
   FeedMode Mode = FeedMode::None;
-  FeedOperation Run = nullptr;  // null: the run's stand-in
+  FeedOperation Run = nullptr;
 };
 
 struct WindowRow {
-  const char* Global = "";       // global and component name, also the layout name
-  TForm* (*Form)() = nullptr;    // the window, or nullptr before it is created
-  void (*Create)() = nullptr;    // creates the window into its global
-  void (*Refresh)() = nullptr;   // re-reads the store; null for windows with nothing to read
-  SourceTypeRange RefreshFor{};  // refreshed only while SourceType is in this range
-  int LayoutIndex = 0;           // its entry in the layout tables
+  const char* Global = "";      // global and component name, also the layout name
+  TForm* (*Form)() = nullptr;   // the window, or nullptr before it is created
+  void (*Create)() = nullptr;   // creates the window into its global
+  void (*Refresh)() = nullptr;  // re-reads the store; null for windows with nothing to read
+  // The source types (Settings.SourceType) for which the window re-reads the
+  // store after Load and New.
+  SourceTypeSpan RefreshFor{};
+  int LayoutIndex = 0;  // its entry in the layout tables
   // The window that Properties opens for the blocks that name it; None for
   // windows no block opens.
   BlockWindow Properties = BlockWindow::None;

@@ -150,7 +150,7 @@ class TDesignForm : public TForm {
   void ShowBlock(BlockId id) { parts_.Show(id); }
   void LayoutBlock(BlockId id) { parts_.Layout(id); }
   void HideBlock(BlockId id) { parts_.Hide(id); }
-#define VARELIUM_BLOCK_OPERATIONS(name, item)         \
+#define VARELIUM_BLOCK_OPERATIONS(name, ...)          \
   void Show##name() { ShowBlock(BlockId::name); }     \
   void Layout##name() { LayoutBlock(BlockId::name); } \
   void Hide##name() { HideBlock(BlockId::name); }

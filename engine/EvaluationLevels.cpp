@@ -28,7 +28,7 @@ struct NamedBlock {
   BlockId Id;
 };
 constexpr NamedBlock kNamedBlocks[] = {
-#define VARELIUM_NAMED_BLOCK(block, item) {#block, BlockId::block},
+#define VARELIUM_NAMED_BLOCK(block, ...) {#block, BlockId::block},
     VARELIUM_BLOCKS(VARELIUM_NAMED_BLOCK)
 #undef VARELIUM_NAMED_BLOCK
 };

@@ -30,7 +30,7 @@ FeedOperation OwnOperation(const FeedRow& row) { return row.Run ? row.Run : RunS
 bool GuardPasses(RunHost& host, const FeedRow& row) {
   const bool shown = row.Guard == FeedGuard::OnCanvas ? host.BlockOnCanvas(row.Block)
                                                       : host.BlockWindowVisible(row.Block);
-  return shown && (row.RunSwitch == nullptr || row.RunSwitch() == 1);
+  return shown && (row.RunSwitch == nullptr || *row.RunSwitch == 1);
 }
 
 std::int32_t ModeOf(const FeedRow& row) {

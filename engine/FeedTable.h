@@ -34,10 +34,11 @@ struct FeedRow {
   const char* Operation = "";  // e.g. "TTimeLineForm1::DrawScope"
   BlockId Block = BlockId::None;
   FeedGuard Guard = FeedGuard::WindowVisible;
-  std::uint8_t (*RunSwitch)() = nullptr;  // fed only while it reads 1; none when null
+  const std::uint8_t* RunSwitch = nullptr;  // fed only while it reads 1; none when null
   FeedMode Mode = FeedMode::None;
-  // What the feed calls; when null the feed does nothing (or calls the
-  // stand-in a test set), as the window's drawing is not there yet.
+  // What the feed calls. The program's rows all have one; a row without
+  // (the run suites' recording rows) calls the stand-in a test set, or
+  // nothing.
   FeedOperation Run = nullptr;
 };
 

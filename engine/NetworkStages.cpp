@@ -1,6 +1,6 @@
 #include "engine/NetworkStages.h"
 
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/NetworkLinks.h"
 #include "engine/NetworkPackets.h"
 #include "engine/NeuroServerLink.h"

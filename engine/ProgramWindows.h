@@ -10,7 +10,7 @@
 #include <chrono>
 #include <span>
 
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/FeedTable.h"
 #include "engine/ProcessingDisplays.h"
 #include "engine/RunHost.h"

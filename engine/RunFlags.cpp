@@ -1,11 +1,11 @@
 #include "engine/RunFlags.h"
 
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "model/StartValue.h"
 
 RunFlags RunState;
 
 void ResetRunState() {
   RestoreStartValue(RunState);
-  ResetDataFilePanelState();
+  ResetDataFileRecorderState();
 }

@@ -15,7 +15,7 @@
 
 enum class BlockId : std::int32_t {
   None = 0,
-#define VARELIUM_BLOCK_ID(block, item) block,
+#define VARELIUM_BLOCK_ID(block, ...) block,
   VARELIUM_BLOCKS(VARELIUM_BLOCK_ID)
 #undef VARELIUM_BLOCK_ID
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
 #include "model/SourceTypes.h"
 
@@ -25,7 +26,7 @@ Enum Nth(Enum first, int k) {
 std::string Numbered(const char* stem, int k) { return stem + std::to_string(k); }
 
 // Pins get their terminal numbers from the terminal list once every row is
-// built (see NumberPins).
+// built (see Catalogue).
 PinSlot Input(std::string name, std::string label, int row) {
   return PinSlot{std::move(name), TerminalId::None, true, std::move(label), row, 17, false};
 }
@@ -34,21 +35,37 @@ PinSlot Output(int n, std::string label, int row, int labelX) {
   return PinSlot{Numbered("Out", n), TerminalId::None, false, std::move(label), row, labelX, false};
 }
 
-struct RowBuilder {
-  std::array<BlockType, kBlockCount> rows{};
+// Whether the menu shows an item (the last column of the block list).
+constexpr bool Shown = true;
+constexpr bool Hidden = false;
 
-  BlockType& Start(int id, std::string name, BlockFamily family, std::string caption, int captionX,
+// Each row's number, name, layout slot and Insert item, from the block list.
+std::array<BlockType, kBlockCount> NamedRows() {
+  std::array<BlockType, kBlockCount> rows{};
+  int next = 0;
+#define VARELIUM_NAMED_ROW(block, item, submenu, group, caption, shown) \
+  rows[next].Id = BlockId::block;                                       \
+  rows[next].Name = #block;                                             \
+  rows[next].LayoutIndex = LayoutIndexOfBlock(BlockId::block);          \
+  rows[next].InsertItem = {submenu, group, caption, #item, shown};      \
+  ++next;
+  VARELIUM_BLOCKS(VARELIUM_NAMED_ROW)
+#undef VARELIUM_NAMED_ROW
+  return rows;
+}
+
+struct RowBuilder {
+  std::array<BlockType, kBlockCount> rows = NamedRows();
+
+  BlockType& Start(BlockId id, BlockFamily family, std::string caption, int captionX,
                    PixelSize body, int headerWidth, ColourValue pen) {
-    BlockType& row = rows[id - 1];
-    row.Id = static_cast<BlockId>(id);
-    row.Name = std::move(name);
+    BlockType& row = rows[ToInt(id) - 1];
     row.Family = family;
     row.Caption = std::move(caption);
     row.CaptionX = captionX;
     row.BodySize = body;
     row.HeaderWidth = headerWidth;
     row.BodyPen = pen;
-    row.LayoutIndex = id;
     row.RefusesOwnWires = family == BlockFamily::Processing;
     row.MovedInputWireStartsAtDriver = family == BlockFamily::Sink;
     return row;
@@ -56,57 +73,41 @@ struct RowBuilder {
 
   void AddSources() {
     struct Source {
-      int id;
-      const char* name;
+      BlockId id;
       const char* caption;
       int captionX;
       BlockWindow window;
       bool deleteHidesWindow;
-      InsertMenuItem item;
     };
-    // clang-format off
+    using B = BlockId;
+    using W = BlockWindow;
     const Source sources[] = {
-        {1, "SingleChanAM", "EEG AM Unit", 6, BlockWindow::SourceForm, true,
-         {"Source", "", "Single Chan AM", "SingleChanAm1"}},
-        {2, "SingleChanFM", "EEG FM Unit", 6, BlockWindow::SourceForm, true,
-         {"Source", "", "Single Chan FM", "SingleChanFM1"}},
-        {3, "DualChanAM", "EEG AM Unit", 6, BlockWindow::SourceForm, true,
-         {"Source", "", "Dual Chan AM", "DualChanAM1"}},
-        {4, "DualChanFM", "EEG FM Unit", 6, BlockWindow::SourceForm, true,
-         {"Source", "", "Dual Chan FM", "DualChanFM1"}},
-        {5, "FourChanAMStereo", "EEG AM Unit", 6, BlockWindow::SourceForm, true,
-         {"Source", "", "Four Chan AM, Stereo", "FourChanAMStereo1"}},
-        {6, "FourChanFMStereo", "EEG FM Unit", 6, BlockWindow::SourceForm, true,
-         {"Source", "", "Four Chan FM, Stereo", "FourChanFMStereo1"}},
-        {7, "FourChanAMMono", "EEG AM Unit", 6, BlockWindow::MuxSourceForm, true,
-         {"Source", "", "Four Chan AM, Mono", "FourChanAMMono1"}},
-        {8, "EightChanAMStereo", "EEG AM Unit", 6, BlockWindow::MuxSourceForm, true,
-         {"Source", "", "Eight Chan AM, Stereo", "EightChanAMStereo1"}},
-        {9, "EightChanAMMix", "EEG Mx Unit", 11, BlockWindow::MuxSourceForm, true,
-         {"Source", "", "4 Chan AM + 4 Mix", "EightChanAMMix1"}},
-        {10, "TestGen", "Test Gen", 18, BlockWindow::TestGenForm, false,
-         {"Source", "", "Test Generator", "TestGen11"}},
-        {11, "TCPInput", "TCP Input", 15, BlockWindow::None, false,
-         {"Source", "Network", "TCP Source", "TCPSource1", false}},
-        {12, "UDPInput", "UDP Input", 15, BlockWindow::None, false,
-         {"Source", "Network", "UDP Source", "UDPSource1"}},
-        {92, "EMG", "EMG Unit", 6, BlockWindow::EMGSourceForm, true,
-         {"Source", "", "Single Chan EMG", "SingleChanEMG1"}},
+        {B::SingleChanAM, "EEG AM Unit", 6, W::SourceForm, true},
+        {B::SingleChanFM, "EEG FM Unit", 6, W::SourceForm, true},
+        {B::DualChanAM, "EEG AM Unit", 6, W::SourceForm, true},
+        {B::DualChanFM, "EEG FM Unit", 6, W::SourceForm, true},
+        {B::FourChanAMStereo, "EEG AM Unit", 6, W::SourceForm, true},
+        {B::FourChanFMStereo, "EEG FM Unit", 6, W::SourceForm, true},
+        {B::FourChanAMMono, "EEG AM Unit", 6, W::MuxSourceForm, true},
+        {B::EightChanAMStereo, "EEG AM Unit", 6, W::MuxSourceForm, true},
+        {B::EightChanAMMix, "EEG Mx Unit", 11, W::MuxSourceForm, true},
+        {B::TestGen, "Test Gen", 18, W::TestGenForm, false},
+        {B::TCPInput, "TCP Input", 15, W::None, false},
+        {B::UDPInput, "UDP Input", 15, W::None, false},
+        {B::EMG, "EMG Unit", 6, W::EMGSourceForm, true},
     };
-    // clang-format on
     for (const Source& s : sources) {
       // One output pin per channel of the source type.
-      const int outputs = FindSourceType(s.id)->Channels;
+      const int outputs = FindSourceType(ToInt(s.id))->Channels;
       const int height = outputs == 1 ? 74 : outputs == 2 ? 81 : outputs == 4 ? 129 : 225;
-      BlockType& row = Start(s.id, s.name, BlockFamily::Source, s.caption, s.captionX, {88, height},
-                             88, kNavyPen);
+      BlockType& row =
+          Start(s.id, BlockFamily::Source, s.caption, s.captionX, {88, height}, 88, kNavyPen);
       for (int n = 1; n <= outputs; ++n) {
         const int y = outputs == 1 ? 40 : outputs == 8 ? WideRow(n) : NarrowRow(n);
         row.Pins.push_back(Output(n, Numbered("Out", n), y, 41));
       }
       row.SettingsWindow = s.window;
       row.DeleteHidesWindow = s.deleteHidesWindow;
-      row.InsertItem = s.item;
     }
     // The mixed unit names its four auxiliary channels.
     const struct {
@@ -118,45 +119,31 @@ struct RowBuilder {
       mix.Pins[4 + i].Label = aux[i].label;
       mix.Pins[4 + i].LabelX = aux[i].labelX;
     }
-    rows[static_cast<int>(BlockId::EMG) - 1].LayoutIndex = 128;
   }
 
   // LP, BP, Reward and Avg: In1 and Out1 on one row.
   void AddSingleInputBlocks() {
     struct Family {
       int count;
-      int idBase;
-      const char* name;
+      BlockId first;
       const char* caption;
       BlockWindow window;
       std::int32_t* selector;
-      const char* submenu;
-      const char* group;
-      const char* itemStem;
-      bool componentIsCaption;  // the item is named as its caption, else caption + "1"
     };
     const Family families[] = {
-        {4, 12, "LP", "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance, "Filter", "", "LP",
-         true},
-        {16, 16, "BP", "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance, "Filter", "", "BP",
-         false},
-        {8, 32, "Reward", "Reward ", BlockWindow::RewardForm, &Settings.RewardInstance, "Gate", "",
-         "Reward", false},
-        {8, 71, "Avg", "Averager", BlockWindow::AvgForm, &Settings.AvgInstance, "Processing",
-         "Averager", "Avg", false},
+        {4, BlockId::LP1, "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance},
+        {16, BlockId::BP1, "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance},
+        {8, BlockId::Reward1, "Reward ", BlockWindow::RewardForm, &Settings.RewardInstance},
+        {8, BlockId::Avg1, "Averager", BlockWindow::AvgForm, &Settings.AvgInstance},
     };
     for (const Family& f : families) {
       for (int k = 1; k <= f.count; ++k) {
-        BlockType& row = Start(f.idBase + k, Numbered(f.name, k), BlockFamily::Processing,
-                               Numbered(f.caption, k), 15, {89, 57}, 89, kNavyPen);
+        BlockType& row = Start(Nth(f.first, k), BlockFamily::Processing, Numbered(f.caption, k), 15,
+                               {89, 57}, 89, kNavyPen);
         row.Pins = {Input("In1", "In", 32), Output(1, "Out", 32, 49)};
         row.SettingsWindow = f.window;
         row.SettingsInstance = k;
         row.InstanceSelector = f.selector;
-        std::string caption = Numbered(f.itemStem, k);
-        if (row.Id == BlockId::BP10) caption = "Bp10";
-        const std::string component = f.componentIsCaption ? caption : caption + "1";
-        row.InsertItem = {f.submenu, f.group, caption, component};
       }
     }
   }
@@ -165,40 +152,39 @@ struct RowBuilder {
   void AddTwoInputBlocks() {
     struct Family {
       int count;
-      int idBase;
-      const char* name;
+      BlockId first;
       const char* caption;
       const char* labels[2];
       const char* secondPin;
       BlockWindow window;
       std::int32_t* selector;
-      const char* submenu;
-      const char* group;
     };
-    // clang-format off
     const Family families[] = {
-        {8, 40, "Suppress", "Suppress ", {"In1", "Gate"}, "Gate", BlockWindow::SuppressForm,
-         &Settings.SuppressInstance, "Gate", ""},
-        {4, 79, "Summer", "Summer", {"In1", "In2"}, "In2", BlockWindow::None,
-         nullptr, "Processing", "Summer (2 ch)"},
-        {2, 85, "Compare", "Compare", {"A", "B"}, "In2", BlockWindow::CompareForm,
-         &Settings.CompareInstance, "Processing", "Comparitor"},
+        {8,
+         BlockId::Suppress1,
+         "Suppress ",
+         {"In1", "Gate"},
+         "Gate",
+         BlockWindow::SuppressForm,
+         &Settings.SuppressInstance},
+        {4, BlockId::Summer1, "Summer", {"In1", "In2"}, "In2", BlockWindow::None, nullptr},
+        {2,
+         BlockId::Compare1,
+         "Compare",
+         {"A", "B"},
+         "In2",
+         BlockWindow::CompareForm,
+         &Settings.CompareInstance},
     };
-    // clang-format on
-    const char* summerComponents[] = {"Summer11", "Summer22", "Summer31", "Summer42"};
     for (const Family& f : families) {
       for (int k = 1; k <= f.count; ++k) {
-        BlockType& row = Start(f.idBase + k, Numbered(f.name, k), BlockFamily::Processing,
-                               Numbered(f.caption, k), 15, {89, 81}, 88, kBlackPen);
+        BlockType& row = Start(Nth(f.first, k), BlockFamily::Processing, Numbered(f.caption, k), 15,
+                               {89, 81}, 88, kBlackPen);
         row.Pins = {Input("In1", f.labels[0], 32), Input(f.secondPin, f.labels[1], 52),
                     Output(1, "Out", 32, 49)};
         row.SettingsWindow = f.window;
         row.SettingsInstance = f.window == BlockWindow::None ? 0 : k;
         row.InstanceSelector = f.selector;
-        const std::string caption = Numbered(f.name, k);
-        const std::string component =
-            f.window == BlockWindow::None ? summerComponents[k - 1] : caption + "1";
-        row.InsertItem = {f.submenu, f.group, caption, component};
       }
     }
   }
@@ -206,21 +192,18 @@ struct RowBuilder {
   // Sum1 and Sum2: four inputs, the output between the rows of In2 and In3.
   void AddSumBlocks() {
     for (int k = 1; k <= 2; ++k) {
-      BlockType& row = Start(83 + k, Numbered("Sum", k), BlockFamily::Processing,
-                             Numbered("Sum", k), 22, {89, 129}, 88, kBlackPen);
+      BlockType& row = Start(Nth(BlockId::Sum1, k), BlockFamily::Processing, Numbered("Sum", k), 22,
+                             {89, 129}, 88, kBlackPen);
       for (int n = 1; n <= 4; ++n) {
         row.Pins.push_back(Input(Numbered("In", n), Numbered("In", n), WideRow(n)));
       }
       row.Pins.push_back(Output(1, "Out", 62, 49));
       row.MovedInputWireStartsAtDriver = true;
-      row.InsertItem = {"Processing", "Summer (4 ch)", Numbered("Sum", k),
-                        Numbered("Sum", k) + "1"};
     }
   }
 
   struct SinkRow {
-    int id;
-    std::string name;
+    BlockId id;
     std::string caption;
     int captionX;
     PixelSize body;
@@ -230,13 +213,12 @@ struct RowBuilder {
     const char* fixedLabel;  // label of every pin; nullptr labels each pin after its name
     BlockWindow window;
     bool deleteHidesWindow;
-    InsertMenuItem item;
     bool evenInputsEraseBandAfterScan;
   };
 
   BlockType& AddSink(SinkRow s) {
-    BlockType& row = Start(s.id, std::move(s.name), BlockFamily::Sink, std::move(s.caption),
-                           s.captionX, s.body, s.headerWidth, s.pen);
+    BlockType& row = Start(s.id, BlockFamily::Sink, std::move(s.caption), s.captionX, s.body,
+                           s.headerWidth, s.pen);
     const int m = s.inputs;
     for (int n = 1; n <= m; ++n) {
       // Two-input sinks space their rows 20 apart, the others 25; one input sits at 40.
@@ -248,82 +230,56 @@ struct RowBuilder {
     }
     row.SettingsWindow = s.window;
     row.DeleteHidesWindow = s.deleteHidesWindow;
-    row.InsertItem = std::move(s.item);
     return row;
   }
 
   // clang-format off
   void AddSinks() {
+    using B = BlockId;
+    using W = BlockWindow;
     const PixelSize two{89, 81}, four{89, 129}, eight{88, 225}, one{89, 73};
-    const char* fftCaptions[] = {"FFTDisplay1", "FFTDisplay2", "FFT Display3", "FFT Display4"};
-    const char* waterfallComponents[] = {"Waterfall11", "Waterfall2", "Waterfall31", "Waterfall41"};
     for (int k = 1; k <= 4; ++k) {
-      AddSink({48 + k, Numbered("FFT", k), Numbered("FFT", k), 30, two, 88, kBlackPen,
-               2, nullptr, Nth(BlockWindow::SpectrumForm1, k), true,
-               {"Output Display", "", fftCaptions[k - 1], Numbered("FFTDisplay", k) + "1"}, true})
+      AddSink({Nth(B::FFT1, k), Numbered("FFT", k), 30, two, 88, kBlackPen, 2, nullptr,
+               Nth(W::SpectrumForm1, k), true, true})
           .InsertSets = &Settings.FFT[k].Run;
-      AddSink({54 + k, Numbered("Waterfall", k), Numbered("WaterFall ", k), 12, two, 88, kBlackPen,
-               2, nullptr, Nth(BlockWindow::WaterfallForm1, k), true,
-               {"Output Display", "", Numbered("Waterfall", k), waterfallComponents[k - 1]}, true})
+      AddSink({Nth(B::Waterfall1, k), Numbered("WaterFall ", k), 12, two, 88, kBlackPen, 2, nullptr,
+               Nth(W::WaterfallForm1, k), true, true})
           .InsertSets = &Settings.Waterfall[k].Run;
     }
-    const char* scopeComponents[] = {"Oscilloscope1", "Oscilloscope21"};
     for (int k = 1; k <= 2; ++k) {
-      AddSink({52 + k, Numbered("Scope", k), Numbered("Scope ", k), 22, eight, 88, kNavyPen,
-               8, nullptr, Nth(BlockWindow::TimeLineForm1, k), false,
-               {"Output Display", "", Numbered("Oscilloscope", k), scopeComponents[k - 1]}, true})
+      AddSink({Nth(B::Scope1, k), Numbered("Scope ", k), 22, eight, 88, kNavyPen, 8, nullptr,
+               Nth(W::TimeLineForm1, k), false, true})
           .InsertSets = &Settings.Scope[k].Run;
-      AddSink({58 + k, Numbered("Bars", k), Numbered("Bars", k), 30, two, 88, kBlackPen,
-               2, nullptr, Nth(BlockWindow::BarsForm1, k), true,
-               {"Output Display", "", Numbered("Bars", k), Numbered("Bars", k) + "1"}, true});
-      AddSink({60 + k, Numbered("Bars", k + 2), Numbered("Bars", k + 2), 22, four, 88, kBlackPen,
-               4, nullptr, Nth(BlockWindow::BarsForm3, k), true,
-               {"Output Display", "", Numbered("Bars", k + 2), Numbered("Bars", k + 2) + "1"},
-               true});
-      AddSink({87 + k, Numbered("FreqCntr", k), Numbered("Freq Cntr", k), 16, one, 89, kNavyPen,
-               1, "In", Nth(BlockWindow::FreqCntrForm1, k), false,
-               {"Processing", "Frequency Cntr", Numbered("FreqCntr", k),
-                Numbered("FreqCntr", k) + "1"},
-               false});
+      AddSink({Nth(B::Bars1, k), Numbered("Bars", k), 30, two, 88, kBlackPen, 2, nullptr,
+               Nth(W::BarsForm1, k), true, true});
+      AddSink({Nth(B::Bars3, k), Numbered("Bars", k + 2), 22, four, 88, kBlackPen, 4, nullptr,
+               Nth(W::BarsForm3, k), true, true});
+      AddSink({Nth(B::FreqCntr1, k), Numbered("Freq Cntr", k), 16, one, 89, kNavyPen, 1, "In",
+               Nth(W::FreqCntrForm1, k), false, false});
     }
     BlockType& midi =
-        AddSink({63, "MIDIOut", "MidiOut", 22, two, 88, kBlackPen, 2, nullptr,
-                 BlockWindow::MidiForm, true, {"Sound Output", "", "Midi Sound", "MidiSound1"},
-                 false});
+        AddSink({B::MIDIOut, "MidiOut", 22, two, 88, kBlackPen, 2, nullptr, W::MidiForm, true, false});
     midi.InsertSets = &Settings.MIDIOutActive;
     midi.DeleteClears = &Settings.MIDIOutActive;
-    AddSink({64, "WaveOut", "WaveOut", 19, two, 88, kBlackPen, 2, nullptr,
-             BlockWindow::SoundForm, true, {"Sound Output", "", "Wave Sound", "WaveSound1"},
-             false});
-    AddSink({65, "EyeCursor", "Eye Cursor", 14, two, 88, kBlackPen, 2, nullptr,
-             BlockWindow::EyeCursorForm, true, {"Cursor Control", "", "Eye Cursor", "EyeCursor1"},
-             false})
+    AddSink({B::WaveOut, "WaveOut", 19, two, 88, kBlackPen, 2, nullptr, W::SoundForm, true, false});
+    AddSink({B::EyeCursor, "Eye Cursor", 14, two, 88, kBlackPen, 2, nullptr, W::EyeCursorForm,
+             true, false})
         .InsertSets = &Settings.EyeCursorRun;
-    AddSink({66, "EEGCursor", "EEG Cursor", 12, four, 88, kBlackPen, 4, nullptr,
-             BlockWindow::EEGCursorForm, true, {"Cursor Control", "", "EEG Cursor", "EEGCursor1"},
-             false});
-    AddSink({67, "UDPOutput", "UDP Out", 18, eight, 88, kNavyPen, 8, nullptr,
-             BlockWindow::None, false, {"Network", "", "UDP Output", "UDP1"}, false});
-    AddSink({68, "TCPOutput", "TCP Out", 18, eight, 88, kNavyPen, 8, nullptr,
-             BlockWindow::None, false, {"Network", "", "TCP Output", "TCP1", false}, false})
+    AddSink({B::EEGCursor, "EEG Cursor", 12, four, 88, kBlackPen, 4, nullptr, W::EEGCursorForm,
+             true, false});
+    AddSink({B::UDPOutput, "UDP Out", 18, eight, 88, kNavyPen, 8, nullptr, W::None, false, false});
+    AddSink({B::TCPOutput, "TCP Out", 18, eight, 88, kNavyPen, 8, nullptr, W::None, false, false})
         .InsertWritesTcpHeader = true;
-    AddSink({69, "Temp", "Temperature", 4, one, 88, kBlackPen, 1, nullptr,
-             BlockWindow::None, false, {"Other", "", "Temperature", "Temperature1"}, false});
-    AddSink({70, "GSR", "GSR", 30, one, 88, kBlackPen, 1, nullptr,
-             BlockWindow::None, false, {"Other", "", "GSR", "GSR1"}, false});
+    AddSink({B::Temp, "Temperature", 4, one, 88, kBlackPen, 1, nullptr, W::None, false, false});
+    AddSink({B::GSR, "GSR", 30, one, 88, kBlackPen, 1, nullptr, W::None, false, false});
     BlockType& chart =
-        AddSink({71, "Chart", "Chart", 28, eight, 88, kNavyPen, 8, nullptr,
-                 BlockWindow::GraphForm, true, {"Output Display", "", "Chart", "Chart"}, true});
+        AddSink({B::Chart, "Chart", 28, eight, 88, kNavyPen, 8, nullptr, W::GraphForm, true, true});
     chart.InsertSets = &Settings.ChartRun;
     chart.DeleteClears = &Settings.ChartRun;
-    AddSink({90, "NeuroServer", "NeuroServer", 6, eight, 88, kNavyPen, 8, nullptr,
-             BlockWindow::NeuroServerForm, false, {"Network", "", "NeuroServer", "NeuroServer1"},
-             false})
-        .LayoutIndex = 124;
-    AddSink({91, "VoiceCursor", "Voice Cursor", 6, two, 88, kBlackPen, 2, nullptr,
-             BlockWindow::VoiceCursorForm, true,
-             {"Cursor Control", "", "Voice Cursor", "VoiceCursor1"}, false})
-        .LayoutIndex = 126;
+    AddSink({B::NeuroServer, "NeuroServer", 6, eight, 88, kNavyPen, 8, nullptr, W::NeuroServerForm,
+             false, false});
+    AddSink({B::VoiceCursor, "Voice Cursor", 6, two, 88, kBlackPen, 2, nullptr, W::VoiceCursorForm,
+             true, false});
   }
   // clang-format on
 };

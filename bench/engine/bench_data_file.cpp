@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "model/SettingsStore.h"
 
 namespace {

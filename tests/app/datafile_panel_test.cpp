@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/EegDataFile.h"
 #include "engine/RunFlags.h"
 #include "model/SettingsStore.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/InsertCommands.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 #include "program_fixture.h"
@@ -266,26 +265,6 @@ TEST_F(MenuTest, EachBlockOfTheCatalogueHasItsInsertItem) {
     EXPECT_EQ(parent->Caption(), want.Submenu);
     EXPECT_EQ(parent->Parent->Caption(), "Insert");
   }
-}
-
-// The handlers of the Insert items are generated from one list of items and
-// blocks; each must name the block whose item it serves.
-TEST(InsertCommandList, PairsEveryItemWithItsBlock) {
-  struct Pair {
-    const char* item;
-    BlockId block;
-  };
-#define VARELIUM_INSERT_PAIR(block, item) Pair{#item, BlockId::block},
-  const std::vector<Pair> pairs = {VARELIUM_INSERT_COMMANDS(VARELIUM_INSERT_PAIR)};
-#undef VARELIUM_INSERT_PAIR
-  ASSERT_EQ(pairs.size(), 92u);
-  std::vector<bool> seen(93, false);
-  for (const Pair& p : pairs) {
-    SCOPED_TRACE(p.item);
-    EXPECT_EQ(BlockTypeOf(p.block).InsertItem.Component, p.item);
-    seen[static_cast<int>(p.block)] = true;
-  }
-  for (int id = 1; id <= 92; ++id) EXPECT_TRUE(seen[id]) << id;
 }
 
 }  // namespace

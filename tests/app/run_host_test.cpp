@@ -11,7 +11,7 @@
 #include "displays/GraphForm.h"
 #include "displays/SpectrumForm.h"
 #include "displays/WaterfallForm.h"
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"

@@ -135,22 +135,7 @@ TEST_F(WindowRegistryTest, InstalledFeedsMatchTheRunSuitesFeeds) {
     if (expected[i].Run != nullptr) {
       EXPECT_NE(row.Run, nullptr);
     }
-    EXPECT_EQ(row.RunSwitch != nullptr, expected[i].RunSwitch != nullptr);
-  }
-  // Each switch turned on alone: every row reads it as the run suites' row does.
-  std::uint8_t* switches[] = {
-      &Settings.Scope[1].Run,     &Settings.Scope[2].Run,     &Settings.FFT[1].Run,
-      &Settings.FFT[2].Run,       &Settings.FFT[3].Run,       &Settings.FFT[4].Run,
-      &Settings.ChartRun,         &Settings.Waterfall[1].Run, &Settings.Waterfall[2].Run,
-      &Settings.Waterfall[3].Run, &Settings.Waterfall[4].Run, &Settings.EyeCursorRun};
-  for (std::uint8_t* on : switches) {
-    for (std::uint8_t* s : switches) *s = 0;
-    *on = 1;
-    for (int i = 0; i < InstalledFeedCount(); ++i) {
-      const FeedRow& row = InstalledFeed(i);
-      if (row.RunSwitch == nullptr || expected[i].RunSwitch == nullptr) continue;
-      EXPECT_EQ(row.RunSwitch(), expected[i].RunSwitch()) << expected[i].Operation;
-    }
+    EXPECT_EQ(row.RunSwitch, expected[i].RunSwitch);
   }
 }
 

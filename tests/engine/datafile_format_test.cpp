@@ -9,7 +9,7 @@
 
 #include "datafile_support.h"
 #include "dsp/NumericConvert.h"
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/EegDataFile.h"
 #include "model/SettingsStore.h"
 #include "tests/support/installed_windows.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "datafile_support.h"
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
 #include "engine/SourceBuffers.h"

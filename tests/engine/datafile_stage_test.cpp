@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile_support.h"
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/SourceBuffers.h"
 #include "model/SettingsStore.h"
 #include "tests/support/file_size_limit.h"

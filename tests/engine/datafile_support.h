@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "tests/engine/run_fake_host.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/installed_windows.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "datafile_support.h"
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/NetworkPackets.h"
 #include "engine/RunLoop.h"
 #include "engine/SourceBuffers.h"

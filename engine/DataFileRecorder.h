@@ -1,10 +1,11 @@
-// The data-file panel of the main window (Record, Play, Pause, Stop and
-// "File" > "Save Data" / "Load Data") and the record and play steps the
-// source stages run at the end of each block. The panel's state is plain
-// program-wide data; the main window's handlers run the dialogs and call the
-// functions here, and everything the panel shows goes through the installed
-// program windows (engine/ProgramWindows.h); with none installed nobody is
-// shown anything and the files still act.
+// The data-file recorder: the recording and playback state of the EEG data
+// files and the commands of the main window's data-file panel (Record, Play,
+// Pause, Stop and "File" > "Save Data" / "Load Data") that drive it, with
+// the record and play steps the source stages run at the end of each block.
+// The state is plain program-wide data; the main window's handlers run the
+// dialogs and call the functions here, and everything the panel shows goes
+// through the installed program windows (engine/ProgramWindows.h); with none
+// installed nobody is shown anything and the files still act.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ class DataFilePanelView {
   virtual void ZeroDataFileCounter() = 0;
 };
 
-struct DataFilePanelState {
+struct DataFileRecorderState {
   std::uint8_t FileRecording = 0;
   std::uint8_t FilePlaying = 0;
   std::uint8_t FilePaused = 0;
@@ -47,9 +48,9 @@ struct DataFilePanelState {
   EegDataFileReader PlayFile;
 };
 
-extern DataFilePanelState DataFiles;
-// Closes the panel's files and puts its state back to the program's start.
-void ResetDataFilePanelState();
+extern DataFileRecorderState DataFiles;
+// Closes the recorder's files and puts its state back to the program's start.
+void ResetDataFileRecorderState();
 
 // Texts the panel shows.
 inline constexpr char kFileErrorCaption[] = "File Error Message";

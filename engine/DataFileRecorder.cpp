@@ -1,4 +1,4 @@
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "model/SourceTypes.h"
 #include "model/StartValue.h"
 
-DataFilePanelState DataFiles;
+DataFileRecorderState DataFiles;
 
 namespace {
 
@@ -280,4 +280,4 @@ void ExchangeNetworkBlockWithDataFile(const StepContext& step) {
   }
 }
 
-void ResetDataFilePanelState() { RebuildStartValue(DataFiles); }
+void ResetDataFileRecorderState() { RebuildStartValue(DataFiles); }
