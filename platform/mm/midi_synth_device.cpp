@@ -123,13 +123,15 @@ class BuiltInSynth {
   }
 
   // Empty when the stream runs, else why it does not. A device lost since
-  // the session started, or none found, refreshes the session first.
+  // the session started refreshes the session first, and so does finding
+  // no device in a session that has not just started (the outputs are
+  // opened several times in a row; one refresh serves them all).
   std::string startSoundCard() {
     if (!startPortAudio()) return "the sound output cannot start";
-    const bool refreshed = refreshPortAudio(true);
+    const bool refreshed = refreshPortAudio(RefreshWhen::DeviceLost);
     PaStreamParameters params{};
     params.device = Pa_GetDefaultOutputDevice();
-    if (params.device == paNoDevice && !refreshed && refreshPortAudio(false))
+    if (params.device == paNoDevice && !refreshed && refreshPortAudio(RefreshWhen::NotJustStarted))
       params.device = Pa_GetDefaultOutputDevice();
     if (params.device == paNoDevice) return "no sound playback device";
     params.channelCount = 2;

@@ -11,12 +11,12 @@ namespace {
 // The default device of the direction, after a refresh of the session when
 // a device was lost since it started or it finds none.
 PaDeviceIndex defaultDevice(bool capture) {
-  const bool refreshed = refreshPortAudio(true);
+  const bool refreshed = refreshPortAudio(RefreshWhen::DeviceLost);
   const auto find = [capture] {
     return capture ? Pa_GetDefaultInputDevice() : Pa_GetDefaultOutputDevice();
   };
   const PaDeviceIndex device = find();
-  if (device != paNoDevice || refreshed || !refreshPortAudio(false)) return device;
+  if (device != paNoDevice || refreshed || !refreshPortAudio(RefreshWhen::Always)) return device;
   return find();
 }
 
@@ -49,7 +49,7 @@ MMRESULT withRefresh(Direction direction, const WaveFormat& format, Attempt atte
     return r;
   }
   PaError error = attempt(params);
-  if (error != paNoError && refreshPortAudio(false)) {
+  if (error != paNoError && refreshPortAudio(RefreshWhen::Always)) {
     if (const MMRESULT r = streamParameters(direction, format, params); r != MMSYSERR_NOERROR) {
       return r;
     }

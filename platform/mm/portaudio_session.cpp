@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -20,6 +21,8 @@ std::mutex sessionMutex;
 bool sessionOpen = false;
 int openStreams = 0;
 bool deviceLost = false;
+std::chrono::steady_clock::time_point startedAt;
+constexpr auto kJustStarted = std::chrono::seconds(2);
 std::vector<EndedStreamCloser> closers;
 
 // ALSA reports every card it probes and misses on stderr; the failures that
@@ -72,6 +75,7 @@ bool startPortAudio() {
   }
   sessionOpen = true;
   deviceLost = false;
+  startedAt = std::chrono::steady_clock::now();
   return true;
 }
 
@@ -95,11 +99,15 @@ void addEndedStreamCloser(EndedStreamCloser closer) {
   if (std::find(closers.begin(), closers.end(), closer) == closers.end()) closers.push_back(closer);
 }
 
-bool refreshPortAudio(bool onlyAfterLoss) {
+bool refreshPortAudio(RefreshWhen when) {
   std::vector<EndedStreamCloser> toRun;
   {
     std::lock_guard lock(sessionMutex);
-    if (!sessionOpen || (onlyAfterLoss && !deviceLost)) return false;
+    if (!sessionOpen) return false;
+    if (when == RefreshWhen::DeviceLost && !deviceLost) return false;
+    if (when == RefreshWhen::NotJustStarted &&
+        std::chrono::steady_clock::now() - startedAt < kJustStarted)
+      return false;
     toRun = closers;
   }
   // The closers report their closes, so they run without the lock.

@@ -29,9 +29,17 @@ void portAudioDeviceLost();
 using EndedStreamCloser = void (*)();
 void addEndedStreamCloser(EndedStreamCloser closer);
 
-// Refreshes the session's view of the devices when no stream is open:
-// always, or with `onlyAfterLoss` only when a device was lost since the last
-// start. True when the session was refreshed and runs again.
-bool refreshPortAudio(bool onlyAfterLoss);
+// When a refresh is wanted. A start of the session takes a few hundred
+// milliseconds, so checks that are made often refresh only a session that
+// has not just started.
+enum class RefreshWhen {
+  DeviceLost,      // a device was lost since the session started
+  Always,          // a device that should be there was not found or failed
+  NotJustStarted,  // as Always, unless the session started in the last 2 s
+};
+
+// Refreshes the session's view of the devices when no stream is open and
+// `when` holds. True when the session was refreshed and runs again.
+bool refreshPortAudio(RefreshWhen when);
 
 }  // namespace platform

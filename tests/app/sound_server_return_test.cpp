@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,15 @@ class SoundServerReturnTest : public ProgramTest {
     EXPECT_GE(Rms(late), Rms(early) / 2);
   }
 
+  // The process's resident memory in kB.
+  static long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
+    return 0;
+  }
+
   static int Threads() {
     int n = 0;
     if (DIR* d = opendir("/proc/self/task")) {
@@ -181,6 +192,7 @@ TEST_F(SoundServerReturnTest,
   PlaceMidiVoice(60.0f);
   ExpectTheHeldNote(Run(48));
   const int threads = Threads();
+  std::cout << "after the first run: " << threads << " threads, " << ResidentKb() << " kB\n";
 
   for (int cycle = 0; cycle < 10; ++cycle) {
     SCOPED_TRACE("cycle " + std::to_string(cycle));
@@ -202,6 +214,8 @@ TEST_F(SoundServerReturnTest,
     const std::vector<float> note = NoteBetween(back.sound, 0.2, 0.7);
     ASSERT_FALSE(note.empty()) << "no note after return " << cycle;
     EXPECT_NEAR(PeakFrequency(note, 500, 550, 0.2), kNoteHz, 2);
+    std::cout << "return " << cycle + 1 << ": " << Threads() << " threads, " << ResidentKb()
+              << " kB, note at " << PeakFrequency(note, 500, 550, 0.2) << " Hz\n";
   }
   // The sound threads of the dead servers have all ended.
   PumpFor(std::chrono::milliseconds(200));
