@@ -126,6 +126,10 @@ class SoundServerReturnTest : public ProgramTest {
     EXPECT_NEAR(PeakFrequency(early, 500, 550, 0.2), kNoteHz, 2);
     EXPECT_GT(Rms(early), 300);
     EXPECT_GE(Rms(late), Rms(early) / 2);
+    std::cout << "heard: " << PeakFrequency(early, 500, 550, 0.2) << " Hz, rms " << Rms(early)
+              << " at 0.2-0.7 s, " << Rms(late) << " at 1.7-2.2 s; status list:";
+    for (const std::string& line : heard.lines) std::cout << " \"" << line << "\"";
+    std::cout << "\n";
   }
 
   // The process's resident memory in kB.
@@ -197,14 +201,16 @@ TEST_F(SoundServerReturnTest,
   for (int cycle = 0; cycle < 10; ++cycle) {
     SCOPED_TRACE("cycle " + std::to_string(cycle));
     server.Kill();
-    // A RUN while the server is away fails with the device's reason and
-    // tells how to run without a sound card.
+    // A RUN while the server is away fails with the output's message, the
+    // sound layer's reason and how to run without a sound card.
     const std::size_t boxes = Doubles().MessageBoxes.calls.size();
     const Heard away = Run(4);
-    EXPECT_EQ(Doubles().MessageBoxes.calls.size(), boxes + 1);
+    ASSERT_EQ(Doubles().MessageBoxes.calls.size(), boxes + 1);
+    EXPECT_TRUE(Doubles().MessageBoxes.calls.back().text.starts_with(
+        "Could not handle the output WAVE format\n"));
     ASSERT_EQ(away.lines.size(), 3u);
-    EXPECT_EQ(away.lines[1],
-              "no sound playback device; to run without a sound card, set VARELIUM_AUDIO=null");
+    EXPECT_TRUE(away.lines[1].ends_with("; to run without a sound card, set VARELIUM_AUDIO=null"))
+        << away.lines[1];
 
     ASSERT_TRUE(server.Start()) << server.Problem();
     SetReward(cycle % 2 == 0 ? 61.0f : 60.0f);  // struck anew at every run
