@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ProgramWindows.h"
+
 HMIDIOUT MidiOutHandle = nullptr;
 
 namespace {
@@ -10,6 +12,11 @@ constexpr int kMidiChannels = 16;
 constexpr int kMaxProgram = 127;
 
 MMRESULT LastOpenResult = MMSYSERR_NOERROR;
+// The device number of the output open now.
+int OpenDevice = 0;
+// The status list has said that the open output cannot be heard, and it has
+// not been heard since.
+bool SilenceSaid = false;
 
 std::uint32_t DataByte(int value) { return static_cast<std::uint32_t>(std::clamp(value, 0, 127)); }
 
@@ -42,7 +49,22 @@ int OpenMidiOut(HMIDIOUT& handle, int device) {
   LastOpenResult = midiOutOpen(&opened, static_cast<std::uint32_t>(device), 0, 0, CALLBACK_NULL);
   if (LastOpenResult != MMSYSERR_NOERROR) return 0;
   handle = opened;
+  OpenDevice = device;
+  RestoreMidiSound(handle);
   return 1;
+}
+
+void RestoreMidiSound(HMIDIOUT handle) {
+  if (handle == nullptr) return;
+  if (midiOutRestoreSound(handle) != MMSYSERR_NODRIVER) {
+    SilenceSaid = false;
+    return;
+  }
+  if (SilenceSaid) return;
+  SilenceSaid = true;
+  const std::string line = "MIDI output device " + std::to_string(OpenDevice) +
+                           " cannot be heard: " + midiOutLastSoundProblem();
+  InstalledWindows().AddStatusLine(line.c_str());
 }
 
 void CloseMidiOut(HMIDIOUT& handle) {
@@ -82,4 +104,6 @@ std::vector<std::string> MidiOutDeviceNames() {
 void ResetMidiOutput() {
   CloseMidiOut(MidiOutHandle);
   LastOpenResult = MMSYSERR_NOERROR;
+  OpenDevice = 0;
+  SilenceSaid = false;
 }

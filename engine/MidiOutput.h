@@ -20,6 +20,12 @@ extern HMIDIOUT MidiOutHandle;
 // (-1 for the default device). 1 when the open succeeds, else 0; the reason
 // of the last failure is kept for MidiOutOpenFailureText.
 int OpenMidiOut(HMIDIOUT& handle, int device);
+// Brings back the sound of the open output's device when it lost its sound
+// output (the built-in synthesizer's sound server went away) and the sound
+// is there again. While the output cannot be heard the status list says so
+// once, and again only after it has been heard in between. An open that
+// succeeds does this too.
+void RestoreMidiSound(HMIDIOUT handle);
 // Closes the output when one is open; closing again does nothing.
 void CloseMidiOut(HMIDIOUT& handle);
 // Closes the output and forgets the last failed open, as at program start.

@@ -10,6 +10,7 @@
 #include "engine/EvaluationLevels.h"
 #include "engine/FeedTable.h"
 #include "engine/InputUnpack.h"
+#include "engine/MidiOutput.h"
 #include "engine/MidiVoices.h"
 #include "engine/NetworkStages.h"
 #include "engine/ProgramWindows.h"
@@ -311,6 +312,8 @@ void StartRun() {
     StopRun();
     return;
   }
+  // The sound is there: a MIDI synthesizer that lost it plays again.
+  RestoreMidiSound(MidiOutHandle);
   RunState.StopRequested = 0;
   while (RunState.StopRequested == 0) RunTurn();
   Failed(host, CloseSoundDevices());

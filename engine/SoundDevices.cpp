@@ -10,47 +10,22 @@
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
 
-namespace {
-
-WaveOutDeviceRecord MakeWaveOutDevice() {
-  WaveOutDeviceRecord record;
-  record.BufferA = WaveOutBufferA;
-  record.BufferB = WaveOutBufferB;
-  return record;
-}
-
-}  // namespace
-
-WaveOutDeviceRecord WaveOutDevice = MakeWaveOutDevice();
-WAVEFORMATEX WaveOutFormat{};
-char WaveOutBufferA[WaveOutBufferSize] = {};
-char WaveOutBufferB[WaveOutBufferSize] = {};
-WAVEHDR WaveOutHeaderA{};
-WAVEHDR WaveOutHeaderB{};
-
-WAVEFORMATEX WaveInFormat{};
-std::vector<char> WaveInBufferA;
-std::vector<char> WaveInBufferB;
-WAVEHDR WaveInHeaderA{};
-WAVEHDR WaveInHeaderB{};
-HWAVEIN WaveInHandle = nullptr;
+SoundDeviceState WaveDevices;
 
 namespace {
 
 constexpr int kCaptureRate = 44100;
 constexpr std::size_t kLargestCaptureBuffer = static_cast<std::size_t>(InputArrayLength) * 2 * 2;
 
-// The device plays from a copy of the packed buffer, so the sound stage can
-// pack the next block while the device still plays the last one.
-char WaveOutStage[2][WaveOutBufferSize] = {};
-// A slot's buffer was written and the device has not yet marked it done.
-bool WaveOutQueued[2] = {false, false};
-
 int Index(WaveSlot slot) { return static_cast<int>(slot); }
-WAVEHDR& OutHeader(WaveSlot slot) { return slot == WaveSlot::A ? WaveOutHeaderA : WaveOutHeaderB; }
-WAVEHDR& InHeader(WaveSlot slot) { return slot == WaveSlot::A ? WaveInHeaderA : WaveInHeaderB; }
+WAVEHDR& OutHeader(WaveSlot slot) {
+  return slot == WaveSlot::A ? WaveDevices.WaveOutHeaderA : WaveDevices.WaveOutHeaderB;
+}
+WAVEHDR& InHeader(WaveSlot slot) {
+  return slot == WaveSlot::A ? WaveDevices.WaveInHeaderA : WaveDevices.WaveInHeaderB;
+}
 std::vector<char>& InBuffer(WaveSlot slot) {
-  return slot == WaveSlot::A ? WaveInBufferA : WaveInBufferB;
+  return slot == WaveSlot::A ? WaveDevices.WaveInBufferA : WaveDevices.WaveInBufferB;
 }
 
 // Texts by slot.
@@ -95,33 +70,33 @@ void FillFormat(WAVEFORMATEX& format, int channels, int rate, int bytesPerSecond
 }
 
 void CloseWaveOut() {
-  HWAVEOUT handle = WaveOutDevice.Handle;
+  HWAVEOUT handle = WaveDevices.WaveOutDevice.Handle;
   if (!handle) return;
   waveOutReset(handle);
   for (WaveSlot slot : {WaveSlot::A, WaveSlot::B}) {
     if (Prepared(OutHeader(slot))) waveOutUnprepareHeader(handle, &OutHeader(slot), WaveHeaderSize);
-    WaveOutQueued[Index(slot)] = false;
+    WaveDevices.WaveOutQueued[Index(slot)] = false;
   }
   waveOutClose(handle);
-  WaveOutDevice.Handle = nullptr;
+  WaveDevices.WaveOutDevice.Handle = nullptr;
 }
 
 }  // namespace
 
 void AllocateWaveInBuffers() {
-  WaveInBufferA.reserve(kLargestCaptureBuffer);
-  WaveInBufferB.reserve(kLargestCaptureBuffer);
+  WaveDevices.WaveInBufferA.reserve(kLargestCaptureBuffer);
+  WaveDevices.WaveInBufferB.reserve(kLargestCaptureBuffer);
   const std::size_t bytes = ValidCaptureBufferBytes();
-  WaveInBufferA.resize(bytes);
-  WaveInBufferB.resize(bytes);
+  WaveDevices.WaveInBufferA.resize(bytes);
+  WaveDevices.WaveInBufferB.resize(bytes);
 }
 
 void FreeWaveInBuffers() {
   CloseSoundDevices();
-  ArmHeader(WaveInHeaderA, nullptr, 0);
-  ArmHeader(WaveInHeaderB, nullptr, 0);
-  std::vector<char>().swap(WaveInBufferA);
-  std::vector<char>().swap(WaveInBufferB);
+  ArmHeader(WaveDevices.WaveInHeaderA, nullptr, 0);
+  ArmHeader(WaveDevices.WaveInHeaderB, nullptr, 0);
+  std::vector<char>().swap(WaveDevices.WaveInBufferA);
+  std::vector<char>().swap(WaveDevices.WaveInBufferB);
 }
 
 std::size_t ValidCaptureBufferBytes() {
@@ -139,54 +114,59 @@ std::size_t ValidCaptureBufferBytes() {
 int CaptureFramesPerBuffer() { return std::clamp(Settings.InputBufferFrames, 0, InputArrayLength); }
 
 CaptureBufferView JustCapturedBuffer() {
-  const std::vector<char>& buffer = RunState.BufferToggle == 1 ? WaveInBufferA : WaveInBufferB;
+  const std::vector<char>& buffer =
+      RunState.BufferToggle == 1 ? WaveDevices.WaveInBufferA : WaveDevices.WaveInBufferB;
   return {reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()};
 }
 
 // ---- Playback ----
 
 void SetupWaveOut() {
-  const WaveOutDeviceRecord& d = WaveOutDevice;
-  FillFormat(WaveOutFormat, d.Channels, d.SamplesPerSec, d.AvgBytesPerSec, d.BlockAlign,
+  const WaveOutDeviceRecord& d = WaveDevices.WaveOutDevice;
+  FillFormat(WaveDevices.WaveOutFormat, d.Channels, d.SamplesPerSec, d.AvgBytesPerSec, d.BlockAlign,
              d.BitsPerSample, d.BufferBytes);
   InitWaveOutHeader(WaveSlot::A);
   InitWaveOutHeader(WaveSlot::B);
 }
 
 void InitWaveOutHeader(WaveSlot slot) {
-  ArmHeader(OutHeader(slot), WaveOutStage[Index(slot)],
-            static_cast<std::uint32_t>(WaveOutDevice.BufferBytes));
+  ArmHeader(OutHeader(slot), WaveDevices.WaveOutStage[Index(slot)],
+            static_cast<std::uint32_t>(WaveDevices.WaveOutDevice.BufferBytes));
 }
 
 WaveDeviceError OpenWaveOut() {
-  if (const MMRESULT r = waveOutOpen(nullptr, WAVE_MAPPER, &WaveOutFormat, 0, 0, WAVE_FORMAT_QUERY))
-    return Failure(r, "Could not handle the output WAVE format");
   if (const MMRESULT r =
-          waveOutOpen(&WaveOutDevice.Handle, WAVE_MAPPER, &WaveOutFormat, 0, 0, CALLBACK_NULL)) {
-    WaveOutDevice.Handle = nullptr;
+          waveOutOpen(nullptr, WAVE_MAPPER, &WaveDevices.WaveOutFormat, 0, 0, WAVE_FORMAT_QUERY))
+    return Failure(r, "Could not handle the output WAVE format");
+  if (const MMRESULT r = waveOutOpen(&WaveDevices.WaveOutDevice.Handle, WAVE_MAPPER,
+                                     &WaveDevices.WaveOutFormat, 0, 0, CALLBACK_NULL)) {
+    WaveDevices.WaveOutDevice.Handle = nullptr;
     return Failure(r, "Error Opening Output wave device");
   }
   return {};
 }
 
 WaveDeviceError PrepareWaveOutHeader(WaveSlot slot) {
-  return Failure(waveOutPrepareHeader(WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize),
-                 kPrepareFailed[slot]);
+  return Failure(
+      waveOutPrepareHeader(WaveDevices.WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize),
+      kPrepareFailed[slot]);
 }
 
 void WriteWaveOut(WaveSlot slot) {
-  const char* packed = slot == WaveSlot::A ? WaveOutDevice.BufferA : WaveOutDevice.BufferB;
-  std::memcpy(WaveOutStage[Index(slot)], packed, sizeof WaveOutStage[0]);
-  WaveOutQueued[Index(slot)] =
-      waveOutWrite(WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize) == MMSYSERR_NOERROR;
+  const char* packed =
+      slot == WaveSlot::A ? WaveDevices.WaveOutDevice.BufferA : WaveDevices.WaveOutDevice.BufferB;
+  std::memcpy(WaveDevices.WaveOutStage[Index(slot)], packed, sizeof WaveDevices.WaveOutStage[0]);
+  WaveDevices.WaveOutQueued[Index(slot)] =
+      waveOutWrite(WaveDevices.WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize) ==
+      MMSYSERR_NOERROR;
 }
 
 void UnprepareWaveOutHeader(WaveSlot slot) {
-  waveOutUnprepareHeader(WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize);
+  waveOutUnprepareHeader(WaveDevices.WaveOutDevice.Handle, &OutHeader(slot), WaveHeaderSize);
 }
 
 bool WaveOutSlotBusy(WaveSlot slot) {
-  bool& queued = WaveOutQueued[Index(slot)];
+  bool& queued = WaveDevices.WaveOutQueued[Index(slot)];
   if (queued && Done(OutHeader(slot))) queued = false;
   return queued;
 }
@@ -195,14 +175,14 @@ bool WaveOutSlotBusy(WaveSlot slot) {
 
 void SetupWaveIn() {
   const SettingsStore& s = Settings;
-  FillFormat(WaveInFormat, s.WaveInChannels, Derived.WaveInSampleRate, s.WaveInBytesPerSecond,
-             s.WaveInBlockAlign, s.WaveInBitsPerSample,
+  FillFormat(WaveDevices.WaveInFormat, s.WaveInChannels, Derived.WaveInSampleRate,
+             s.WaveInBytesPerSecond, s.WaveInBlockAlign, s.WaveInBitsPerSample,
              static_cast<std::uint16_t>(s.WaveInBufferBytes));
-  RunState.StereoCapture = WaveInFormat.nChannels == 2 ? 1 : 0;
+  RunState.StereoCapture = WaveDevices.WaveInFormat.nChannels == 2 ? 1 : 0;
   const std::size_t bytes = ValidCaptureBufferBytes();
   if (bytes > 0) {
-    WaveInBufferA.resize(bytes);
-    WaveInBufferB.resize(bytes);
+    WaveDevices.WaveInBufferA.resize(bytes);
+    WaveDevices.WaveInBufferB.resize(bytes);
   }
   InitWaveInHeader(WaveSlot::A);
   InitWaveInHeader(WaveSlot::B);
@@ -219,27 +199,28 @@ WaveDeviceError OpenWaveIn() {
   const MMRESULT query =
       ValidCaptureBufferBytes() == 0
           ? WAVERR_BADFORMAT
-          : waveInOpen(nullptr, WAVE_MAPPER, &WaveInFormat, 0, 0, WAVE_FORMAT_QUERY);
+          : waveInOpen(nullptr, WAVE_MAPPER, &WaveDevices.WaveInFormat, 0, 0, WAVE_FORMAT_QUERY);
   if (query != MMSYSERR_NOERROR) return Failure(query, "Could not open the input wave device");
-  if (const MMRESULT r =
-          waveInOpen(&WaveInHandle, WAVE_MAPPER, &WaveInFormat, 0, 0, CALLBACK_NULL)) {
-    WaveInHandle = nullptr;
+  if (const MMRESULT r = waveInOpen(&WaveDevices.WaveInHandle, WAVE_MAPPER,
+                                    &WaveDevices.WaveInFormat, 0, 0, CALLBACK_NULL)) {
+    WaveDevices.WaveInHandle = nullptr;
     return Failure(r, "Error Opening Input wave device");
   }
   return {};
 }
 
 WaveDeviceError PrepareWaveInHeader(WaveSlot slot) {
-  return Failure(waveInPrepareHeader(WaveInHandle, &InHeader(slot), WaveHeaderSize),
+  return Failure(waveInPrepareHeader(WaveDevices.WaveInHandle, &InHeader(slot), WaveHeaderSize),
                  kPrepareFailed[slot]);
 }
 
 WaveDeviceError AddWaveInBuffer(WaveSlot slot) {
-  return Failure(waveInAddBuffer(WaveInHandle, &InHeader(slot), WaveHeaderSize), kAddFailed[slot]);
+  return Failure(waveInAddBuffer(WaveDevices.WaveInHandle, &InHeader(slot), WaveHeaderSize),
+                 kAddFailed[slot]);
 }
 
 WaveDeviceError StartWaveIn() {
-  return Failure(waveInStart(WaveInHandle), "Error starting the input wave device");
+  return Failure(waveInStart(WaveDevices.WaveInHandle), "Error starting the input wave device");
 }
 
 bool WaveInBufferDone(WaveSlot slot) { return Done(InHeader(slot)); }
@@ -257,17 +238,17 @@ WaveDeviceError CaptureLost() {
 }
 
 WaveDeviceError ResetWaveIn() {
-  return Failure(waveInReset(WaveInHandle), "Error Resetting the input wave device");
+  return Failure(waveInReset(WaveDevices.WaveInHandle), "Error Resetting the input wave device");
 }
 
 WaveDeviceError UnprepareWaveInHeader(WaveSlot slot) {
-  return Failure(waveInUnprepareHeader(WaveInHandle, &InHeader(slot), WaveHeaderSize),
+  return Failure(waveInUnprepareHeader(WaveDevices.WaveInHandle, &InHeader(slot), WaveHeaderSize),
                  kUnprepareFailed[slot]);
 }
 
 WaveDeviceError CloseWaveIn() {
-  const MMRESULT result = waveInClose(WaveInHandle);
-  WaveInHandle = nullptr;
+  const MMRESULT result = waveInClose(WaveDevices.WaveInHandle);
+  WaveDevices.WaveInHandle = nullptr;
   return Failure(result, "Error closing the input wave device");
 }
 
@@ -276,7 +257,7 @@ WaveDeviceError CloseSoundDevices() {
   const auto keepFirst = [&first](WaveDeviceError error) {
     if (!first) first = error;
   };
-  if (WaveInHandle) {
+  if (WaveDevices.WaveInHandle) {
     keepFirst(ResetWaveIn());
     for (WaveSlot slot : {WaveSlot::A, WaveSlot::B})
       if (Prepared(InHeader(slot))) keepFirst(UnprepareWaveInHeader(slot));
@@ -298,18 +279,6 @@ std::string WaveDeviceReason(const WaveDeviceError& error) {
 void ResetSoundDevices() {
   CloseSoundDevices();
   ResetMidiOutput();
-  WaveOutDevice = MakeWaveOutDevice();
-  RestoreStartValue(WaveOutFormat);
-  RestoreStartValue(WaveOutBufferA);
-  RestoreStartValue(WaveOutBufferB);
-  RebuildStartValue(WaveOutHeaderA);
-  RebuildStartValue(WaveOutHeaderB);
-  RestoreStartValue(WaveOutStage);
-  RestoreStartValue(WaveOutQueued);
-  RestoreStartValue(WaveInFormat);
-  WaveInBufferA = {};
-  WaveInBufferB = {};
-  RebuildStartValue(WaveInHeaderA);
-  RebuildStartValue(WaveInHeaderB);
-  WaveInHandle = nullptr;
+  // The headers hold atomic flags, so the state is made again in place.
+  RebuildStartValue(WaveDevices);
 }

@@ -36,22 +36,35 @@ struct WaveOutDeviceRecord {
   char* BufferB = nullptr;
 };
 
-extern WaveOutDeviceRecord WaveOutDevice;
-extern WAVEFORMATEX WaveOutFormat;
-// What the sound feedback stage packs; the first 11024 bytes (2756 stereo
-// frames, left sample first) are played.
-extern char WaveOutBufferA[WaveOutBufferSize];
-extern char WaveOutBufferB[WaveOutBufferSize];
-extern WAVEHDR WaveOutHeaderA;
-extern WAVEHDR WaveOutHeaderB;
+// Every value of the device layer, in one place, so a reset puts them all
+// back to their program-start values at once.
+struct SoundDeviceState {
+  // What the sound feedback stage packs; the first 11024 bytes (2756 stereo
+  // frames, left sample first) are played.
+  char WaveOutBufferA[WaveOutBufferSize] = {};
+  char WaveOutBufferB[WaveOutBufferSize] = {};
+  WaveOutDeviceRecord WaveOutDevice{.BufferA = WaveOutBufferA, .BufferB = WaveOutBufferB};
+  WAVEFORMATEX WaveOutFormat{};
+  WAVEHDR WaveOutHeaderA{};
+  WAVEHDR WaveOutHeaderB{};
 
-// Capture format, buffers and device.
-extern WAVEFORMATEX WaveInFormat;
-extern std::vector<char> WaveInBufferA;
-extern std::vector<char> WaveInBufferB;
-extern WAVEHDR WaveInHeaderA;
-extern WAVEHDR WaveInHeaderB;
-extern HWAVEIN WaveInHandle;
+  // Capture format, buffers and device.
+  WAVEFORMATEX WaveInFormat{};
+  std::vector<char> WaveInBufferA;
+  std::vector<char> WaveInBufferB;
+  WAVEHDR WaveInHeaderA{};
+  WAVEHDR WaveInHeaderB{};
+  HWAVEIN WaveInHandle = nullptr;
+
+  // Kept by the device layer alone. The device plays from a copy of the
+  // packed buffer, so the sound stage can pack the next block while the
+  // device still plays the last one.
+  char WaveOutStage[2][WaveOutBufferSize] = {};
+  // A slot's buffer was written and the device has not yet marked it done.
+  bool WaveOutQueued[2] = {false, false};
+};
+
+extern SoundDeviceState WaveDevices;
 
 // The capture buffers, made when the main window is created. They are sized
 // for the capture format at every set-up; the storage reserved here is large

@@ -165,7 +165,7 @@ void SynthesizeWaveSound() {
 }
 
 void PackWaveOutput() {
-  char* out = RunState.BufferToggle == 0 ? WaveOutBufferA : WaveOutBufferB;
+  char* out = RunState.BufferToggle == 0 ? WaveDevices.WaveOutBufferA : WaveDevices.WaveOutBufferB;
   for (int j = 0; j < kWaveSoundFrames; ++j) {
     const auto left = static_cast<std::uint16_t>(MixedSample(0, j));
     const auto right = static_cast<std::uint16_t>(MixedSample(1, j));

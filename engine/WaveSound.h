@@ -40,6 +40,6 @@ void SynthesizeWaveSound(const float* in1, const float* in2);
 std::int32_t NoiseSample(int r, std::int32_t a);
 
 // The packing step: writes 2756 frames (left, then right, 16-bit
-// little-endian, clipped to -32768..32767) into WaveOutBufferA when
-// BufferToggle is 0, else into WaveOutBufferB.
+// little-endian, clipped to -32768..32767) into WaveDevices.WaveOutBufferA when
+// BufferToggle is 0, else into WaveDevices.WaveOutBufferB.
 void PackWaveOutput();

@@ -14,6 +14,11 @@
 namespace platform::midi {
 namespace {
 
+std::string& lastSoundProblem() {
+  static std::string problem;
+  return problem;
+}
+
 void shutDownAll() {
   Registry& registry = Registry::instance();
   std::vector<Port*> open;
@@ -82,12 +87,15 @@ MMRESULT openDevice(HMIDIOUT* handle, uint32_t deviceId, uint32_t flags) {
       if (registry.recorder == nullptr) return MMSYSERR_NODRIVER;
       if (const MMRESULT r = registry.recorder->openFailure(); r != MMSYSERR_NOERROR) return r;
       port->recorder = registry.recorder;
+      // The double stands for an outside device.
+      port->silenceOnClose = true;
       break;
     }
     case DeviceEntry::Kind::Null:
       break;
     case DeviceEntry::Kind::Sequencer:
       port->backend = openSequencerPort(entry.port, result);
+      port->silenceOnClose = true;
       break;
     case DeviceEntry::Kind::Synth:
       port->backend = openBuiltInSynth(entry.soundFont, result);
@@ -106,6 +114,32 @@ MMRESULT openDevice(HMIDIOUT* handle, uint32_t deviceId, uint32_t flags) {
   return MMSYSERR_NOERROR;
 }
 
+// Under the registry's mutex: one checked message to the port's device.
+void deliver(Port& port, uint8_t status, uint8_t data1, uint8_t data2, int length) {
+  port.usedChannels |= static_cast<uint16_t>(1u << (status & 0x0F));
+  if (port.recorder != nullptr) {
+    port.recorder->record(RecordingMidiDevice::Kind::Message,
+                          status | (uint32_t{data1} << 8) | (uint32_t{data2} << 16));
+  } else if (port.backend != nullptr) {
+    port.backend->send(status, data1, data2, length);
+  }
+}
+
+// Under the registry's mutex: all notes off, then all sound off (which also
+// cuts the notes held by the sustain pedal and their release), on every
+// channel the port used.
+void silenceUsedChannels(Port& port) {
+  constexpr uint8_t kControlChange = 0xB0;
+  constexpr uint8_t kAllNotesOff = 123;
+  constexpr uint8_t kAllSoundOff = 120;
+  const uint16_t used = port.usedChannels;
+  for (uint8_t channel = 0; channel < 16; ++channel) {
+    if ((used & (1u << channel)) == 0) continue;
+    deliver(port, kControlChange | channel, kAllNotesOff, 0, 3);
+    deliver(port, kControlChange | channel, kAllSoundOff, 0, 3);
+  }
+}
+
 MMRESULT sendMessage(const void* handle, uint32_t message) {
   const auto status = static_cast<uint8_t>(message & 0xFF);
   const int length = channelMessageLength(status);
@@ -116,13 +150,18 @@ MMRESULT sendMessage(const void* handle, uint32_t message) {
   if (length == 0) return MMSYSERR_INVALPARAM;
   const auto data1 = static_cast<uint8_t>((message >> 8) & 0x7F);
   const auto data2 = length == 3 ? static_cast<uint8_t>((message >> 16) & 0x7F) : uint8_t{0};
-  if (port->recorder != nullptr) {
-    port->recorder->record(RecordingMidiDevice::Kind::Message,
-                           status | (uint32_t{data1} << 8) | (uint32_t{data2} << 16));
-  } else if (port->backend != nullptr) {
-    port->backend->send(status, data1, data2, length);
-  }
+  deliver(*port, status, data1, data2, length);
   return MMSYSERR_NOERROR;
+}
+
+MMRESULT restoreSound(const void* handle) {
+  Registry& registry = Registry::instance();
+  std::lock_guard lock(registry.mutex);
+  Port* port = registry.find(handle);
+  if (port == nullptr) return MMSYSERR_INVALHANDLE;
+  lastSoundProblem().clear();
+  if (port->backend == nullptr) return MMSYSERR_NOERROR;
+  return port->backend->restoreSound(lastSoundProblem());
 }
 
 MMRESULT closeDevice(const void* handle) {
@@ -132,6 +171,7 @@ MMRESULT closeDevice(const void* handle) {
     std::lock_guard lock(registry.mutex);
     port = registry.find(handle);
     if (port == nullptr) return MMSYSERR_INVALHANDLE;
+    if (port->silenceOnClose) silenceUsedChannels(*port);
     std::erase(registry.ports, port);
     if (port->recorder != nullptr) port->recorder->record(RecordingMidiDevice::Kind::Close, 0);
   }
@@ -183,6 +223,10 @@ MMRESULT midiOutShortMsg(HMIDIOUT handle, uint32_t message) {
 }
 
 MMRESULT midiOutClose(HMIDIOUT handle) { return platform::midi::closeDevice(handle); }
+
+MMRESULT midiOutRestoreSound(HMIDIOUT handle) { return platform::midi::restoreSound(handle); }
+
+const char* midiOutLastSoundProblem() { return platform::midi::lastSoundProblem().c_str(); }
 
 MMRESULT midiOutGetErrorText(MMRESULT error, char* text, uint32_t textSize) {
   static constexpr MmErrorText kTexts[] = {

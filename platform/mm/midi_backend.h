@@ -19,6 +19,10 @@ class MidiBackend {
   // One channel message, already checked: status 0x80..0xEF, data bytes
   // 0..127, `length` 2 or 3 bytes.
   virtual void send(uint8_t status, uint8_t data1, uint8_t data2, int length) = 0;
+  // Brings the device's sound back when it plays through the sound output
+  // and has lost it. MMSYSERR_NOERROR when it can be heard; otherwise why
+  // not is in `problem`.
+  virtual MMRESULT restoreSound(std::string& /*problem*/) { return MMSYSERR_NOERROR; }
 };
 
 // Bytes in a channel message with this status (program change and channel

@@ -25,6 +25,10 @@ struct DeviceEntry {
 struct Port {
   std::unique_ptr<MidiBackend> backend;     // null for a null or recording output
   RecordingMidiDevice* recorder = nullptr;  // the double that records this output, if any
+  // An outside device keeps sounding what it was sent after the output
+  // closes: the close first silences each channel the output used.
+  bool silenceOnClose = false;
+  uint16_t usedChannels = 0;  // bit n: a message went to channel n + 1
 };
 
 // Every open output. The registry lives until the process ends; at exit it

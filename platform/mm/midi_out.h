@@ -9,7 +9,8 @@
 //           sound font, playing through the sound output (VARELIUM_AUDIO);
 //           one synthesizer for the process, made at its first open, that
 //           keeps its channels' programs when an output closes (a close ends
-//           the notes sounding)
+//           the notes sounding) and when its sound output is lost and
+//           restored (see midiOutRestoreSound)
 //   null    one device that accepts everything and sends it nowhere
 // A platform::RecordingMidiDevice alive in the process takes precedence over
 // all of them (see recording_midi_device.h).
@@ -47,8 +48,20 @@ MMRESULT midiOutOpen(HMIDIOUT* handle, uint32_t deviceId, uintptr_t callback, ui
 // data bytes (their top bit is dropped). MMSYSERR_INVALPARAM for a status
 // below 0x80 or a system message.
 MMRESULT midiOutShortMsg(HMIDIOUT handle, uint32_t message);
-// Closes the device; MMSYSERR_INVALHANDLE for a handle not open.
+// Closes the device; MMSYSERR_INVALHANDLE for a handle not open. An output
+// to an outside device (a sequencer port) first ends the notes and the
+// sound on every channel it sent to, so nothing keeps sounding there.
 MMRESULT midiOutClose(HMIDIOUT handle);
+
+// Brings back the sound of the output's device when that device plays
+// through the sound output and has lost it (the built-in synthesizer, whose
+// sound server went away or was not there at its open): its sound is opened
+// again once the sound output is there. MMSYSERR_NOERROR when the device can
+// be heard or sounds by itself; MMSYSERR_NODRIVER while it cannot play, with
+// the reason in midiOutLastSoundProblem(); MMSYSERR_INVALHANDLE for a handle
+// not open.
+MMRESULT midiOutRestoreSound(HMIDIOUT handle);
+const char* midiOutLastSoundProblem();
 
 // Text of a result code, copied (truncated, NUL-terminated) into `text`.
 MMRESULT midiOutGetErrorText(MMRESULT error, char* text, uint32_t textSize);

@@ -7,13 +7,17 @@
 //
 // It plays through the sound output that VARELIUM_AUDIO chooses. On the
 // sound card it has a PortAudio stream of its own that pulls frames from it,
-// started at the first open that asks for it and kept until the process
-// ends, so a released note fades out after its output is closed; on a
+// kept from the first open that asks for it until the process ends, so a
+// released note fades out after its output is closed. A stream that ends by
+// itself (the sound server went away) is closed, and a new one is opened at
+// the next open or sound check once the sound is back; an output opens even
+// while there is no sound, and its messages still set the channels. On a
 // virtual device (null, file:PATH) what it would play is discarded.
 #include <portaudio.h>
 
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "platform/mm/gm_synth.h"
 #include "platform/mm/midi_backend.h"
@@ -35,12 +39,17 @@ class BuiltInSynth {
  public:
   // Never destroyed: the exit handler of the MIDI outputs shuts it down.
   static BuiltInSynth& instance() {
-    static auto* synth = new BuiltInSynth;
+    static auto* synth = [] {
+      auto* made = new BuiltInSynth;
+      addEndedStreamCloser([] { BuiltInSynth::instance().closeEndedStream(); });
+      return made;
+    }();
     return *synth;
   }
 
-  // Makes the synthesizer when there is none yet and starts its sound card
-  // stream when the sound card is chosen and none runs yet.
+  // Makes the synthesizer when there is none yet and, when the sound card is
+  // chosen, starts its sound card stream if none runs. The open succeeds
+  // without sound; restoreSound says why there is none.
   MMRESULT open(const std::string& soundFont) {
     std::lock_guard lock(mutex_);
     if (shutDown_) return MMSYSERR_NODRIVER;
@@ -52,8 +61,26 @@ class BuiltInSynth {
         return MMSYSERR_NODRIVER;
       }
     }
-    if (!soundCardChosen() || stream_ != nullptr) return MMSYSERR_NOERROR;
-    return startSoundCard();
+    std::string problem;
+    restoreSound(problem);
+    return MMSYSERR_NOERROR;
+  }
+
+  // Opens the sound card stream again when it has ended or never started.
+  // MMSYSERR_NOERROR when the synthesizer is heard (or plays to a virtual
+  // device); otherwise the reason is in `problem`.
+  MMRESULT restoreSound(std::string& problem) {
+    std::lock_guard lock(mutex_);
+    if (shutDown_ || synth_ == nullptr) return MMSYSERR_NODRIVER;
+    if (!soundCardChosen()) return MMSYSERR_NOERROR;
+    closeEndedStream();
+    if (stream_ != nullptr) return MMSYSERR_NOERROR;
+    problem = startSoundCard();
+    if (problem.empty()) return MMSYSERR_NOERROR;
+    // Said once for each loss, not at every check.
+    if (problem != lastProblem_) reportMidiProblem(problem);
+    lastProblem_ = problem;
+    return MMSYSERR_NODRIVER;
   }
 
   // Only while an output is open, so the synthesizer exists.
@@ -74,37 +101,56 @@ class BuiltInSynth {
   void shutDown() {
     std::lock_guard lock(mutex_);
     shutDown_ = true;
-    if (stream_ != nullptr) {
-      Pa_AbortStream(stream_);
-      Pa_CloseStream(stream_);
-      stream_ = nullptr;
-    }
+    closeStream();
     synth_.reset();
   }
 
  private:
-  MMRESULT startSoundCard() {
-    if (!startPortAudio()) return MMSYSERR_NODRIVER;
+  // A stream that has stopped by itself lost its device.
+  void closeEndedStream() {
+    std::lock_guard lock(mutex_);
+    if (stream_ == nullptr || Pa_IsStreamActive(stream_) == 1) return;
+    portAudioDeviceLost();
+    closeStream();
+  }
+
+  void closeStream() {
+    if (stream_ == nullptr) return;
+    Pa_AbortStream(stream_);
+    Pa_CloseStream(stream_);
+    stream_ = nullptr;
+    portAudioStreamClosed();
+  }
+
+  // Empty when the stream runs, else why it does not. A device lost since
+  // the session started refreshes the session first, and so does finding
+  // no device in a session that has not just started (the outputs are
+  // opened several times in a row; one refresh serves them all).
+  std::string startSoundCard() {
+    if (!startPortAudio()) return "the sound output cannot start";
+    const bool refreshed = refreshPortAudio(RefreshWhen::DeviceLost);
     PaStreamParameters params{};
     params.device = Pa_GetDefaultOutputDevice();
-    if (params.device == paNoDevice) {
-      reportMidiProblem("no sound playback device for the built-in synthesizer");
-      return MMSYSERR_NODRIVER;
-    }
+    if (params.device == paNoDevice && !refreshed && refreshPortAudio(RefreshWhen::NotJustStarted))
+      params.device = Pa_GetDefaultOutputDevice();
+    if (params.device == paNoDevice) return "no sound playback device";
     params.channelCount = 2;
     params.sampleFormat = paInt16;
     params.suggestedLatency = Pa_GetDeviceInfo(params.device)->defaultHighOutputLatency;
     PaError error = Pa_OpenStream(&stream_, nullptr, &params, kSampleRate,
                                   paFramesPerBufferUnspecified, paNoFlag, &callback, this);
-    if (error == paNoError) error = Pa_StartStream(stream_);
     if (error != paNoError) {
-      reportMidiProblem(std::string("built-in synthesizer sound output: ") +
-                        Pa_GetErrorText(error));
-      if (stream_ != nullptr) Pa_CloseStream(stream_);
       stream_ = nullptr;
-      return MMSYSERR_NODRIVER;
+      return std::string("sound output: ") + Pa_GetErrorText(error);
     }
-    return MMSYSERR_NOERROR;
+    portAudioStreamOpened();
+    error = Pa_StartStream(stream_);
+    if (error != paNoError) {
+      closeStream();
+      return std::string("sound output: ") + Pa_GetErrorText(error);
+    }
+    lastProblem_.clear();
+    return {};
   }
 
   // The synthesizer outlives the stream, so the callback needs no lock.
@@ -114,9 +160,12 @@ class BuiltInSynth {
     return paContinue;
   }
 
-  std::mutex mutex_;
+  // Recursive: a refresh of the session, asked for while the lock is held,
+  // runs closeEndedStream.
+  std::recursive_mutex mutex_;
   std::unique_ptr<GmSynth> synth_;
   PaStream* stream_ = nullptr;
+  std::string lastProblem_;
   bool shutDown_ = false;
 };
 
@@ -126,6 +175,9 @@ class SynthOutput final : public MidiBackend {
   ~SynthOutput() override { BuiltInSynth::instance().allNotesOff(); }
   void send(uint8_t status, uint8_t data1, uint8_t data2, int) override {
     BuiltInSynth::instance().send(status, data1, data2);
+  }
+  MMRESULT restoreSound(std::string& problem) override {
+    return BuiltInSynth::instance().restoreSound(problem);
   }
 };
 

@@ -8,12 +8,24 @@
 namespace platform::wave {
 namespace {
 
+// The default device of the direction, after a refresh of the session when
+// a device was lost since it started or it finds none.
+PaDeviceIndex defaultDevice(bool capture) {
+  const bool refreshed = refreshPortAudio(RefreshWhen::DeviceLost);
+  const auto find = [capture] {
+    return capture ? Pa_GetDefaultInputDevice() : Pa_GetDefaultOutputDevice();
+  };
+  const PaDeviceIndex device = find();
+  if (device != paNoDevice || refreshed || !refreshPortAudio(RefreshWhen::Always)) return device;
+  return find();
+}
+
 MMRESULT streamParameters(Direction direction, const WaveFormat& format,
                           PaStreamParameters& params) {
   if (!startPortAudio()) return MMSYSERR_NODRIVER;
   const bool capture = direction == Direction::Capture;
   params = {};
-  params.device = capture ? Pa_GetDefaultInputDevice() : Pa_GetDefaultOutputDevice();
+  params.device = defaultDevice(capture);
   if (params.device == paNoDevice) {
     reportDeviceProblem(capture ? "no sound capture device" : "no sound playback device");
     return MMSYSERR_NODRIVER;
@@ -27,6 +39,25 @@ MMRESULT streamParameters(Direction direction, const WaveFormat& format,
   return MMSYSERR_NOERROR;
 }
 
+// Runs `attempt` (a call on the default device); when it fails, the session
+// is refreshed, if no stream is open, and it runs once more on the device
+// found then. MMSYSERR_ERROR when the last attempt failed.
+template <class Attempt>
+MMRESULT withRefresh(Direction direction, const WaveFormat& format, Attempt attempt) {
+  PaStreamParameters params;
+  if (const MMRESULT r = streamParameters(direction, format, params); r != MMSYSERR_NOERROR) {
+    return r;
+  }
+  PaError error = attempt(params);
+  if (error != paNoError && refreshPortAudio(RefreshWhen::Always)) {
+    if (const MMRESULT r = streamParameters(direction, format, params); r != MMSYSERR_NOERROR) {
+      return r;
+    }
+    error = attempt(params);
+  }
+  return error == paNoError ? MMSYSERR_NOERROR : MMSYSERR_ERROR;
+}
+
 class PortAudioDevice final : public WaveBackend {
  public:
   PortAudioDevice(Direction direction, const WaveFormat& format, WaveQueue& queue)
@@ -34,24 +65,28 @@ class PortAudioDevice final : public WaveBackend {
 
   ~PortAudioDevice() override {
     if (stream_ == nullptr) return;
-    if (started_) Pa_AbortStream(stream_);
+    if (started_) {
+      if (Pa_IsStreamActive(stream_) != 1) portAudioDeviceLost();
+      Pa_AbortStream(stream_);
+    }
     Pa_CloseStream(stream_);
+    portAudioStreamClosed();
   }
 
   MMRESULT open(const WaveFormat& format) {
-    PaStreamParameters params;
-    if (const MMRESULT r = streamParameters(direction_, format, params); r != MMSYSERR_NOERROR) {
-      return r;
-    }
     const bool capture = direction_ == Direction::Capture;
-    const PaError error = Pa_OpenStream(&stream_, capture ? &params : nullptr,
-                                        capture ? nullptr : &params, format.nSamplesPerSec,
-                                        paFramesPerBufferUnspecified, paNoFlag, &callback, this);
-    if (error != paNoError) {
-      stream_ = nullptr;
+    PaError error = paNoError;
+    const MMRESULT r = withRefresh(direction_, format, [&](const PaStreamParameters& params) {
+      error = Pa_OpenStream(&stream_, capture ? &params : nullptr, capture ? nullptr : &params,
+                            format.nSamplesPerSec, paFramesPerBufferUnspecified, paNoFlag,
+                            &callback, this);
+      if (error != paNoError) stream_ = nullptr;
+      return error;
+    });
+    if (r == MMSYSERR_ERROR)
       reportDeviceProblem(std::string("PortAudio open: ") + Pa_GetErrorText(error));
-      return MMSYSERR_ERROR;
-    }
+    if (r != MMSYSERR_NOERROR) return r;
+    portAudioStreamOpened();
     return capture ? MMSYSERR_NOERROR : start();
   }
 
@@ -63,6 +98,7 @@ class PortAudioDevice final : public WaveBackend {
       // server went away or the card was unplugged. Starting it again
       // would wait on a server that is not there.
       if (Pa_IsStreamActive(stream_) == 1) return MMSYSERR_NOERROR;
+      portAudioDeviceLost();
       reportDeviceProblem(std::string(direction_ == Direction::Capture ? "capture" : "playback") +
                           " stream ended: the sound server or the sound card is gone");
       return MMSYSERR_NODRIVER;
@@ -99,18 +135,18 @@ class PortAudioDevice final : public WaveBackend {
 }  // namespace
 
 MMRESULT queryPortAudio(Direction direction, const WaveFormat& format) {
-  PaStreamParameters params;
-  if (const MMRESULT r = streamParameters(direction, format, params); r != MMSYSERR_NOERROR) {
-    return r;
-  }
   const bool capture = direction == Direction::Capture;
-  const PaError error = Pa_IsFormatSupported(capture ? &params : nullptr,
-                                             capture ? nullptr : &params, format.nSamplesPerSec);
-  if (error != paFormatIsSupported) {
+  PaError error = paNoError;
+  const MMRESULT r = withRefresh(direction, format, [&](const PaStreamParameters& params) {
+    error = Pa_IsFormatSupported(capture ? &params : nullptr, capture ? nullptr : &params,
+                                 format.nSamplesPerSec);
+    return error == paFormatIsSupported ? paNoError : error;
+  });
+  if (r == MMSYSERR_ERROR) {
     reportDeviceProblem(std::string("PortAudio format: ") + Pa_GetErrorText(error));
     return WAVERR_BADFORMAT;
   }
-  return MMSYSERR_NOERROR;
+  return r;
 }
 
 std::unique_ptr<WaveBackend> openPortAudio(Direction direction, const WaveFormat& format,

@@ -29,6 +29,17 @@ std::vector<uint32_t> RecordingMidiDevice::messages() const {
   return out;
 }
 
+std::vector<RecordingMidiDevice::Event> RecordingMidiDevice::closingSilence(
+    const std::vector<int>& channels) {
+  std::vector<Event> out;
+  for (int channel : channels) {
+    const auto status = static_cast<uint32_t>(0xB0 + channel - 1);
+    out.push_back({Kind::Message, status | (123u << 8)});
+    out.push_back({Kind::Message, status | (120u << 8)});
+  }
+  return out;
+}
+
 void RecordingMidiDevice::record(Kind kind, uint32_t value) {
   if (kind == Kind::Open) ++open_;
   if (kind == Kind::Close) --open_;

@@ -34,6 +34,9 @@ class RecordingMidiDevice {
   const std::vector<Event>& events() const { return events_; }
   // The messages alone.
   std::vector<uint32_t> messages() const;
+  // What an output that used `channels` (1..16, ascending) records when it
+  // is closed, before its Close: all notes off, then all sound off, on each.
+  static std::vector<Event> closingSilence(const std::vector<int>& channels);
   void clear() { events_.clear(); }
   // Outputs opened and not closed.
   int openOutputs() const { return open_; }

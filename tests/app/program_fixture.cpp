@@ -27,7 +27,11 @@ ProgramDoubles& ProgramTest::Doubles() {
 
 void ProgramTest::SetUp() {
   // A run paces itself on a virtual sound card that keeps real time.
-  setenv("VARELIUM_AUDIO", "null", 1);
+  if (SoundCard) {
+    unsetenv("VARELIUM_AUDIO");
+  } else {
+    setenv("VARELIUM_AUDIO", "null", 1);
+  }
   ProgramDoubles& d = Doubles();
   Service<MessageBoxService>::Replace(&d.MessageBoxes);
   Service<ClipboardService>::Replace(&d.Clipboard);

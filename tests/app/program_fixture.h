@@ -43,6 +43,9 @@ class ProgramTest : public ::testing::Test {
   // chooses instead of a recording one. Read when the doubles are made (the
   // first Doubles() of the process).
   static inline bool RecordMidi = true;
+  // True: the program plays on the sound card (VARELIUM_AUDIO unset) from
+  // its start, instead of the virtual one.
+  static inline bool SoundCard = false;
   // Pumps events for the given real time.
   static void PumpFor(std::chrono::milliseconds duration);
   // Pumps events until the start-up load (the first tick of the start

@@ -169,15 +169,15 @@ TEST_F(MidiTest, InactiveBlockSilencesOnceClosesAndThenSendsNothing) {
   Settings.MIDIOutActive = 0;
   Step(10.0f);
   Step(10.0f);
-  const std::vector<Event> expected = {{Kind::Message, NoteOn(1, 87, 0)},
-                                       {Kind::Message, NoteOn(2, 0, 0)},
-                                       {Kind::Message, NoteOn(3, 40, 0)},
-                                       {Kind::Message, NoteOn(4, 0, 0)},
-                                       {Kind::Message, NoteOn(1, 36, 0)},
-                                       {Kind::Message, NoteOn(2, 36, 0)},
-                                       {Kind::Message, NoteOn(3, 36, 0)},
-                                       {Kind::Message, NoteOn(4, 60, 0)},
-                                       {Kind::Close, 0}};
+  std::vector<Event> expected = {
+      {Kind::Message, NoteOn(1, 87, 0)}, {Kind::Message, NoteOn(2, 0, 0)},
+      {Kind::Message, NoteOn(3, 40, 0)}, {Kind::Message, NoteOn(4, 0, 0)},
+      {Kind::Message, NoteOn(1, 36, 0)}, {Kind::Message, NoteOn(2, 36, 0)},
+      {Kind::Message, NoteOn(3, 36, 0)}, {Kind::Message, NoteOn(4, 60, 0)}};
+  // The close ends whatever still sounds on the four channels.
+  for (const Event& e : platform::RecordingMidiDevice::closingSilence({1, 2, 3, 4}))
+    expected.push_back(e);
+  expected.push_back({Kind::Close, 0});
   EXPECT_EQ(midi.events(), expected);
   EXPECT_EQ(MidiOutHandle, nullptr);
 

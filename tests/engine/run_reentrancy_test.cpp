@@ -79,8 +79,8 @@ TEST_F(RunTest, LoadDesignDuringTheCaptureWaitStopsCleanlyAndTheNextRunUsesTheNe
   };
   StartRun();
   EXPECT_EQ(TurnsDone() - turnsBefore, 2);
-  EXPECT_EQ(WaveInBufferA.size(), 11024u);
-  EXPECT_EQ(WaveInHeaderA.dwBufferLength, 11024u);
+  EXPECT_EQ(WaveDevices.WaveInBufferA.size(), 11024u);
+  EXPECT_EQ(WaveDevices.WaveInHeaderA.dwBufferLength, 11024u);
   EXPECT_FLOAT_EQ(Input.InputSamplesLeft[2755], 5.0f);
   EXPECT_FLOAT_EQ(Input.InputSamplesRight[2755], 3.0f);
 }
@@ -178,8 +178,8 @@ TEST_F(RunTest, CloseAndDestroyDuringARun) {
   EXPECT_EQ(host.StatusLines, (Lines{"Running", "Stopped"}));
   ReleaseRunAtDestroy();
   EXPECT_EQ(RunState.EngineRunning, 0);
-  EXPECT_TRUE(WaveInBufferA.empty());
-  EXPECT_TRUE(WaveInBufferB.empty());
+  EXPECT_TRUE(WaveDevices.WaveInBufferA.empty());
+  EXPECT_TRUE(WaveDevices.WaveInBufferB.empty());
   EXPECT_FALSE(device.captureFormat().has_value());
 }
 

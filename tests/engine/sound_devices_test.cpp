@@ -15,15 +15,15 @@ using platform::WaveCall;
 
 TEST_F(RunTest, CaptureBuffersAndHeadersFollowTheCaptureFormat) {
   SetupWaveIn();
-  EXPECT_EQ(WaveInFormat.nChannels, 1);
-  EXPECT_EQ(WaveInFormat.nSamplesPerSec, 44100u);
-  EXPECT_EQ(WaveInFormat.nAvgBytesPerSec, 88200u);
-  EXPECT_EQ(WaveInFormat.nBlockAlign, 2);
-  EXPECT_EQ(WaveInFormat.wBitsPerSample, 16);
-  EXPECT_EQ(WaveInFormat.cbSize, 5512);
-  EXPECT_EQ(WaveInBufferA.size(), 5512u);
-  EXPECT_EQ(WaveInHeaderB.dwBufferLength, 5512u);
-  EXPECT_EQ(WaveInHeaderB.lpData, WaveInBufferB.data());
+  EXPECT_EQ(WaveDevices.WaveInFormat.nChannels, 1);
+  EXPECT_EQ(WaveDevices.WaveInFormat.nSamplesPerSec, 44100u);
+  EXPECT_EQ(WaveDevices.WaveInFormat.nAvgBytesPerSec, 88200u);
+  EXPECT_EQ(WaveDevices.WaveInFormat.nBlockAlign, 2);
+  EXPECT_EQ(WaveDevices.WaveInFormat.wBitsPerSample, 16);
+  EXPECT_EQ(WaveDevices.WaveInFormat.cbSize, 5512);
+  EXPECT_EQ(WaveDevices.WaveInBufferA.size(), 5512u);
+  EXPECT_EQ(WaveDevices.WaveInHeaderB.dwBufferLength, 5512u);
+  EXPECT_EQ(WaveDevices.WaveInHeaderB.lpData, WaveDevices.WaveInBufferB.data());
 
   Settings.StereoInput = 1;
   Settings.WaveInChannels = 2;
@@ -31,8 +31,8 @@ TEST_F(RunTest, CaptureBuffersAndHeadersFollowTheCaptureFormat) {
   Settings.WaveInBytesPerSecond = 176400;
   Settings.WaveInBufferBytes = 20000;  // a stored size the buffers do not have
   SetupWaveIn();
-  EXPECT_EQ(WaveInBufferA.size(), 11024u);
-  EXPECT_EQ(WaveInHeaderA.dwBufferLength, 11024u);
+  EXPECT_EQ(WaveDevices.WaveInBufferA.size(), 11024u);
+  EXPECT_EQ(WaveDevices.WaveInHeaderA.dwBufferLength, 11024u);
   EXPECT_EQ(ValidCaptureBufferBytes(), 11024u);
 
   Settings.WaveInBytesPerSecond = 88200;  // inconsistent with two channels
@@ -40,14 +40,14 @@ TEST_F(RunTest, CaptureBuffersAndHeadersFollowTheCaptureFormat) {
 }
 
 TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
-  std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 1);
+  std::fill(std::begin(WaveDevices.WaveOutBufferA), std::end(WaveDevices.WaveOutBufferA), 1);
   SetupWaveOut();
   ASSERT_FALSE(OpenWaveOut());
   ASSERT_FALSE(PrepareWaveOutHeader(WaveSlot::A));
   WriteWaveOut(WaveSlot::A);
   EXPECT_TRUE(WaveOutSlotBusy(WaveSlot::A));
   // The sound stage packs the next block while the device still plays.
-  std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 2);
+  std::fill(std::begin(WaveDevices.WaveOutBufferA), std::end(WaveDevices.WaveOutBufferA), 2);
   ASSERT_EQ(device.completePlayback(1), 1u);
   ASSERT_EQ(device.played().size(), 2u * 2756);
   EXPECT_TRUE(std::all_of(device.played().begin(), device.played().end(),
@@ -62,7 +62,7 @@ TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
 // every turn's packing is played once and in turn, the last one at the start
 // of the turn whose wait is stopped.
 TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
-  std::fill(std::begin(WaveOutBufferA), std::end(WaveOutBufferA), 1);
+  std::fill(std::begin(WaveDevices.WaveOutBufferA), std::end(WaveDevices.WaveOutBufferA), 1);
   // The left channel repeats a block of ones; turn k packs it at volume k.
   Settings.WaveOutTone[0] = 1;
   std::fill(std::begin(WaveSynth.Blocks[0]), std::end(WaveSynth.Blocks[0]), 1);
@@ -89,7 +89,7 @@ TEST_F(RunTest, DestroyClosesTheDevicesBeforeFreeingTheBuffers) {
   ReleaseRunAtDestroy();
   EXPECT_EQ(device.callCount(WaveCall::InClose), 1);
   EXPECT_FALSE(device.captureFormat().has_value());
-  EXPECT_TRUE(WaveInBufferA.empty());
+  EXPECT_TRUE(WaveDevices.WaveInBufferA.empty());
   // Capture into a freed buffer is impossible: nothing is queued any more.
   EXPECT_FALSE(device.completeCapture(Samples));
 }

@@ -179,7 +179,7 @@ TEST_F(WaveSoundTest, HugeInputsSaturateInsteadOfOverflowing) {
   Settings.WaveOutVolume[0] = Settings.WaveOutVolume[1] = 180;
   RunState.BufferToggle = 0;
   PackWaveOutput();  // the mix of saturated voices is clipped, not overflowed
-  const auto* out = reinterpret_cast<const std::uint8_t*>(WaveOutBufferA);
+  const auto* out = reinterpret_cast<const std::uint8_t*>(WaveDevices.WaveOutBufferA);
   const int r = (WaveSynth.Blocks[kVoice2A][1] > 0) ? 0x7F : 0x80;
   EXPECT_EQ(out[4 + 3], r);
 }
@@ -241,9 +241,10 @@ TEST_F(WaveSoundTest, BothChannelsNoneKeepTheSnapshotAndPlayZeros) {
   EXPECT_EQ(WaveSynth.Snapshot.In[1].Value, 6.0f);
   for (int v = 0; v < kWaveSoundVoices; ++v) EXPECT_EQ(Block(v), std::vector<std::int32_t>(N, 0));
   RunState.BufferToggle = 0;
-  WaveOutBufferA[0] = 0x55;
+  WaveDevices.WaveOutBufferA[0] = 0x55;
   PackWaveOutput();
-  EXPECT_EQ(std::vector<char>(WaveOutBufferA, WaveOutBufferA + 4 * N), std::vector<char>(4 * N, 0));
+  EXPECT_EQ(std::vector<char>(WaveDevices.WaveOutBufferA, WaveDevices.WaveOutBufferA + 4 * N),
+            std::vector<char>(4 * N, 0));
 }
 
 TEST_F(WaveSoundTest, PackingMixesScalesClipsAndWritesLeftThenRight) {
@@ -271,7 +272,7 @@ TEST_F(WaveSoundTest, PackingMixesScalesClipsAndWritesLeftThenRight) {
     Settings.WaveOutVolume[1] = 10;
     RunState.BufferToggle = 1;
     PackWaveOutput();
-    const auto* out = reinterpret_cast<const std::uint8_t*>(WaveOutBufferB);
+    const auto* out = reinterpret_cast<const std::uint8_t*>(WaveDevices.WaveOutBufferB);
     for (int j : {0, N - 1}) {
       EXPECT_EQ(out[4 * j], c.low) << c.a << "+" << c.b;
       EXPECT_EQ(out[4 * j + 1], c.high) << c.a << "+" << c.b;
@@ -284,17 +285,17 @@ TEST_F(WaveSoundTest, PackingMixesScalesClipsAndWritesLeftThenRight) {
 TEST_F(WaveSoundTest, PackingWritesTheBufferOfTheTurn) {
   for (int j = 0; j < N; ++j) WaveSynth.Blocks[kVoice1A][j] = 3;
   Settings.WaveOutVolume[0] = 10;
-  std::fill(WaveOutBufferA, WaveOutBufferA + WaveOutBufferSize, 0);
-  std::fill(WaveOutBufferB, WaveOutBufferB + WaveOutBufferSize, 0);
+  std::fill(WaveDevices.WaveOutBufferA, WaveDevices.WaveOutBufferA + WaveOutBufferSize, 0);
+  std::fill(WaveDevices.WaveOutBufferB, WaveDevices.WaveOutBufferB + WaveOutBufferSize, 0);
   RunState.BufferToggle = 0;
   PackWaveOutput();
-  EXPECT_EQ(WaveOutBufferA[0], 30);
-  EXPECT_EQ(WaveOutBufferB[0], 0);
+  EXPECT_EQ(WaveDevices.WaveOutBufferA[0], 30);
+  EXPECT_EQ(WaveDevices.WaveOutBufferB[0], 0);
   RunState.BufferToggle = 1;
   Settings.WaveOutVolume[0] = 20;
   PackWaveOutput();
-  EXPECT_EQ(WaveOutBufferA[0], 30);
-  EXPECT_EQ(WaveOutBufferB[0], 60);
+  EXPECT_EQ(WaveDevices.WaveOutBufferA[0], 30);
+  EXPECT_EQ(WaveDevices.WaveOutBufferB[0], 60);
 }
 
 }  // namespace

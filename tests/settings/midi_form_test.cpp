@@ -20,6 +20,12 @@ using Events = std::vector<Event>;
 
 Event Open(int device) { return {Kind::Open, static_cast<std::uint32_t>(device)}; }
 Event Close() { return {Kind::Close, 0}; }
+// The close of an output that used `channels`: their silencing, then Close.
+Events Close(const std::vector<int>& channels) {
+  Events events = platform::RecordingMidiDevice::closingSilence(channels);
+  events.push_back(Close());
+  return events;
+}
 Event Program(int channel, int program) {
   return {Kind::Message,
           static_cast<std::uint32_t>(0xBF + channel) | static_cast<std::uint32_t>(program << 8)};
@@ -50,9 +56,13 @@ class MidiFormTest : public SettingsWindowTest {
 TEST_F(MidiFormTest, StartValueReloadOpensSendsProgramsAndPreviewsEveryVoice) {
   form->RefreshSettings();
   Events expected = {Open(0), Program(1, 74), Program(2, 74), Program(3, 74), Program(4, 74)};
-  for (int ch = 1; ch <= 4; ++ch)
-    for (const Event& e : {Close(), Open(0), Program(ch, 74), NoteOn(ch, 36, 1)})
-      expected.push_back(e);
+  // Each note reopens the output, whose close silences the channels the
+  // closed output used: the four programs' first, then one voice's.
+  for (int ch = 1; ch <= 4; ++ch) {
+    Events step = ch == 1 ? Close({1, 2, 3, 4}) : Close({ch - 1});
+    for (const Event& e : {Open(0), Program(ch, 74), NoteOn(ch, 36, 1)}) step.push_back(e);
+    expected.insert(expected.end(), step.begin(), step.end());
+  }
   EXPECT_EQ(midi.events(), expected);
   EXPECT_EQ(midi.openOutputs(), 1);
   for (const auto& voice : form->Voice) {
@@ -73,6 +83,7 @@ TEST_F(MidiFormTest, NewNoteReopensAndPreviewsWithTheGainAsVelocity) {
     int dB;
     int velocity;
   } cases[] = {{0, 1}, {20, 10}, {43, 127}};
+  int lastChannel = 4;  // the show's last preview
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dB);
     form->Voice[2].VolumeUpDown->Position = c.dB;
@@ -81,7 +92,11 @@ TEST_F(MidiFormTest, NewNoteReopensAndPreviewsWithTheGainAsVelocity) {
     form->Voice[2].NoteUpDown->Position = 59;
     form->Voice[2].NoteUpDown->ArrowClicked(btNext);
     EXPECT_EQ(Settings.MIDIOutNote[2], 60);
-    EXPECT_EQ(midi.events(), (Events{Close(), Open(0), Program(3, 74), NoteOn(3, 60, c.velocity)}));
+    Events expected = Close({lastChannel});
+    for (const Event& e : {Open(0), Program(3, 74), NoteOn(3, 60, c.velocity)})
+      expected.push_back(e);
+    EXPECT_EQ(midi.events(), expected);
+    lastChannel = 3;
   }
 }
 
@@ -92,8 +107,9 @@ TEST_F(MidiFormTest, NothingIsSentAfterAFailedOpen) {
   form->Voice[0].NoteUpDown->ArrowClicked(btNext);
   form->Voice[1].InstrUpDown->ArrowClicked(btNext);
   form->RefreshSettings();
-  // The open output is closed once; the failed opens leave it closed.
-  EXPECT_EQ(midi.events(), (Events{Close()}));
+  // The open output is closed once, silencing the channel of the show's
+  // last preview; the failed opens leave it closed.
+  EXPECT_EQ(midi.events(), Close({4}));
   EXPECT_EQ(midi.openOutputs(), 0);
   EXPECT_EQ(MidiOutHandle, nullptr);
   // The settings are still stored.

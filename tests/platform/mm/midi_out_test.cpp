@@ -98,6 +98,39 @@ TEST(MidiOut, RecordingDeviceTakesPrecedenceAndSeesWhatASynthesizerWould) {
   EXPECT_EQ(DeviceNames(), std::vector<std::string>{"Null MIDI output"});
 }
 
+// An outside synthesizer keeps sounding what it was sent: closing the
+// output first ends the notes and the sound on each channel it used, and
+// only there. The recording device stands for such a synthesizer.
+TEST(MidiOut, CloseSilencesEveryChannelTheOutputUsed) {
+  using Event = platform::RecordingMidiDevice::Event;
+  using Kind = platform::RecordingMidiDevice::Kind;
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> sent;
+    std::vector<int> silenced;  // channels 1..16, in this order
+  };
+  const std::vector<Case> cases = {
+      {"nothing sent", {}, {}},
+      {"notes on channels 3 and 1", {0x00643C92, 0x00402490, 0x00003C92}, {1, 3}},
+      {"every channel",
+       {0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E,
+        0x9F},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+      {"program change alone, channel 16", {0x00004ACF}, {16}},
+  };
+  for (const Case& c : cases) {
+    platform::RecordingMidiDevice midi;
+    HMIDIOUT out = nullptr;
+    ASSERT_EQ(midiOutOpen(&out, 0, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    for (uint32_t message : c.sent) midiOutShortMsg(out, message);
+    midi.clear();
+    ASSERT_EQ(midiOutClose(out), MMSYSERR_NOERROR);
+    std::vector<Event> expected = platform::RecordingMidiDevice::closingSilence(c.silenced);
+    expected.push_back({Kind::Close, 0});
+    EXPECT_EQ(midi.events(), expected) << c.name;
+  }
+}
+
 TEST(MidiOut, SequencerPortsPlayableInDeviceOrder) {
   using platform::midi::SequencerPort;
   constexpr unsigned kWrite = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
