@@ -26,6 +26,7 @@
 #include "persist_fixture.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
+#include "tests/support/peak_memory.h"
 
 namespace {
 
@@ -398,19 +399,7 @@ TEST_F(FileCasesTest, LoadDataOfAnEmptyOrShortFileSaysSo) {
 // A capture file of an hour at the highest rate.
 // ---------------------------------------------------------------------------
 
-// The peak resident memory of this process so far, in megabytes.
-long PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long kilobytes = 0;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      status >> kilobytes;
-      break;
-    }
-  }
-  return kilobytes / 1024;
-}
+using test_support::PeakResidentMegabytes;
 
 TEST_F(FileCasesTest, AnHourLongCaptureFileRunsAtOnceInLittleMemory) {
   FinishStartupLoad();
