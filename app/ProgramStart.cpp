@@ -1,5 +1,7 @@
 #include "app/ProgramStart.h"
 
+#include <string>
+
 #include "app/WindowRegistry.h"
 #include "model/ProgramPaths.h"
 #include "platform/components/ComponentClasses.h"
@@ -7,6 +9,7 @@
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Services.h"
 #include "resources/FormResources.h"
 #include "resources/HelpGuide.h"
 
@@ -16,25 +19,37 @@ constexpr const char* kProgramTitle = "Varelium";
 // The program's own folder: its start-up design, help file and the first
 // folder its file dialogs open in.
 constexpr const char* kProgramFolder = "C:\\Varelium";
+// The file in the program's folder whose lock marks the running program
+// that owns the folder and its start-up design.
+constexpr const char* kProgramLockFile = "Varelium.lock";
 }  // namespace
 
-void InitializeProgram() {
+bool InitializeProgram() {
   Application->Initialize();
   Application->Title = kProgramTitle;
   platform::createProgramFolder(kProgramFolder);
+  // A second program on the same folder would save its design over the
+  // first one's at exit: it says so and ends before it reads or writes.
+  if (platform::claimProgramFolder(kProgramLockFile) == platform::FolderClaim::HeldByOther) {
+    const std::string text =
+        "Varelium is already running with the folder " + platform::programFolder();
+    Application->MessageBox(text.c_str(), kProgramTitle, MB_OK);
+    return false;
+  }
   // The guide goes where an installer would have put it; when it cannot be
   // written, the Help command says that it could not open it.
   platform::installProgramFile(kHelpFilePath, HelpGuideText());
   RegisterStandardClasses();
   RegisterComponentsClasses();
   RegisterFormResources();
+  return true;
 }
 
 void CreateProgramWindows() { CreateRegisteredWindows(); }
 
 int RunProgram() {
   try {
-    InitializeProgram();
+    if (!InitializeProgram()) return 0;
     CreateProgramWindows();
     Sleep(500);
     Application->Run();

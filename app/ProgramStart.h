@@ -3,9 +3,11 @@
 #pragma once
 
 // Initialises the application object, creates the program's folder on drive
-// C (as an installer would) and registers the control classes and the
-// window resources.
-void InitializeProgram();
+// C (as an installer would), takes that folder for this process and
+// registers the control classes and the window resources. False, after a
+// message box that says so, when another running program holds the folder:
+// the program must end without reading or writing anything there.
+bool InitializeProgram();
 
 // Creates the windows of the window registry in its order, main window
 // first, each into its global of the same name (VareliumForm, AvgForm,

@@ -20,10 +20,12 @@
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
 #include "engine/SoundDevices.h"
+#include "model/DesignFile.h"
 #include "model/SettingsStore.h"
 #include "platform/components/AbCounters.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/shell/clock.h"
+#include "platform/shell/drive_paths.h"
 #include "platform/shell/os_version.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
@@ -232,7 +234,12 @@ void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
   CaptureLayout();
   HideAllBlocks();
   int error = 0;
-  if (!exitSaveFailed_ && !SaveDesignFile(Derived.StartupDesignPath, &error)) {
+  // A start-up file that could not be read stays as it was: the design goes
+  // to a new file beside it, whose name the user is given.
+  const std::string startupFile = platform::hostPath(Derived.StartupDesignPath);
+  const std::string savePath =
+      startupDesignUnreadable_ ? FreeDesignFileNameBeside(startupFile) : startupFile;
+  if (!exitSaveFailed_ && !SaveDesignFile(savePath.c_str(), &error)) {
     // The changes would be lost without a word: the program stays open with
     // its canvas back, so the user can save the design elsewhere.
     exitSaveFailed_ = true;
@@ -242,6 +249,14 @@ void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
     ShowMessageBox(text.c_str(), "File Error Message");
     Action = caNone;
     return;
+  }
+  if (startupDesignUnreadable_ && !exitSaveFailed_) {
+    const std::string text = "The Design file " + startupFile +
+                             " could not be read at start and is left as it was; the design is "
+                             "saved as " +
+                             savePath;
+    AddStatusLine(text.c_str());
+    ShowMessageBox(text.c_str(), "File Error Message");
   }
   Application->Terminate();
 }

@@ -226,6 +226,9 @@ class TVareliumForm : public TForm, public ProgramWindows {
   // The exit save failed once and the user was told: the next close ends
   // the program without trying again.
   bool exitSaveFailed_ = false;
+  // The start-up design file was there but could not be read: it is never
+  // replaced by the exit save, which writes the design beside it.
+  bool startupDesignUnreadable_ = false;
 };
 
 extern TVareliumForm* VareliumForm;

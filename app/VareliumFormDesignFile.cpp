@@ -81,11 +81,13 @@ void TVareliumForm::New1Click(TObject* Sender) {
 
 void TVareliumForm::LoadDesignFile(const char* path) {
   const DesignReadResult result = LoadOrCreateDesignFile(platform::hostPath(path));
-  if (result.Status == DesignReadStatus::Unreadable) {
+  startupDesignUnreadable_ = result.Status == DesignReadStatus::Unreadable;
+  if (startupDesignUnreadable_) {
     AddStatusLine(kUnreadableStartupDesignLine);
-  } else if (result.ResetCount != 0) {
-    AddStatusLine(ResetValuesStatusLine(result.ResetCount).c_str());
+    return;
   }
+  if (result.Short) AddStatusLine(kShortStartupDesignLine);
+  if (result.ResetCount != 0) AddStatusLine(ResetValuesStatusLine(result.ResetCount).c_str());
 }
 
 bool TVareliumForm::SaveDesignFile(const char* path, int* error) {

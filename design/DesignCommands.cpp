@@ -1,10 +1,5 @@
 #include "design/DesignCommands.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "design/DesignForm.h"
 #include "model/BlockTypeTable.h"
 #include "model/DesignFile.h"
@@ -13,6 +8,8 @@
 
 const char* const kUnreadableStartupDesignLine =
     "Design file could not be read: start values in use";
+const char* const kShortStartupDesignLine =
+    "Design file is shorter than a design: the rest takes start values";
 
 void WireErasePass(TDesignForm& canvas) {
   for (int n = 1; n < kTerminalCount; ++n) {
@@ -50,26 +47,6 @@ void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs) {
       if (r.Kind == kTerminalOutput && placed) r.InShape = TerminalShapes[r.InLink];
     }
   }
-}
-
-std::optional<std::vector<std::uint8_t>> ReadDesignFileBytes(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::vector<std::uint8_t> image(DesignFileSize);
-  std::size_t got = 0;
-  while (got < image.size()) {
-    const ssize_t n = read(fd, image.data() + got, image.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  close(fd);
-  image.resize(got);
-  return image;
 }
 
 std::string ResetValuesStatusLine(int resetCount) {

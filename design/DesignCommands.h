@@ -32,13 +32,12 @@ using SourceOutputWiring = void (*)(std::int32_t sourceType);
 // unwired), else the idle buffer.
 void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs);
 
-// Reads at most a design file's length from the file at path without
-// applying it; nothing when the file cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> ReadDesignFileBytes(const std::string& path);
-
 // The status line that reports values of a read design that were out of
 // range and set back to their start values ("" when there were none).
 std::string ResetValuesStatusLine(int resetCount);
 
 // The status line of a start-up whose design file exists but cannot be read.
 extern const char* const kUnreadableStartupDesignLine;
+
+// The status line of a start-up whose design file holds less than a design.
+extern const char* const kShortStartupDesignLine;

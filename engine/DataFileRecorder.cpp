@@ -81,10 +81,11 @@ void AdoptDataFileRate(DataFilePanelView& view, std::int32_t blockSize) {
 // closed) a file too short for a header or with a block size the run's
 // buffers do not take; returns the header when it is accepted.
 bool ReadPlayFileHeader(DataFilePanelView& view, EegDataFileHeader& header) {
-  if (DataFiles.PlayFile.ReadHeader(header) && IsDataFileBlockSize(header.BlockSize)) return true;
+  const bool whole = DataFiles.PlayFile.ReadHeader(header);
+  if (whole && IsDataFileBlockSize(header.BlockSize)) return true;
   DataFiles.PlayFile.Close();
   DataFiles.PlayFileOpen = 0;
-  view.ShowMessageBox(kBadDataFileBlockSize, kFileOpenErrorCaption);
+  view.ShowMessageBox(whole ? kBadDataFileBlockSize : kDataFileTooShort, kFileOpenErrorCaption);
   return false;
 }
 

@@ -58,6 +58,7 @@ inline constexpr char kFileOpenErrorCaption[] = "File Open Error Message";
 inline constexpr char kSourceTypeErrorCaption[] = "Source Type Error Message";
 inline constexpr char kCouldNotOpenDataFile[] = "Could not open the data file";
 inline constexpr char kOnlyEegUnitMayWrite[] = "Only a selected EEG unit may write to a file";
+inline constexpr char kDataFileTooShort[] = "The data file is empty or too short to be a data file";
 inline constexpr char kBadDataFileBlockSize[] =
     "The data file's block size is not 16, 32, 64, 128 or 256";
 inline constexpr char kUnnamedSourceTypeMismatch[] =

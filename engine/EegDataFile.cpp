@@ -9,6 +9,7 @@
 
 #include "dsp/NumericConvert.h"
 #include "model/SourceTypes.h"
+#include "platform/shell/regular_file.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void DecodeDataFileRow(const std::uint8_t* bytes, int count, bool asFloat, float
 
 bool EegDataFileWriter::Create(const std::string& path) {
   Close();
-  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  fd_ = platform::openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC);
   whole_ = 0;
   return fd_ >= 0;
 }
@@ -137,7 +138,10 @@ bool EegDataFileWriter::Close() {
 
 bool EegDataFileReader::Open(const std::string& path) {
   Close();
-  file_ = std::fopen(path.c_str(), "rb");
+  const int fd = platform::openRegularFile(path, O_RDONLY);
+  if (fd < 0) return false;
+  file_ = fdopen(fd, "rb");
+  if (file_ == nullptr) close(fd);
   return file_ != nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "dsp/NumericConvert.h"
 #include "model/DesignFileChecks.h"
 #include "model/DesignFileFields.h"
+#include "platform/shell/regular_file.h"
 
 namespace design_file {
 namespace {
@@ -325,6 +326,23 @@ std::optional<pid_t> TemporaryFileOwner(std::string_view name, std::string_view 
 // nothing while it clears leftovers, so its own id names an earlier process.
 bool MaySaveNow(pid_t pid) { return pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH); }
 
+// The path a write of path lands on: the file at the end of its chain of
+// symbolic links (a relative link counts from the link's own folder), or
+// path itself when it is no link. A chain that loops is left to the rename
+// to refuse.
+std::string LinkTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path at(path);
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(at, ec)) || ec) break;
+    const fs::path next = fs::read_symlink(at, ec);
+    if (ec) break;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return at.string();
+}
+
 // Everything a design read writes: the layout and terminal tables, the
 // store and the values derived on the way. Put back when it goes.
 class SavedDesignState {
@@ -382,54 +400,86 @@ std::vector<std::uint8_t> EncodeDesignImage() {
   return image;
 }
 
-DesignReadResult ReadDesignFile(const std::string& path) {
-  DesignReadResult result;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::vector<std::uint8_t>> ReadDesignFileBytes(const std::string& path, int* error) {
+  const int fd = platform::openRegularFile(path, O_RDONLY);
   if (fd < 0) {
-    result.Status = errno == ENOENT ? DesignReadStatus::Missing : DesignReadStatus::Unreadable;
-    return result;
+    if (error != nullptr) *error = errno;
+    return std::nullopt;
   }
   std::vector<std::uint8_t> image(DesignFileSize);
   std::size_t got = 0;
   while (got < image.size()) {
     const ssize_t n = read(fd, image.data() + got, image.size() - got);
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (error != nullptr) *error = errno;
       close(fd);
-      result.Status = DesignReadStatus::Unreadable;
-      return result;
+      return std::nullopt;
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
   close(fd);
-  result.ResetCount = ReadDesignImage(image.data(), got);
+  image.resize(got);
+  return image;
+}
+
+DesignReadResult ReadDesignFile(const std::string& path) {
+  DesignReadResult result;
+  int error = 0;
+  const auto image = ReadDesignFileBytes(path, &error);
+  if (!image) {
+    result.Status = error == ENOENT ? DesignReadStatus::Missing : DesignReadStatus::Unreadable;
+    return result;
+  }
+  result.Short = image->size() < DesignFileSize;
+  result.ResetCount = ReadDesignImage(image->data(), image->size());
   return result;
 }
 
 bool WriteDesignFile(const std::string& path, int* error) {
   const std::vector<std::uint8_t> image = EncodeDesignImage();
-  const std::string temporary = TemporaryNameFor(path);
+  // A link is kept: the file it leads to is the one replaced.
+  const std::string target = LinkTarget(path);
+  const std::string temporary = TemporaryNameFor(target);
   int failure = 0;
   // Keeps the errno of the first call that fails.
   const auto check = [&failure](bool ok) {
     if (!ok && failure == 0) failure = errno;
     return ok;
   };
+  // Only a file is replaced, never a FIFO, device or folder in its place.
+  struct stat existing {};
+  const bool exists = stat(target.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) {
+    if (error != nullptr) *error = platform::notARegularFileError(existing.st_mode);
+    return false;
+  }
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (!check(fd >= 0)) {
     if (error != nullptr) *error = failure;
     return false;
   }
-  // A replaced file keeps its permissions.
-  struct stat existing {};
-  bool ok = stat(path.c_str(), &existing) != 0 || check(fchmod(fd, existing.st_mode & 07777) == 0);
+  // A replaced file keeps its permissions; a new one has the user's
+  // default (the open's 0666 less the umask).
+  bool ok = !exists || check(fchmod(fd, existing.st_mode & 07777) == 0);
   ok = ok && check(WriteAll(fd, image.data(), image.size())) && check(fsync(fd) == 0);
   ok = check(close(fd) == 0) && ok;
-  ok = ok && check(rename(temporary.c_str(), path.c_str()) == 0);
+  ok = ok && check(rename(temporary.c_str(), target.c_str()) == 0);
   if (!ok) unlink(temporary.c_str());
   if (!ok && error != nullptr) *error = failure;
   return ok;
+}
+
+std::string FreeDesignFileNameBeside(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path at(path);
+  for (unsigned n = 1;; ++n) {
+    fs::path beside = at;
+    beside.replace_filename(at.stem().string() + "-" + std::to_string(n) + at.extension().string());
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(beside, ec))) return beside.string();
+  }
 }
 
 void RemoveLeftoverTemporaryFiles(const std::string& path) {

@@ -42,8 +42,16 @@ enum class DesignReadStatus {
 struct DesignReadResult {
   DesignReadStatus Status = DesignReadStatus::Read;
   int ResetCount = 0;    // values set to their start values by the checks
+  bool Short = false;    // the file held less than a whole design
   bool Created = false;  // LoadOrCreateDesignFile wrote a new file
 };
+
+// At most DesignFileSize bytes of the regular file at path (none when it
+// holds fewer), without blocking on a FIFO or device in its place; nothing
+// when it cannot be opened or read, with errno (ENOENT: no file) in error
+// when given.
+std::optional<std::vector<std::uint8_t>> ReadDesignFileBytes(const std::string& path,
+                                                             int* error = nullptr);
 
 // Reads at most DesignFileSize bytes of the file at path.
 DesignReadResult ReadDesignFile(const std::string& path);
@@ -53,10 +61,16 @@ std::vector<std::uint8_t> EncodeDesignImage();
 
 // Writes the current design to path through a temporary file in the same
 // folder ("<path>.tmp.<process id>.<n>"), renamed over the target once every
-// write has succeeded. On any failure returns false, leaves an existing file
+// write has succeeded. When path is a symbolic link, the file it leads to is
+// written that way (the temporary file in that file's folder) and the link
+// stays. On any failure returns false, leaves an existing file
 // at path untouched and, when error is given, stores the failing call's errno
 // there.
 bool WriteDesignFile(const std::string& path, int* error = nullptr);
+
+// A name beside path that names nothing yet: "<stem>-<n><extension>" with
+// the smallest n from 1 ("Varelium.cfg" -> "Varelium-1.cfg").
+std::string FreeDesignFileNameBeside(const std::string& path);
 
 // Removes the temporary files that saves of path by processes no longer
 // running left behind (a save killed between creating and renaming its

@@ -7,7 +7,7 @@
 # listed (app, tests, bench, tools) may include anything.
 set(layers
   "dsp: "
-  "model: dsp"
+  "model: dsp platform/shell/regular_file.h"
   "platform/shell: "
   "platform/mm: platform/shell"
   "platform/vcl: platform/shell"

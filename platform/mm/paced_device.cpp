@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,14 +26,15 @@ constexpr int64_t kSecond = 1'000'000'000;
 class PacedDevice final : public WaveBackend {
  public:
   PacedDevice(Direction direction, const WaveFormat& format, WaveQueue& queue,
-              std::vector<int16_t> loop)
+              std::unique_ptr<WavReader> file)
       : direction_(direction),
         rate_(format.nSamplesPerSec),
         channels_(format.nChannels),
         blockAlign_(format.nBlockAlign),
         queue_(queue),
-        loop_(std::move(loop)),
+        file_(std::move(file)),
         chunk_(kChunkFrames * channels_) {
+    if (file_ != nullptr) loop_.emplace(*file_, format.nChannels, format.nSamplesPerSec);
     // Playback runs from the open on; capture from the first start.
     if (direction_ == Direction::Playback) beginPacing();
     thread_ = std::thread([this] { run(); });
@@ -127,10 +129,7 @@ class PacedDevice final : public WaveBackend {
   // Lets `frames` frames go by without a buffer.
   void skip(int64_t frames) {
     if (frames <= 0) return;
-    if (!loop_.empty() && direction_ == Direction::Capture) {
-      const int64_t samples = frames * static_cast<int64_t>(channels_);
-      loopPosition_ = static_cast<size_t>((loopPosition_ + samples) % loop_.size());
-    }
+    if (loop_) loop_->skip(static_cast<uint64_t>(frames));
     framesMoved_ += frames;
   }
 
@@ -141,13 +140,10 @@ class PacedDevice final : public WaveBackend {
       queue_.drain(bytes, count * sizeof(int16_t));  // played into nowhere
       return;
     }
-    if (loop_.empty()) {
-      std::memset(bytes, 0, count * sizeof(int16_t));
+    if (loop_) {
+      loop_->fill(chunk_.data(), frames);
     } else {
-      for (size_t i = 0; i < count; ++i) {
-        chunk_[i] = loop_[loopPosition_];
-        loopPosition_ = (loopPosition_ + 1) % loop_.size();
-      }
+      std::memset(bytes, 0, count * sizeof(int16_t));
     }
     queue_.fill(bytes, count * sizeof(int16_t));
   }
@@ -157,9 +153,11 @@ class PacedDevice final : public WaveBackend {
   const size_t channels_;
   const size_t blockAlign_;
   WaveQueue& queue_;
-  const std::vector<int16_t> loop_;  // capture source in the opened format; empty: silence
-  size_t loopPosition_ = 0;          // device thread only
-  std::vector<int16_t> chunk_;       // device thread only
+  // The capture file and its loop in the opened format (device thread
+  // only); none: silence.
+  const std::unique_ptr<WavReader> file_;
+  std::optional<WavLoop> loop_;
+  std::vector<int16_t> chunk_;  // device thread only
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -177,19 +175,19 @@ class PacedDevice final : public WaveBackend {
 std::unique_ptr<WaveBackend> openPacedDevice(Direction direction, const WaveFormat& format,
                                              WaveQueue& queue, const std::string& wavPath,
                                              MMRESULT& result) {
-  std::vector<int16_t> loop;
+  // Only the header is read here; the samples are read as they are captured.
+  std::unique_ptr<WavReader> file;
   if (direction == Direction::Capture && !wavPath.empty()) {
-    WavClip clip;
+    file = std::make_unique<WavReader>();
     std::string error;
-    if (!readWavFile(wavPath, clip, error)) {
+    if (!file->open(wavPath, error)) {
       reportDeviceProblem("capture file: " + error);
       result = MMSYSERR_NODRIVER;
       return nullptr;
     }
-    loop = convertClip(clip, format.nChannels, format.nSamplesPerSec);
   }
   result = MMSYSERR_NOERROR;
-  return std::make_unique<PacedDevice>(direction, format, queue, std::move(loop));
+  return std::make_unique<PacedDevice>(direction, format, queue, std::move(file));
 }
 
 }  // namespace platform::wave

@@ -1,11 +1,15 @@
 #include "platform/mm/wav_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <utility>
+
+#include "platform/shell/regular_file.h"
 
 namespace platform::wave {
 namespace {
@@ -18,23 +22,39 @@ uint32_t u32(const uint8_t* p) {
 
 constexpr uint16_t kTagPcm = 1;
 constexpr uint16_t kTagExtensible = 0xFFFE;
+// Source frames read at once as the loop plays.
+constexpr size_t kBlockFrames = 4096;
+
+// Reads up to `count` bytes at `offset`; how many it read.
+size_t readFully(int fd, uint64_t offset, void* into, size_t count) {
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t n = pread(fd, static_cast<uint8_t*>(into) + done, count - done,
+                            static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
 
 }  // namespace
 
-bool readWavFile(const std::string& path, WavClip& clip, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+WavReader::~WavReader() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool WavReader::open(const std::string& path, std::string& error) {
+  fd_ = openRegularFile(path, O_RDONLY);
+  if (fd_ < 0) {
     error = "cannot open " + path;
     return false;
   }
-  in.seekg(0, std::ios::end);
-  const uint64_t fileSize = in.tellg() < 0 ? 0 : static_cast<uint64_t>(in.tellg());
+  struct stat info {};
+  const uint64_t fileSize = fstat(fd_, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
   // Reads `count` bytes at `offset`; false when the file ends before them.
-  const auto readAt = [&in](uint64_t offset, void* into, size_t count) {
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(static_cast<char*>(into), static_cast<std::streamsize>(count));
-    return static_cast<size_t>(in.gcount()) == count;
+  const auto readAt = [this](uint64_t offset, void* into, size_t count) {
+    return readFully(fd_, offset, into, count) == count;
   };
 
   uint8_t riff[12];
@@ -108,52 +128,82 @@ bool readWavFile(const std::string& path, WavClip& clip, std::string& error) {
     error = path + ": more than " + std::to_string(kWavLongestSeconds) + " s of sound";
     return false;
   }
-  std::vector<int16_t> samples(frames * channels);
-  if (!readAt(dataOffset, samples.data(), samples.size() * sizeof(int16_t))) {
-    error = "cannot read " + path;
-    return false;
-  }
-  if constexpr (std::endian::native == std::endian::big) {
-    for (int16_t& v : samples) v = static_cast<int16_t>(u16(reinterpret_cast<uint8_t*>(&v)));
-  }
-  clip.channels = channels;
-  clip.sampleRate = rate;
-  clip.samples = std::move(samples);
+  channels_ = channels;
+  sampleRate_ = rate;
+  dataOffset_ = dataOffset;
+  frames_ = frames;
   return true;
 }
 
-std::vector<int16_t> convertClip(const WavClip& clip, uint16_t channels, uint32_t sampleRate) {
-  const size_t frames = clip.samples.size() / clip.channels;
-  std::vector<int16_t> mixed(frames * channels);
-  for (size_t f = 0; f < frames; ++f) {
-    const int16_t* src = &clip.samples[f * clip.channels];
-    int16_t* dst = &mixed[f * channels];
-    if (clip.channels == channels) {
-      std::copy(src, src + channels, dst);
-    } else if (channels == 1) {
-      dst[0] = static_cast<int16_t>((src[0] + src[1]) / 2);
-    } else {
-      dst[0] = dst[1] = src[0];
-    }
+size_t WavReader::read(uint64_t first, int16_t* into, size_t count) const {
+  if (fd_ < 0 || first >= frames_) return 0;
+  count = static_cast<size_t>(std::min<uint64_t>(count, frames_ - first));
+  const size_t frameBytes = size_t{channels_} * sizeof(int16_t);
+  const size_t got =
+      readFully(fd_, dataOffset_ + first * frameBytes, into, count * frameBytes) / frameBytes;
+  if constexpr (std::endian::native == std::endian::big) {
+    for (size_t i = 0; i < got * channels_; ++i)
+      into[i] = static_cast<int16_t>(u16(reinterpret_cast<uint8_t*>(&into[i])));
   }
-  if (clip.sampleRate == sampleRate || frames == 0) return mixed;
-
-  const double step = static_cast<double>(clip.sampleRate) / sampleRate;
-  const size_t outFrames =
-      std::max<size_t>(1, static_cast<size_t>(std::llround(static_cast<double>(frames) / step)));
-  std::vector<int16_t> out(outFrames * channels);
-  for (size_t j = 0; j < outFrames; ++j) {
-    const double position = static_cast<double>(j) * step;
-    const size_t i0 = static_cast<size_t>(position) % frames;
-    const size_t i1 = (i0 + 1) % frames;
-    const double frac = position - std::floor(position);
-    for (uint16_t c = 0; c < channels; ++c) {
-      const double a = mixed[i0 * channels + c];
-      const double b = mixed[i1 * channels + c];
-      out[j * channels + c] = static_cast<int16_t>(std::lround(a + (b - a) * frac));
-    }
-  }
-  return out;
+  return got;
 }
+
+WavLoop::WavLoop(const WavReader& file, uint16_t channels, uint32_t sampleRate)
+    : file_(file),
+      channels_(channels),
+      sameRate_(file.sampleRate() == sampleRate),
+      step_(static_cast<double>(file.sampleRate()) / sampleRate),
+      length_(sameRate_ ? file.frames()
+                        : std::max<uint64_t>(1, static_cast<uint64_t>(std::llround(
+                                                    static_cast<double>(file.frames()) / step_)))),
+      block_(kBlockFrames * file.channels()) {
+  sourceFrame(0, firstFrame_);
+}
+
+void WavLoop::sourceFrame(uint64_t i, int16_t* out) {
+  if (i < blockStart_ || i >= blockStart_ + blockFrames_) {
+    blockStart_ = i;
+    blockFrames_ = file_.read(i, block_.data(), kBlockFrames);
+    // A file cut short since it was opened plays silence where it ends.
+    std::fill(block_.begin() + static_cast<std::ptrdiff_t>(blockFrames_ * file_.channels()),
+              block_.end(), int16_t{0});
+    blockFrames_ = kBlockFrames;
+  }
+  const int16_t* src = &block_[(i - blockStart_) * file_.channels()];
+  if (file_.channels() == channels_) {
+    std::copy(src, src + channels_, out);
+  } else if (channels_ == 1) {
+    out[0] = static_cast<int16_t>((src[0] + src[1]) / 2);
+  } else {
+    out[0] = out[1] = src[0];
+  }
+}
+
+void WavLoop::fill(int16_t* out, size_t frames) {
+  const uint64_t sourceFrames = file_.frames();
+  for (size_t f = 0; f < frames; ++f, out += channels_) {
+    if (sameRate_) {
+      sourceFrame(position_, out);
+    } else {
+      const double at = static_cast<double>(position_) * step_;
+      const uint64_t i0 = static_cast<uint64_t>(at) % sourceFrames;
+      const uint64_t i1 = (i0 + 1) % sourceFrames;
+      const double frac = at - std::floor(at);
+      int16_t a[2];
+      int16_t b[2];
+      sourceFrame(i0, a);
+      if (i1 == 0) {
+        std::copy(firstFrame_, firstFrame_ + channels_, b);
+      } else {
+        sourceFrame(i1, b);
+      }
+      for (uint16_t c = 0; c < channels_; ++c)
+        out[c] = static_cast<int16_t>(std::lround(a[c] + (b[c] - a[c]) * frac));
+    }
+    position_ = (position_ + 1) % length_;
+  }
+}
+
+void WavLoop::skip(uint64_t frames) { position_ = (position_ + frames % length_) % length_; }
 
 }  // namespace platform::wave

@@ -1,8 +1,11 @@
 #include "platform/shell/drive_paths.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +97,26 @@ bool installProgramFile(std::string_view programPath, std::string_view contents)
 std::string programFolder() {
   const std::string& named = namedProgramFolder();
   return named.empty() ? std::string() : hostPath(named);
+}
+
+FolderClaim claimProgramFolder(std::string_view lockName) {
+  const std::string path = programFolder() + "/" + std::string(lockName);
+  // Kept open for the life of the process: closing it would drop the lock.
+  static int held = -1;
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd < 0) return FolderClaim::NoLockFile;
+  int locked = -1;
+  do {
+    locked = flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) {
+    if (held >= 0) close(held);
+    held = fd;
+    return FolderClaim::Taken;
+  }
+  const bool busy = errno == EWOULDBLOCK;
+  close(fd);
+  return busy ? FolderClaim::HeldByOther : FolderClaim::NoLockFile;
 }
 
 }  // namespace platform

@@ -30,4 +30,16 @@ bool installProgramFile(std::string_view programPath, std::string_view contents)
 // when the program has named none.
 std::string programFolder();
 
+enum class FolderClaim {
+  Taken,        // this process holds the folder until it ends
+  HeldByOther,  // another running process holds it
+  NoLockFile,   // the lock file could not be made (a read-only folder): unguarded
+};
+
+// Takes the program's folder for this process with an advisory lock
+// (flock) on the file lockName in it, which the process holds until it ends
+// (the system drops the lock when the process dies, however it ends). The
+// file itself stays; it holds nothing.
+FolderClaim claimProgramFolder(std::string_view lockName);
+
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include "persist_fixture.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
+#include "tests/support/peak_memory.h"
 
 // Freed images wait in the address sanitizer's quarantine (256 MB by default)
 // and would count as memory the program holds; a small one keeps the
@@ -27,19 +28,7 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"
 
 namespace {
 
-// The peak resident memory of this process so far, in megabytes.
-long PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long kilobytes = 0;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      status >> kilobytes;
-      break;
-    }
-  }
-  return kilobytes / 1024;
-}
+using test_support::PeakResidentMegabytes;
 
 class DamagedFileTest : public PersistTest {
  protected:

@@ -203,11 +203,25 @@ TEST_F(DataFileStage, RecordFileClosesWhenTheBlockSizeOrSourceChanges) {
 }
 
 TEST_F(DataFileStage, FullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
-  // /dev/full takes no byte: the header write already fails.
+  // A disk that takes no byte: the header write already fails.
+  {
+    test_support::FileSizeLimit full(0);
+    ASSERT_TRUE(full.Applied());
+    ASSERT_TRUE(BeginSaveData());
+    OpenRecordFile(Path("empty.vlm"));
+  }
+  EXPECT_EQ(DataFiles.RecordFileOpen, 0);
+  EXPECT_EQ(Count(kRecordingStopped), 1);
+  EXPECT_EQ(FileBytes(Path("empty.vlm")).size(), 0u);
+  // A device in a file's place is refused when it is opened.
+  view_.StatusLines.clear();
+  view_.Boxes.clear();
   ASSERT_TRUE(BeginSaveData());
   OpenRecordFile("/dev/full");
   EXPECT_EQ(DataFiles.RecordFileOpen, 0);
-  EXPECT_EQ(Count(kRecordingStopped), 1);
+  EXPECT_EQ(Count(kRecordingStopped), 0);
+  ASSERT_EQ(view_.Boxes.size(), 1u);
+  EXPECT_EQ(view_.Boxes[0].Text, kCouldNotOpenDataFile);
 
   // A disk that fills after three blocks, at a block's end or inside the
   // fourth: the fourth write fails, the file is cut back to the three whole

@@ -1,0 +1,50 @@
+// Opening a file that must be a plain file on disk: a FIFO, a device or a
+// folder put in its place is refused at once instead of blocking the open or
+// the reads that follow. Header-only POSIX, so every layer that reads or
+// writes the program's files can use it.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace platform {
+
+// The errno of a path that names something other than a regular file: a
+// folder says so, anything else is an invalid argument.
+inline int notARegularFileError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
+
+// Opens path with flags (O_RDONLY, or O_WRONLY | O_CREAT | O_TRUNC, ...) only
+// when it names a regular file after links are followed, or names nothing
+// and flags create it. The type is checked before the open, the open itself
+// does not wait (a FIFO swapped in meanwhile cannot hold it) and the type is
+// checked again on what was opened; the descriptor returned reads and writes
+// in blocking mode and closes on exec. Returns -1 with errno set on failure:
+// ENOENT for no file, notARegularFileError for anything that is not a file.
+inline int openRegularFile(const std::string& path, int flags, mode_t mode = 0666) {
+  struct stat before {};
+  if (stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+    errno = notARegularFileError(before.st_mode);
+    return -1;
+  }
+  int fd = -1;
+  do {
+    fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat opened {};
+  const int status = fcntl(fd, F_GETFL);
+  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || status < 0 ||
+      fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    const int error = S_ISREG(opened.st_mode) ? errno : notARegularFileError(opened.st_mode);
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace platform
