@@ -20,7 +20,7 @@
 
 #include "app/ProgramStart.h"
 #include "design/DesignCommands.h"
-#include "engine/DataFilePanel.h"
+#include "engine/DataFileRecorder.h"
 #include "engine/InputUnpack.h"
 #include "engine/RunFlags.h"
 #include "persist_fixture.h"
