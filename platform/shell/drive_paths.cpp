@@ -19,10 +19,10 @@ std::string homeFolder() {
 }
 
 // The program's folder as the program named it; set once at start.
-std::string& namedProgramFolder() {
-  static std::string folder;
-  return folder;
-}
+struct DrivePathState {
+  std::string NamedProgramFolder;
+};
+DrivePathState DrivePaths;
 
 bool isDriveC(std::string_view path) {
   return path.size() >= 2 && (path[0] == 'C' || path[0] == 'c') && path[1] == ':';
@@ -51,7 +51,7 @@ std::string hostPath(std::string_view programPath) {
 }
 
 bool createProgramFolder(std::string_view programFolder) {
-  namedProgramFolder() = std::string(programFolder);
+  DrivePaths.NamedProgramFolder = std::string(programFolder);
   std::error_code ec;
   const std::filesystem::path folder = hostPath(programFolder);
   std::filesystem::create_directories(folder, ec);
@@ -59,8 +59,10 @@ bool createProgramFolder(std::string_view programFolder) {
 }
 
 std::string programFolder() {
-  const std::string& named = namedProgramFolder();
+  const std::string& named = DrivePaths.NamedProgramFolder;
   return named.empty() ? std::string() : hostPath(named);
 }
 
 }  // namespace platform
+
+void ResetDrivePaths() { platform::DrivePaths = {}; }

@@ -25,3 +25,7 @@ bool createProgramFolder(std::string_view programFolder);
 std::string programFolder();
 
 }  // namespace platform
+
+// Forgets the program's folder, as at program start: one of the state
+// resets the tests run before each test.
+void ResetDrivePaths();
