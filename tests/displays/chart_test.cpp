@@ -204,8 +204,9 @@ TEST_F(ChartTest, HandlersRunBetweenFeedsTouchNothingOutOfRange) {
     const QImage& shown = chart->DisplayImage->Image();
     const ColourCount count = CountColours(shown, palette, chart->TraceColour[7], 1, 17);
     EXPECT_EQ(count.Outside, 0) << "after action " << step;
-    if (chart->TimeSelect->Position == 1 && shown.width() > 17 && shown.height() > 0)
+    if (chart->TimeSelect->Position == 1 && shown.width() > 17 && shown.height() > 0) {
       EXPECT_GT(count.Of, 0) << "after action " << step;
+    }
     ++step;
   }
 }

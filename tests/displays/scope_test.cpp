@@ -217,8 +217,9 @@ TEST_F(ScopeTest, HandlersRunBetweenFeedsTouchNothingOutOfRange) {
       const ColourCount count =
           CountColours(shown, palette, scope->TraceColour[7], 0, shown.width());
       EXPECT_EQ(count.Outside, 0) << scope->Index << " after action " << step;
-      if (shown.width() > 0 && shown.height() > 0)
+      if (shown.width() > 0 && shown.height() > 0) {
         EXPECT_GT(count.Of, 0) << scope->Index << " after action " << step;
+      }
       ++step;
     }
   }
