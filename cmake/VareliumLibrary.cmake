@@ -120,8 +120,11 @@ function(varelium_test_suite name)
   endif()
   target_link_libraries(test_${name} PRIVATE ${support} ${ARG_DEPS})
   if(ARG_PER_TEST)
+    # Listing the tests starts the program's test entry under the sanitizers,
+    # which on a loaded machine takes longer than CTest's default 5 s.
     gtest_discover_tests(test_${name}
       DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 120)
     if(ARG_SLOW OR ARG_SERIAL)
       # Discovered tests exist only once the discovery include has run, so
