@@ -120,8 +120,11 @@ function(varelium_test_suite name)
   endif()
   target_link_libraries(test_${name} PRIVATE ${support} ${ARG_DEPS})
   if(ARG_PER_TEST)
+    # Listing the tests starts the program's test entry under the sanitizers,
+    # which on a loaded machine takes longer than CTest's default 5 s.
     gtest_discover_tests(test_${name}
       DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 120)
     if(ARG_SLOW OR ARG_SERIAL)
       # Discovered tests exist only once the discovery include has run, so
@@ -157,34 +160,26 @@ function(varelium_test_suite name)
     set(excluded "-${excluded}")
   endif()
   # The other tests share a process per test file, so a parallel run spreads
-  # a large suite over the machine: <name>/<file> runs the fixtures the file
-  # defines (each fixture with the first file that names it). Parameterised
-  # fixtures are named Prefix/Fixture, hence the second pattern.
-  set(claimed "")
+  # a large suite over the machine: <name>/<file> runs exactly the tests the
+  # file defines, each named in its filter. A parameterised test
+  # Fixture.Test runs as Prefix/Fixture.Test/Param, hence its patterns.
   foreach(source ${sources})
     file(STRINGS ${source} lines REGEX "^(TEST|TEST_F|TEST_P)\\(")
-    set(fixtures "")
-    set(shared FALSE)
+    set(patterns "")
     foreach(line ${lines})
-      if(line MATCHES "^TEST(_F|_P)?\\([ ]*([A-Za-z0-9_]+)[ ]*,?[ ]*([A-Za-z0-9_]*)")
-        set(fixture ${CMAKE_MATCH_2})
-        if(NOT "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}" IN_LIST alone OR CMAKE_MATCH_1 STREQUAL "_P")
-          set(shared TRUE)
-        endif()
-        if(NOT fixture IN_LIST claimed)
-          list(APPEND claimed ${fixture})
-          list(APPEND fixtures ${fixture})
+      if(line MATCHES "^TEST(_F|_P)?\\([ ]*([A-Za-z0-9_]+)[ ]*,[ ]*([A-Za-z0-9_]+)")
+        set(test "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+        if(CMAKE_MATCH_1 STREQUAL "_P")
+          list(APPEND patterns "*/${test}/*" "${test}/*")
+        elseif(NOT test IN_LIST alone)
+          list(APPEND patterns "${test}")
         endif()
       endif()
     endforeach()
     # A file whose every test runs alone has nothing to share.
-    if(NOT fixtures OR NOT shared)
+    if(NOT patterns)
       continue()
     endif()
-    set(patterns "")
-    foreach(fixture ${fixtures})
-      list(APPEND patterns "${fixture}.*" "*/${fixture}.*")
-    endforeach()
     string(REPLACE ";" ":" patterns "${patterns}")
     get_filename_component(stem ${source} NAME_WE)
     add_test(NAME ${name}/${stem} COMMAND test_${name} "--gtest_filter=${patterns}${excluded}")

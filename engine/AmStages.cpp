@@ -7,7 +7,6 @@
 #include "engine/SourceBuffers.h"
 #include "engine/SourceFrame.h"
 #include "engine/SourceUnits.h"
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
@@ -73,4 +72,4 @@ void DemodulateFourChanAMStereo(const StepContext& step) {
   RunAmUnit(kFourChannelStereoUnit, step);
 }
 
-void ResetAmStageState() { RestoreStartValue(AmCarrierChains); }
+template const bool EnteredInStateReset<AmCarrierChains>;

@@ -1,6 +1,5 @@
 #include "engine/CombinerSteps.h"
 
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
@@ -51,4 +50,4 @@ void RunCompareBlock(const StepContext& step) {
   }
 }
 
-void ResetCombinerStepState() { RestoreStartValue(AvgDetector); }
+template const bool EnteredInStateReset<AvgDetector>;

@@ -9,7 +9,6 @@
 #include "engine/SourceBuffers.h"
 #include "engine/SourceFrame.h"
 #include "engine/SourceUnits.h"
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "engine/TestGenerator.h"
 #include "model/SettingsStore.h"
@@ -84,7 +83,5 @@ void GenerateTestSignals(const StepContext& step) {
   }
 }
 
-void ResetEmgAndTestStageState() {
-  RestoreStartValue(TestGenSampleCounter);
-  RestoreStartValue(EmgChain);
-}
+template const bool EnteredInStateReset<TestGenSampleCounter>;
+template const bool EnteredInStateReset<EmgChain>;

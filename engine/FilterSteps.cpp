@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "engine/ProcessingStep.h"
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
@@ -96,10 +95,8 @@ void RunBPBlock(const StepContext& step) {
   for (int i = 0; i < count; ++i) out[i] = out[i] + RejectScratch[i];
 }
 
-void ResetFilterStepState() {
-  RestoreStartValue(LPSectionState);
-  RestoreStartValue(BPSectionState);
-  RestoreStartValue(LPDesign);
-  RestoreStartValue(BPLowPassDesign);
-  RestoreStartValue(BPHighPassDesign);
-}
+template const bool EnteredInStateReset<LPSectionState>;
+template const bool EnteredInStateReset<BPSectionState>;
+template const bool EnteredInStateReset<LPDesign>;
+template const bool EnteredInStateReset<BPLowPassDesign>;
+template const bool EnteredInStateReset<BPHighPassDesign>;

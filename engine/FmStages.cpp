@@ -14,7 +14,6 @@
 #include "engine/SourceBuffers.h"
 #include "engine/SourceFrame.h"
 #include "engine/SourceUnits.h"
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
@@ -146,8 +145,6 @@ void DemodulateFourChanFMStereo(const StepContext& step) {
   RunFmUnit(kFourChannelStereoUnit, step);
 }
 
-void ResetFmStageState() {
-  RestoreStartValue(FmInputs);
-  RestoreStartValue(FmCarrierChains);
-  RestoreStartValue(Spectra);
-}
+template const bool EnteredInStateReset<FmInputs>;
+template const bool EnteredInStateReset<FmCarrierChains>;
+template const bool EnteredInStateReset<Spectra>;

@@ -10,7 +10,6 @@
 #include "engine/ProgramWindows.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "engine/StepInputs.h"
 #include "model/BlockIds.h"
@@ -64,4 +63,4 @@ void RunFreqCntrBlock(int n) {
   InstalledWindows().ShowFrequency(n, text);
 }
 
-void ResetFrequencyCounterState() { RestoreStartValue(FreqCntr); }
+template const bool EnteredInStateReset<FreqCntr>;

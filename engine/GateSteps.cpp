@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/ProgramWindows.h"
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
@@ -105,8 +104,6 @@ void RunSuppressBlock(const StepContext& step) {
   }
 }
 
-void ResetGateStepState() {
-  RestoreStartValue(RewardDetector);
-  RestoreStartValue(SuppressDetector);
-  RestoreStartValue(SuppressGateDetector);
-}
+template const bool EnteredInStateReset<RewardDetector>;
+template const bool EnteredInStateReset<SuppressDetector>;
+template const bool EnteredInStateReset<SuppressGateDetector>;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/SoundDevices.h"
-#include "engine/StageState.h"
 #include "model/StartValue.h"
 
 UnpackedInput Input;
@@ -54,4 +53,4 @@ void UnpackMonoInput() {
   UnpackMonoFrames(buffer.Data, buffer.Bytes, CaptureFramesPerBuffer());
 }
 
-void ResetInputUnpackState() { RestoreStartValue(Input); }
+template const bool EnteredInStateReset<Input>;

@@ -5,7 +5,6 @@
 
 #include "dsp/NumericConvert.h"
 #include "engine/MidiOutput.h"
-#include "engine/StageState.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
 
@@ -81,4 +80,4 @@ void PlayMidiVoices(const SinkInputSnapshot& inputs) {
 
 void PlayMidiVoices() { PlayMidiVoices(TakeSinkInputSnapshot(BlockId::MIDIOut)); }
 
-void ResetMidiVoiceState() { RestoreStartValue(MidiVoicePrevious); }
+template const bool EnteredInStateReset<MidiVoicePrevious>;

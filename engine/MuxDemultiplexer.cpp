@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "engine/SyncLed.h"
 #include "model/StartValue.h"
@@ -87,7 +86,5 @@ void DemultiplexBlock(const MuxDemuxBlock& block) {
   }
 }
 
-void ResetMuxDemultiplexerState() {
-  RestoreStartValue(MuxDemux);
-  RestoreStartValue(MuxLock);
-}
+template const bool EnteredInStateReset<MuxDemux>;
+template const bool EnteredInStateReset<MuxLock>;

@@ -6,7 +6,6 @@
 #include "engine/SourceBuffers.h"
 #include "engine/SourceFrame.h"
 #include "engine/SourceUnits.h"
-#include "engine/StageState.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
@@ -195,10 +194,8 @@ void DemodulateEightChanAMStereo(const StepContext& step) {
   ExchangeSourceBlockWithDataFile(outputs, kStereoFrameChannels, step.BlockSize);
 }
 
-void ResetMuxStageState() {
-  RestoreStartValue(FourChanAMMonoState);
-  RestoreStartValue(EightChanAMMixState);
-  RestoreStartValue(StereoFrames);
-  RestoreStartValue(StereoChains);
-  RestoreStartValue(StereoEnvelopes);
-}
+template const bool EnteredInStateReset<FourChanAMMonoState>;
+template const bool EnteredInStateReset<EightChanAMMixState>;
+template const bool EnteredInStateReset<StereoFrames>;
+template const bool EnteredInStateReset<StereoChains>;
+template const bool EnteredInStateReset<StereoEnvelopes>;

@@ -3,7 +3,6 @@
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
 #include "dsp/SampleWindows.h"
-#include "engine/StageState.h"
 #include "model/StartValue.h"
 
 float RectWindow[kRectWindowLength + 1];
@@ -67,9 +66,7 @@ std::array<FmCarrierKernelArrays, kFmCarrierCount> FmCarrierKernelTargets() {
   return targets;
 }
 
-void ResetSignalTables() {
-  RestoreStartValue(RectWindow);
-  RestoreStartValue(HammingWindows);
-  RestoreStartValue(FmCarrier);
-  RestoreStartValue(GateSmoothingCoeffs);
-}
+template const bool EnteredInStateReset<RectWindow>;
+template const bool EnteredInStateReset<HammingWindows>;
+template const bool EnteredInStateReset<FmCarrier>;
+template const bool EnteredInStateReset<GateSmoothingCoeffs>;

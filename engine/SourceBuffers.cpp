@@ -1,6 +1,5 @@
 #include "engine/SourceBuffers.h"
 
-#include "engine/StageState.h"
 #include "model/BlockTypeTable.h"
 #include "model/SourceTypes.h"
 #include "model/StartValue.h"
@@ -50,4 +49,4 @@ void WireSourceOutputs(std::int32_t sourceType) {
   }
 }
 
-void ResetSourceBufferState() { RestoreStartValue(SourceChannels); }
+template const bool EnteredInStateReset<SourceChannels>;

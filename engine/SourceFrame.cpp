@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/StageState.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
 
@@ -40,4 +39,4 @@ void ZeroNonFinite(float* samples, int count) {
   }
 }
 
-void ResetSourceFrameState() { RestoreStartValue(SourceDcMean); }
+template const bool EnteredInStateReset<SourceDcMean>;

@@ -9,7 +9,6 @@
 #include "dsp/ProgramRandom.h"
 #include "engine/RunFlags.h"
 #include "engine/SoundDevices.h"
-#include "engine/StageState.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
 #include "model/TerminalTable.h"
@@ -176,4 +175,4 @@ void PackWaveOutput() {
   }
 }
 
-void ResetWaveSoundState() { RestoreStartValue(WaveSynth); }
+template const bool EnteredInStateReset<WaveSynth>;

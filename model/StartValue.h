@@ -25,3 +25,28 @@ void RebuildStartValue(T& value) {
   std::destroy_at(&value);
   std::construct_at(&value);
 }
+
+// The state reset: the program-wide values entered in it are put back to
+// their start values by RestoreEnteredStartValues(), which the tests call
+// before each test (it is one of the model's STATE_RESETS). The file that
+// defines a value enters it after the definition, outside any unnamed
+// namespace:
+//
+//   GateDetectorState RewardDetector[kGateBlockCount + 1];
+//   template const bool EnteredInStateReset<RewardDetector>;
+//
+// The entry is made while the program's static values are initialised, by
+// the file that defines the value, so a program holds the entries of exactly
+// the files it links and a value cannot be left out of the reset by a list
+// kept elsewhere. tools/check-program-state finds every mutable value of the
+// libraries that is neither entered here nor named with its own reset.
+void EnterStateReset(void (*restore)());
+void RestoreEnteredStartValues();
+
+template <auto& Value>
+void RestoreStartValueOf() {
+  RestoreStartValue(Value);
+}
+
+template <auto& Value>
+inline const bool EnteredInStateReset = (EnterStateReset(&RestoreStartValueOf<Value>), true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
@@ -11,6 +12,7 @@
 
 TEyeCursorForm* EyeCursorForm = nullptr;
 EyeDetectorValues EyeDetectorState;
+template const bool EnteredInStateReset<EyeDetectorState>;
 
 namespace {
 

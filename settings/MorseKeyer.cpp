@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/StartValue.h"
+
 MorseKeyerState Morse;
+template const bool EnteredInStateReset<Morse>;
 
 namespace {
 

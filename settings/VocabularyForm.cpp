@@ -8,6 +8,7 @@
 #include "dsp/NumericConvert.h"
 #include "dsp/ResampleBlock.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/GraphicControls.h"
 #include "platform/vcl/Graphics.h"
@@ -15,6 +16,7 @@
 
 TVocabularyForm* VocabularyForm = nullptr;
 std::uint8_t VocabularyLearning = 0;
+template const bool EnteredInStateReset<VocabularyLearning>;
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "dsp/NumericConvert.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
@@ -11,7 +12,8 @@
 #include "settings/VocabularyForm.h"
 
 TVoiceCursorForm* VoiceCursorForm = nullptr;
-float CaptureOnLevel = kCaptureOnLevelAtStart;
+VoiceCursorValues VoiceCursorState;
+template const bool EnteredInStateReset<VoiceCursorState>;
 
 namespace {
 
@@ -190,7 +192,7 @@ void TVoiceCursorForm::ProcessBlock(const float* In1, const float* In2, int coun
 void TVoiceCursorForm::ProcessLevels(const float* s1, const float* s2, int count) {
   count = std::clamp(count, 0, kMaxVoiceBlock);
   const std::int32_t type = Settings.VoiceCursorEmgType;
-  CaptureOnLevel = type == kVoice ? kVoiceTrigger : kOtherTrigger;
+  VoiceCursorState.CaptureOnLevel = type == kVoice ? kVoiceTrigger : kOtherTrigger;
   if (type == kCode) {
     if (count > 0) CaptureDone = 1;
   } else {
@@ -211,7 +213,7 @@ void TVoiceCursorForm::ProcessLevels(const float* s1, const float* s2, int count
 
 void TVoiceCursorForm::CaptureLevels(const float* s1, const float* s2, int count) {
   for (int i = 0; i < count; ++i) {
-    if (s1[i] > CaptureOnLevel) Capturing = 1;
+    if (s1[i] > VoiceCursorState.CaptureOnLevel) Capturing = 1;
     if (!Capturing) continue;
     if (CaptureCount < kCaptureLength) {
       CaptureBuffer[0][CaptureCount] = s1[i];

@@ -22,9 +22,14 @@ class TMemo;
 class TMenuItem;
 class TPanel;
 
-// The level above which channel 1 starts a capture: 25 in Voice, else 90.
-extern float CaptureOnLevel;
 inline constexpr float kCaptureOnLevelAtStart = 90.0f;
+
+// The voice cursor's program-wide values, made with their start values.
+struct VoiceCursorValues {
+  // The level above which channel 1 starts a capture: 25 in Voice, else 90.
+  float CaptureOnLevel = kCaptureOnLevelAtStart;
+};
+extern VoiceCursorValues VoiceCursorState;
 
 class TVoiceCursorForm : public TCursorControlsForm {
  public:

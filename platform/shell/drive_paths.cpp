@@ -24,10 +24,10 @@ std::string homeFolder() {
 }
 
 // The program's folder as the program named it; set once at start.
-std::string& namedProgramFolder() {
-  static std::string folder;
-  return folder;
-}
+struct DrivePathState {
+  std::string NamedProgramFolder;
+};
+DrivePathState DrivePaths;
 
 bool isDriveC(std::string_view path) {
   return path.size() >= 2 && (path[0] == 'C' || path[0] == 'c') && path[1] == ':';
@@ -56,7 +56,7 @@ std::string hostPath(std::string_view programPath) {
 }
 
 bool createProgramFolder(std::string_view programFolder) {
-  namedProgramFolder() = std::string(programFolder);
+  DrivePaths.NamedProgramFolder = std::string(programFolder);
   std::error_code ec;
   const std::filesystem::path folder = hostPath(programFolder);
   std::filesystem::create_directories(folder, ec);
@@ -95,7 +95,7 @@ bool installProgramFile(std::string_view programPath, std::string_view contents)
 }
 
 std::string programFolder() {
-  const std::string& named = namedProgramFolder();
+  const std::string& named = DrivePaths.NamedProgramFolder;
   return named.empty() ? std::string() : hostPath(named);
 }
 
@@ -120,3 +120,5 @@ FolderClaim claimProgramFolder(std::string_view lockName) {
 }
 
 }  // namespace platform
+
+void ResetDrivePaths() { platform::DrivePaths = {}; }

@@ -43,3 +43,7 @@ enum class FolderClaim {
 FolderClaim claimProgramFolder(std::string_view lockName);
 
 }  // namespace platform
+
+// Forgets the program's folder, as at program start: one of the state
+// resets the tests run before each test.
+void ResetDrivePaths();

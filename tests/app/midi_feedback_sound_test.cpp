@@ -57,7 +57,7 @@ class MidiSynthProgramTest : public ProgramTest {
 };
 
 TEST_F(MidiSynthProgramTest, VoiceOneAPlaysItsInstrumentAndASteadyInputsNoteHolds) {
-  PumpFor(std::chrono::milliseconds(600));  // the start-up load refreshes the MIDI window
+  FinishStartupLoad();  // the start-up load refreshes the MIDI window
   ASSERT_EQ(RefreshCount("MidiForm"), 1);
   // The practitioner places the MIDI block, opens its window and enables
   // voice 1A, amplitude mode and Recorder as it starts.

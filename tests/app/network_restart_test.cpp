@@ -59,8 +59,7 @@ class NetworkRestartTest : public ProgramTest {
     StoreHost(Settings.TCPLocalHost, "");
     Settings.TCPRemotePort = 1090;
     Settings.TCPLocalPort = 0;
-    // The start-up load, once the message loop runs.
-    PumpFor(600ms);
+    FinishStartupLoad();
     VareliumForm->ClrMsgBtnClick(nullptr);
   }
 

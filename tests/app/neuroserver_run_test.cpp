@@ -32,7 +32,7 @@ class NeuroServerProgramTest : public ProgramTest {
   // canvas.
   void SetUp() override {
     ProgramTest::SetUp();
-    PumpFor(600ms);
+    FinishStartupLoad();
     VareliumForm->ShowDesign1Click(nullptr);
     VareliumForm->NeuroServer1Click(nullptr);
     VareliumForm->ClrMsgBtnClick(nullptr);

@@ -30,7 +30,7 @@ class DesignCommandTest : public PersistTest {
  protected:
   void SetUp() override {
     PersistTest::SetUp();
-    RunStartupLoad();
+    FinishStartupLoad();
     BuildDesign();
     ForgetRecordedRequests();
   }
@@ -254,7 +254,7 @@ std::vector<int> AlwaysRefreshedCounts() {
 }
 
 TEST_F(PersistTest, RelinkRefreshesTheWindowsOnceAndOnlyTheSourceWindowOfTheDesign) {
-  RunStartupLoad();
+  FinishStartupLoad();
   const struct {
     int sourceType;
     int sourceForm, muxSourceForm, testGenForm;
@@ -285,7 +285,7 @@ TEST_F(PersistTest, RelinkRefreshesTheWindowsOnceAndOnlyTheSourceWindowOfTheDesi
 namespace {
 
 TEST_F(PersistTest, RelinkPutsTheLoadedGainsOnTheBarMeters) {
-  RunStartupLoad();
+  FinishStartupLoad();
   const int steps[] = {0, 3, 10, -20};
   for (int b = 0; b < 4; ++b) Settings.Bars[3].GainStep[b] = steps[b];
   VareliumForm->RelinkDesign();

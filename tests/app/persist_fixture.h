@@ -23,9 +23,6 @@ class PersistTest : public ProgramTest {
  protected:
   static constexpr const char* kStartupPath = "C:\\Varelium\\Varelium.cfg";
 
-  // Lets the start-up load run (its timer fires 350 ms after the loop starts).
-  static void RunStartupLoad() { PumpFor(std::chrono::milliseconds(600)); }
-
   static std::vector<std::uint8_t> FileBytes(const std::string& hostPath) {
     std::ifstream in(hostPath, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -21,7 +21,7 @@ TEST_F(PersistTest, FirstStartWritesTheStartValuesAndKeepsEveryWindowAsItIs) {
   ASSERT_FALSE(std::filesystem::exists(HostPath(kStartupPath)));
   const int mainLeft = VareliumForm->Left, mainWidth = VareliumForm->Width;
 
-  RunStartupLoad();
+  FinishStartupLoad();
 
   const std::vector<std::uint8_t> file = FileBytes(HostPath(kStartupPath));
   EXPECT_EQ(file.size(), 438793u);
@@ -91,7 +91,7 @@ TEST_F(PersistTest, AnUnreadableStartupFileIsReportedAndNotOverwritten) {
   std::filesystem::create_directories(HostPath(kStartupPath));
   Settings.LP[1].Cutoff = 32.0f;
 
-  RunStartupLoad();
+  FinishStartupLoad();
 
   EXPECT_EQ(StatusLines(), std::vector<std::string>{kUnreadableStartupDesignLine});
   EXPECT_TRUE(std::filesystem::is_directory(HostPath(kStartupPath)));
@@ -99,7 +99,7 @@ TEST_F(PersistTest, AnUnreadableStartupFileIsReportedAndNotOverwritten) {
 }
 
 TEST_F(PersistTest, EditCloseAndStartGiveBackTheSameDesignWithItsWindows) {
-  RunStartupLoad();
+  FinishStartupLoad();
   BuildDesign();
   // The close: capture, hide the blocks, write the start-up file.
   VareliumForm->CaptureLayout();
@@ -188,7 +188,7 @@ TEST_F(PersistTest, AHostileFileIsReadSafelyAtStartAndThroughLoadDesign) {
   put32(1350 + 4 * LayoutIndex::BarsForm1, INT_MAX);
   WriteBytes(HostPath(kStartupPath), hostile);
 
-  RunStartupLoad();
+  FinishStartupLoad();
   const int resets = ReadDesignImage(hostile.data(), hostile.size());  // the same values again
   EXPECT_GE(resets, 7);
   const std::string resetLine = ResetValuesStatusLine(resets);
@@ -217,7 +217,7 @@ TEST_F(PersistTest, AHostileFileIsReadSafelyAtStartAndThroughLoadDesign) {
 }
 
 TEST_F(PersistTest, AFailedExitSaveSaysWhyKeepsTheProgramOpenAndTheNextCloseEnds) {
-  RunStartupLoad();
+  FinishStartupLoad();
   BuildDesign();
   const std::string startup = HostPath(kStartupPath);
   const std::vector<std::uint8_t> previous = FileBytes(startup);
@@ -270,7 +270,7 @@ TEST_F(PersistTest, StartUpRemovesTheTemporaryFileOfAKilledSaveAndNothingElse) {
   for (const std::string& name : {leftover, running, other})
     WriteBytes((folder / name).string(), std::vector<std::uint8_t>(1000, 0x5A));
 
-  RunStartupLoad();
+  FinishStartupLoad();
 
   EXPECT_FALSE(std::filesystem::exists(folder / leftover));
   EXPECT_TRUE(std::filesystem::exists(folder / running));

@@ -73,7 +73,7 @@ TEST_F(ProcessingWindows, GateMetersShowTheEnvelopeWhileTheWindowShowsTheGate) {
 // channel lies inside BP1's 1 to 32 Hz band, and the gauge of the Reward
 // window moves only while the window is shown for Reward1.
 TEST_F(ProcessingWindows, ARunMovesTheRewardGaugeOnlyWhileTheWindowShowsThatGate) {
-  PumpFor(std::chrono::milliseconds(600));  // the start-up load
+  FinishStartupLoad();
   VareliumForm->ShowDesign1Click(nullptr);
   for (BlockId block : {BlockId::TestGen, BlockId::BP1, BlockId::Reward1})
     VareliumForm->InsertBlock(block, nullptr);

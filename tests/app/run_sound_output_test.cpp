@@ -37,7 +37,7 @@ TEST_F(RunSoundOutputTest, LeftToneOfFourHundredFortyHertzReachesTheSinkAndTheRi
   unsetenv("VARELIUM_AUDIO");  // the sound card
   const PrivateSink sink;
   // The start-up load runs first: it rebuilds the terminal table's pointers.
-  PumpFor(std::chrono::milliseconds(600));
+  FinishStartupLoad();
   VareliumForm->ShowDesign1Click(nullptr);
   // A stereo source, so the monitor's two channels are captured apart: the
   // first sample of a frame (left) lands in the Right arrays.

@@ -58,7 +58,7 @@ TEST_P(MuxPersistTest, UnitKeepsItsBandsThroughSaveAndLoad) {
   // Restart: the start-up load reads the saved design.
   WriteBytes(HostPath(kStartupPath), FileBytes(saved));
   std::memset(Settings.SourceFilterCoefs, 0, sizeof Settings.SourceFilterCoefs);
-  RunStartupLoad();
+  FinishStartupLoad();
   EXPECT_EQ(Settings.SourceType, ToInt(GetParam()));
   EXPECT_EQ(UnitSets(), inserted);
 

@@ -29,7 +29,7 @@ int PeakBin(const SpectralFrontEnd& front) {
 }  // namespace
 
 TEST_F(SpectralRun, TestGeneratorAtTenHertzPeaksAtTenHertzAtEveryBlockSize) {
-  PumpFor(std::chrono::milliseconds(600));  // the start-up load
+  FinishStartupLoad();
   VareliumForm->ShowDesign1Click(nullptr);
   for (BlockId block : {BlockId::TestGen, BlockId::FFT1, BlockId::Waterfall1})
     VareliumForm->InsertBlock(block, nullptr);

@@ -34,7 +34,7 @@ TEST_F(WaterfallLayout, OpenedAtItsLayoutSizeThePictureFillsTheImageArea) {
       {BlockId::Waterfall3, []() -> TWaterfallForm* { return WaterfallForm3; }, 640, 400, 509, 247},
       {BlockId::Waterfall4, []() -> TWaterfallForm* { return WaterfallForm4; }, 640, 400, 509, 247},
   };
-  PumpFor(std::chrono::milliseconds(600));  // the start-up load
+  FinishStartupLoad();
   const float zero[16] = {};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.block));

@@ -3,7 +3,9 @@
 // and handlers run between feeds.
 #include <QImage>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "displays/GraphForm.h"
 #include "platform/vcl/GraphicControls.h"
@@ -189,10 +191,23 @@ TEST_F(ChartTest, HandlersRunBetweenFeedsTouchNothingOutOfRange) {
   });
   chart->Visible = true;
   chart->RefreshSettings();
+  // The chart shows white, its grid and the traces, nothing else; while the
+  // time scale is one block a batch, each feed's batch is drawn in the newest
+  // strip, where the last channel's steep lines cover the others.
+  std::vector<TColor> palette = {clWhite, clSilver};
+  palette.insert(palette.end(), std::begin(chart->TraceColour), std::end(chart->TraceColour));
+  int step = 0;
   for (const auto& action : actions) {
     BetweenFeeds([this, &action] { action(chart.get()); });
     chart->DrawChart(big.In(), 1, 256);
     chart->DrawChart(big.In(), 1, 16);
+    const QImage& shown = chart->DisplayImage->Image();
+    const ColourCount count = CountColours(shown, palette, chart->TraceColour[7], 1, 17);
+    EXPECT_EQ(count.Outside, 0) << "after action " << step;
+    if (chart->TimeSelect->Position == 1 && shown.width() > 17 && shown.height() > 0) {
+      EXPECT_GT(count.Of, 0) << "after action " << step;
+    }
+    ++step;
   }
 }
 

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "platform/components/ComponentClasses.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
 #include "resources/FormResources.h"
 
 class DisplayTest : public ::testing::Test {
@@ -45,5 +49,27 @@ class DisplayTest : public ::testing::Test {
   static void BetweenFeeds(std::function<void()> action) {
     QTimer::singleShot(0, [action = std::move(action)] { action(); });
     QCoreApplication::processEvents();
+  }
+
+  // How many pixels of `image` show a colour outside `palette`, and how many
+  // show `colour`, in the columns [fromX, toX).
+  struct ColourCount {
+    int Outside = 0;
+    int Of = 0;
+  };
+  static ColourCount CountColours(const QImage& image, const std::vector<TColor>& palette,
+                                  TColor colour, int fromX, int toX) {
+    std::vector<uint32_t> allowed;
+    for (TColor c : palette) allowed.push_back(ColorToQRgb(c) & 0xFFFFFF);
+    const uint32_t wanted = ColorToQRgb(colour) & 0xFFFFFF;
+    ColourCount count;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const uint32_t rgb = image.pixel(x, y) & 0xFFFFFF;
+        if (std::find(allowed.begin(), allowed.end(), rgb) == allowed.end()) ++count.Outside;
+        if (rgb == wanted && x >= fromX && x < toX) ++count.Of;
+      }
+    }
+    return count;
   }
 };

@@ -2,7 +2,9 @@
 // labels, the stored values they show, and handlers run between feeds.
 #include <QImage>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "displays/TimeLineForm.h"
 #include "platform/vcl/GraphicControls.h"
@@ -202,10 +204,23 @@ TEST_F(ScopeTest, HandlersRunBetweenFeedsTouchNothingOutOfRange) {
        {static_cast<TTimeLineForm*>(scope1.get()), static_cast<TTimeLineForm*>(scope2.get())}) {
     scope->Visible = true;
     scope->RefreshSettings();
+    // The trace area shows black, its grid, the sweep's white edge and the
+    // traces, nothing else, and the last channel's steep lines stay in it.
+    std::vector<TColor> palette = {clBlack, clTeal, clWhite};
+    palette.insert(palette.end(), std::begin(scope->TraceColour), std::end(scope->TraceColour));
+    int step = 0;
     for (const auto& action : actions) {
       BetweenFeeds([scope, &action] { action(scope); });
       scope->DrawScope(big.In(), 1, 256);
       scope->DrawScope(big.In(), 1, 16);
+      const QImage& shown = scope->DisplayImage->Image();
+      const ColourCount count =
+          CountColours(shown, palette, scope->TraceColour[7], 0, shown.width());
+      EXPECT_EQ(count.Outside, 0) << scope->Index << " after action " << step;
+      if (shown.width() > 0 && shown.height() > 0) {
+        EXPECT_GT(count.Of, 0) << scope->Index << " after action " << step;
+      }
+      ++step;
     }
   }
 }
