@@ -208,6 +208,60 @@ TEST_F(SurfaceTest, DrawingReachesTheScreenAfterEachPump) {
   EXPECT_EQ(onScreen(80, 100), ColorToQRgb(clBlue) & 0xFFFFFF);
 }
 
+TEST_F(SurfaceTest, ABitmapDrawnAtItsSizeShowsAsDrawnUntilDrawnOver) {
+  // A bitmap drawn on a paint box at its own size reaches the screen, and
+  // the surface keeps showing it as it was drawn while the bitmap changes
+  // (whole, or in part) and until other drawing covers part of it.
+  QWidget* surface = form->Surface();
+  QBackingStore* store = surface->backingStore();
+  ASSERT_NE(store, nullptr);
+  auto onScreen = [&](int x, int y) {
+    const QPoint p = surface->mapTo(surface->window(), QPoint(x, y));
+    return static_cast<QImage*>(store->paintDevice())->pixel(p) & 0xFFFFFF;
+  };
+  auto* box = new TPaintBox(form.get());
+  box->SetBounds(20, 10, 100, 80);
+  box->Parent = form.get();
+  Application->ProcessMessages();
+  TBitmap image, other;
+  image.SetSize(100, 80);
+  other.SetSize(100, 80);
+  other.Canvas->Brush->Color = clBlue;
+  other.Canvas->FillRect(TRect(0, 0, 100, 80));
+  other.Canvas->Pixels[1][1] = clRed;
+  for (TColor color : {clLime, clYellow}) {
+    image.Canvas->Brush->Color = color;
+    image.Canvas->FillRect(TRect(0, 0, 100, 80));
+    image.Canvas->Pixels[50][40] = clNavy;
+    box->Canvas->Draw(0, 0, &image);
+    Application->ProcessMessages();
+    EXPECT_EQ(onScreen(21, 11), ColorToQRgb(color) & 0xFFFFFF);
+    EXPECT_EQ(onScreen(70, 50), ColorToQRgb(clNavy) & 0xFFFFFF);
+    EXPECT_EQ(onScreen(10, 5), ColorToQRgb(clWhite) & 0xFFFFFF) << "outside the box";
+    // The bitmap changes whole, then in part; the surface shows what was drawn.
+    image.Canvas->CopyRect(TRect(0, 0, 100, 80), other.Canvas, TRect(0, 0, 100, 80));
+    image.Canvas->Pixels[2][2] = clMaroon;
+    surface->update();
+    Application->ProcessMessages();
+    EXPECT_EQ(onScreen(21, 11), ColorToQRgb(color) & 0xFFFFFF);
+    EXPECT_EQ(onScreen(22, 12), ColorToQRgb(color) & 0xFFFFFF);
+    EXPECT_EQ(SurfacePixel(form.get(), 21, 11), ColorToQRgb(color));
+  }
+  // A line across the box lies over the drawn picture; the rest stays.
+  box->Canvas->Draw(0, 0, &image);
+  box->Canvas->Pen->Color = clBlack;
+  box->Canvas->MoveTo(0, 60);
+  box->Canvas->LineTo(100, 60);
+  Application->ProcessMessages();
+  EXPECT_EQ(onScreen(60, 70), 0u);
+  EXPECT_EQ(onScreen(21, 11), ColorToQRgb(clRed) & 0xFFFFFF);
+  EXPECT_EQ(onScreen(22, 12), ColorToQRgb(clMaroon) & 0xFFFFFF);
+  EXPECT_EQ(onScreen(30, 30), ColorToQRgb(clBlue) & 0xFFFFFF);
+  std::unique_ptr<TBitmap> grabbed(form->GetFormImage());
+  EXPECT_EQ(TColor(grabbed->Canvas->Pixels[30][30]), clBlue);
+  EXPECT_EQ(TColor(grabbed->Canvas->Pixels[60][70]), clBlack);
+}
+
 TEST_F(SurfaceTest, CanvasDrawingLiesAboveShapesAndBelowWindowedControls) {
   AddShape(10, 10, 100, 100, clYellow);
   auto* button = new TestButton(form.get());
