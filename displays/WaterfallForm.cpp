@@ -169,10 +169,12 @@ void TWaterfallForm::Scroll() {
   const int w = HistoryImage->Width;
   if (h < 2) return;
   const std::size_t rows = std::size_t(w) * (h - 1) * sizeof(std::uint32_t);
-  // Rows 0..h-2 one row down in place, then the same rows into the display
-  // image one row down; its row 0 keeps what it had.
-  std::memmove(HistoryImage->ScanLine(1), HistoryImage->ScanLine(0), rows);
+  // Rows 0..h-2 one row down (the history's window moves, the rows stay
+  // where they are), then the same rows into the display image one row down;
+  // its row 0 keeps what it had.
+  HistoryImage->Scroll(0, 1);
   if (DisplayImage->Width != w || DisplayImage->Height != h) return;
+  DisplayImage->WillOverwrite(TRect(0, 1, w, h));
   std::memcpy(DisplayImage->ScanLine(1), HistoryImage->ScanLine(0), rows);
 }
 

@@ -7,10 +7,17 @@
 // wait makes, in which the windows repaint. Measured with every display
 // window shown and with none shown; the time is the GUI thread's (the CPU
 // column) and every allocation made on it is counted, Qt's included.
+//
+// With the windows shown, every turn also runs the floor (plain_widget_floor.h)
+// in the same process, outside the timed part: "floor_ms" is its GUI-thread
+// CPU time per turn, "program_ms" the program's turn measured the same way and
+// "vs_floor" their ratio. The platform is offscreen unless QT_QPA_PLATFORM
+// names another (xcb with DISPLAY set measures the flush to an X server too).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +26,7 @@
 
 #include "app/ProgramStart.h"
 #include "app/VareliumForm.h"
+#include "bench/program/plain_widget_floor.h"
 #include "bench/support/allocation_count.h"
 #include "bench/support/run_devices.h"
 #include "design/DesignForm.h"
@@ -195,17 +203,38 @@ void BM_HeaviestDesignTurn(benchmark::State& state) {
     turn();
   }
 
+  // The floor's widgets take the display windows' sizes and places.
+  bench_support::PlainWidgetFloor floor;
+  if (shown) {
+    std::vector<QRect> places;
+    for (TForm* window : DisplayWindows())
+      places.emplace_back(window->Left, window->Top, window->Width, window->Height);
+    floor.Show(places);
+    for (int i = 0; i < 4; ++i) floor.Turn();
+  }
+  double floorSeconds = 0, programSeconds = 0;
+
   bench::StartCounting();
   for (auto _ : state) {
     state.PauseTiming();
     bench::CountingAllocations = false;
+    if (shown) floorSeconds += floor.Turn();
     completeCapture();
     bench::CountingAllocations = true;
     state.ResumeTiming();
+    const double start = bench_support::ThreadSeconds();
     turn();
+    programSeconds += bench_support::ThreadSeconds() - start;
   }
   bench::StopCounting();
   bench::ReportAllocations(state);
+  const double turns = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["program_ms"] = 1e3 * programSeconds / turns;
+  if (shown) {
+    state.counters["floor_ms"] = 1e3 * floorSeconds / turns;
+    state.counters["vs_floor"] = floorSeconds > 0 ? programSeconds / floorSeconds : 0;
+  }
+  floor.Hide();
 
   RunState.StopRequested = 1;
   RunState.EngineRunning = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/vcl/FormResource.h"
+#include "platform/vcl/Surface.h"
 
 TCGauge::TCGauge(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 100, 100); }
 
@@ -27,8 +28,29 @@ void TCGauge::SetMaxValue(int v) {
 
 void TCGauge::SetProgress(int v) {
   if (v == progress_) return;
+  const int old = progress_;
   progress_ = v;
-  Invalidate();
+  InvalidateProgress(old);
+}
+
+void TCGauge::InvalidateProgress(int old) {
+  ControlSurface* surface = ParentSurface();
+  if (show_text_ || kind_ == gkText || !surface) {
+    Invalidate();
+    return;
+  }
+  if (!Visible) return;
+  TRect r = GetClientRect();
+  if (border_style_ == bsSingle) r = TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  const bool vertical = kind_ == gkVerticalBar;
+  const int length = vertical ? r.Height() : r.Width();
+  const int a = FilledLength(old, length), b = FilledLength(length);
+  if (a == b) return;
+  const int from = std::min(a, b), to = std::max(a, b);
+  const QRect band = vertical ? QRect(r.Left, r.Bottom - to, r.Width(), to - from)
+                              : QRect(r.Left + from, r.Top, to - from, r.Height());
+  surface->Invalidate(band.translated(Left, Top));
 }
 
 void TCGauge::SetForeColor(TColor v) {
@@ -55,10 +77,10 @@ void TCGauge::SetBorderStyle(TFormBorderStyle v) {
   Invalidate();
 }
 
-int TCGauge::FilledLength(int length) const {
+int TCGauge::FilledLength(int progress, int length) const {
   // An empty or inverted range shows an empty bar.
   if (max_ <= min_ || length <= 0) return 0;
-  const long long p = std::clamp(progress_, min_, max_);
+  const long long p = std::clamp(progress, min_, max_);
   return static_cast<int>((p - min_) * length / (static_cast<long long>(max_) - min_));
 }
 

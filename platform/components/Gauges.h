@@ -50,7 +50,11 @@ class TCGauge : public TGraphicControl {
 
  private:
   // Filled length of a bar of the given length, from the clamped progress.
-  int FilledLength(int length) const;
+  int FilledLength(int length) const { return FilledLength(progress_, length); }
+  int FilledLength(int progress, int length) const;
+  // Marks what a change of progress from `old` changes: between the old and
+  // the new end of a bar's fill, or the whole gauge when it shows text.
+  void InvalidateProgress(int old);
   TGaugeKind kind_ = gkHorizontalBar;
   int min_ = 0, max_ = 100, progress_ = 0;
   TColor fore_color_ = clBlack;

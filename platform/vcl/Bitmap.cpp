@@ -2,6 +2,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -19,19 +20,31 @@ class TBitmap::Device : public CanvasDevice {
     b_.HoldPixels();
     return b_.image_->isNull() ? nullptr : b_.image_.get();
   }
-  TPoint Origin() override { return TPoint(); }
-  CanvasClip Clip() override { return {QRect(0, 0, b_.width_, b_.height_), {}}; }
+  TPoint Origin() override { return TPoint(b_.ox_, b_.oy_); }
+  CanvasClip Clip() override { return {Window(), {}}; }
+  QRect Extent() override { return Window(); }
   void Changed(const TRect&) override { FireEvent(b_.OnChange, &b_); }
   // A blank bitmap filled whole stays blank, in the new colour; one that
   // holds pixels is drawn on as usual, so a fill never frees and retakes them.
   bool FillWhole(const QRect& area, uint32_t rgb) override {
-    if (!b_.blank_ || !area.contains(QRect(0, 0, b_.width_, b_.height_))) return false;
+    if (!area.contains(Window())) return false;
+    if (!b_.blank_) {
+      WillOverwrite(area);
+      return false;
+    }
     b_.blank_rgb_ = rgb;
     FireEvent(b_.OnChange, &b_);
     return true;
   }
+  void WillOverwrite(const QRect& area) override {
+    const QRect a = area & Window();
+    if (!a.isEmpty())
+      b_.WillOverwrite(TRect(a.left() - b_.ox_, a.top() - b_.oy_, a.right() + 1 - b_.ox_,
+                             a.bottom() + 1 - b_.oy_));
+  }
 
  private:
+  QRect Window() const { return QRect(b_.ox_, b_.oy_, b_.width_, b_.height_); }
   TBitmap& b_;
 };
 
@@ -56,7 +69,115 @@ void TBitmap::HoldPixels() {
     pixels.fill(blank_rgb_);
     *image_ = std::move(pixels);
   }
+  ox_ = oy_ = 0;
   blank_ = false;
+}
+
+bool TBitmap::Plain() const {
+  return ox_ == 0 && oy_ == 0 && image_->width() == width_ && image_->height() == height_;
+}
+
+void TBitmap::Settle() {
+  if (blank_ || Plain()) return;
+  QImage plain = image_->copy(ox_, oy_, width_, height_);
+  if (plain.isNull()) throw EOutOfResources("Out of system resources");
+  *image_ = std::move(plain);
+  ox_ = oy_ = 0;
+}
+
+namespace {
+// Copies `count` columns (or rows) of the window-sized band of `store` from
+// position `from` to position `to` along the scroll; the ranges may overlap.
+void MoveLines(QImage& store, bool columns, int from, int to, int count, int across) {
+  if (count <= 0 || from == to) return;
+  uchar* bits = store.bits();
+  const qsizetype stride = store.bytesPerLine();
+  if (columns) {
+    for (int y = 0; y < across; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+      std::memmove(row + to, row + from, size_t(count) * 4);
+    }
+    return;
+  }
+  std::memmove(bits + to * stride, bits + from * stride, size_t(count) * size_t(stride));
+}
+}  // namespace
+
+void TBitmap::Scroll(int dx, int dy) {
+  if (dx == 0 && dy == 0) return;
+  if (dx != 0 && dy != 0) {
+    Canvas->CopyRect(TRect(dx, dy, width_ + dx, height_ + dy), Canvas,
+                     TRect(0, 0, width_, height_));
+    return;
+  }
+  HoldPixels();
+  const bool columns = dx != 0;
+  const int shift = columns ? dx : dy;
+  const int length = columns ? width_ : height_;
+  const int across = columns ? height_ : width_;
+  // Nothing moves onto the bitmap: every pixel stays.
+  if (length <= 0 || std::abs(shift) >= length) return;
+  // Room for the window to move in: at least its own length, and eight
+  // moves of this size, so that going back costs little per move. The
+  // window starts at the end of the store that leaves it that room.
+  const int room = std::max(length, 8 * std::abs(shift));
+  const int home = shift < 0 ? 0 : room;
+  const int stored = length + room;
+  if ((columns ? image_->width() < stored : image_->height() < stored) ||
+      (columns ? image_->height() != height_ || oy_ != 0 : image_->width() != width_ || ox_ != 0)) {
+    Settle();
+    QImage store(columns ? QSize(stored, height_) : QSize(width_, stored), QImage::Format_RGB32);
+    if (store.isNull()) throw EOutOfResources("Out of system resources");
+    // Touched once now, so moving into the room later takes no page faults.
+    store.fill(0xFF000000u);
+    const int x = columns ? home : 0, y = columns ? 0 : home;
+    for (int r = 0; r < height_; ++r)
+      std::memcpy(reinterpret_cast<uint32_t*>(store.scanLine(y + r)) + x, image_->constScanLine(r),
+                  size_t(width_) * 4);
+    *image_ = std::move(store);
+    ox_ = x;
+    oy_ = y;
+  }
+  int& origin = columns ? ox_ : oy_;
+  const int last = (columns ? image_->width() : image_->height()) - length;
+  if (origin - shift < 0 || origin - shift > last) {
+    MoveLines(*image_, columns, origin, home, length, across);
+    origin = home;
+  }
+  // The window moves against the pixels; the lines it uncovers take the
+  // pixels they had, which lie next to the new window's edge.
+  const int count = std::abs(shift);
+  if (shift < 0)
+    MoveLines(*image_, columns, origin + length - count, origin + length, count, across);
+  else
+    MoveLines(*image_, columns, origin, origin - count, count, across);
+  origin -= shift;
+  FireEvent(OnChange, this);
+}
+
+void TBitmap::WillOverwrite(const TRect& r) {
+  if (blank_ || image_->isNull() || image_->isDetached()) return;
+  const QRect window(ox_, oy_, width_, height_);
+  const QRect area = QRect(r.Left + ox_, r.Top + oy_, r.Width(), r.Height()) & window;
+  if (area.isEmpty()) return;
+  if (!spare_) spare_ = std::make_unique<QImage>();
+  if (spare_->size() != image_->size() || !spare_->isDetached()) {
+    *spare_ = QImage(image_->size(), QImage::Format_RGB32);
+    if (spare_->isNull()) return;
+  }
+  // The pixels of the window outside the area keep their values.
+  for (int y = window.top(); y <= window.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const uint32_t*>(image_->constScanLine(y));
+    auto* to = reinterpret_cast<uint32_t*>(spare_->scanLine(y));
+    if (y < area.top() || y > area.bottom()) {
+      std::memcpy(to + window.left(), from + window.left(), size_t(window.width()) * 4);
+      continue;
+    }
+    std::memcpy(to + window.left(), from + window.left(), size_t(area.left() - window.left()) * 4);
+    std::memcpy(to + area.right() + 1, from + area.right() + 1,
+                size_t(window.right() - area.right()) * 4);
+  }
+  std::swap(*image_, *spare_);
 }
 
 bool TBitmap::Blank(uint32_t* rgb) const {
@@ -70,6 +191,7 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
   AHeight = std::clamp(AHeight, 0, MaxWindowHeight());
   if (AWidth == 0 || AHeight == 0) AWidth = AHeight = 0;
   if (AWidth == width_ && AHeight == height_) return;
+  Settle();
   if (AWidth == 0) {
     *image_ = QImage();
     blank_ = true;
@@ -93,23 +215,24 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
 
 uint32_t* TBitmap::ScanLine(int y) {
   HoldPixels();
-  if (y < 0 || y >= image_->height()) return nullptr;
-  return reinterpret_cast<uint32_t*>(image_->scanLine(y));
+  // Rows follow one another only in a store as wide as the bitmap.
+  if (image_->width() != width_) Settle();
+  if (y < 0 || y >= height_) return nullptr;
+  return reinterpret_cast<uint32_t*>(image_->scanLine(y + oy_));
 }
 
 QImage& TBitmap::Image() {
   HoldPixels();
+  Settle();
   return *image_;
 }
-const QImage& TBitmap::Image() const {
-  const_cast<TBitmap*>(this)->HoldPixels();
-  return *image_;
-}
+const QImage& TBitmap::Image() const { return const_cast<TBitmap*>(this)->Image(); }
 
 void TBitmap::SetImage(const QImage& image) {
   *image_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
   width_ = image_->width();
   height_ = image_->height();
+  ox_ = oy_ = 0;
   blank_ = false;
   FireEvent(OnChange, this);
 }
@@ -120,6 +243,7 @@ void TBitmap::Assign(TPersistent* Source) {
     pixel_format_ = b->pixel_format_;
     if (b->blank_) {
       *image_ = QImage();
+      ox_ = oy_ = 0;
       width_ = b->width_;
       height_ = b->height_;
       blank_ = true;
@@ -127,7 +251,7 @@ void TBitmap::Assign(TPersistent* Source) {
       FireEvent(OnChange, this);
       return;
     }
-    SetImage(*b->image_);
+    SetImage(b->Image());
     return;
   }
   TPersistent::Assign(Source);
@@ -153,6 +277,7 @@ uint32_t Get32(const unsigned char* p) {
 
 void TBitmap::SaveToStream(std::ostream& Stream) {
   HoldPixels();
+  Settle();
   const int w = GetWidth(), h = GetHeight();
   const int bits = pixel_format_ == pf32bit ? 32 : 24;
   const uint32_t rowBytes = ((uint32_t(w) * bits / 8) + 3u) & ~3u;
@@ -264,6 +389,7 @@ void TBitmap::LoadFromStream(std::istream& Stream) {
   *image_ = std::move(img);
   width_ = image_->width();
   height_ = image_->height();
+  ox_ = oy_ = 0;
   blank_ = false;
   FireEvent(OnChange, this);
 }

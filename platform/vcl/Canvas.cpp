@@ -637,13 +637,14 @@ namespace {
 // Copies src (image coordinates, may extend past the image) to dst (canvas
 // coordinates of the raster), nearest pixel when the sizes differ. Pixels
 // whose source lies outside the source image are left alone.
-void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect& src) {
+// srcBounds: the source's pixels within srcImage.
+void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const QRect& srcBounds,
+          const TRect& src) {
   // Mirrored (negative) rectangles are not supported: nothing is copied.
   const int dw = dst.Width(), dh = dst.Height(), sw = src.Width(), sh = src.Height();
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
   QImage* out = r.image();
   const bool same = out == &srcImage;
-  const QRect srcBounds = srcImage.rect();
   const TPoint o = r.origin();
   // A copy within one image needs a snapshot of the source unless it is a
   // plain shift, which memmove handles row by row in the right order. The
@@ -685,13 +686,13 @@ void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect
     for (int y = d.top(); y <= d.bottom(); ++y) {
       const int j = y - (dst.Top + o.y);
       const int sy = src.Top + static_cast<int>((static_cast<long long>(j) * sh) / dh);
-      if (sy < 0 || sy >= srcBounds.height()) continue;
+      if (sy < srcBounds.top() || sy > srcBounds.bottom()) continue;
       const uint32_t* srow = reinterpret_cast<const uint32_t*>(from->constScanLine(sy - fromY));
       uint32_t* trow = reinterpret_cast<uint32_t*>(out->scanLine(y));
       for (int x = d.left(); x <= d.right(); ++x) {
         const int i = x - (dst.Left + o.x);
         const int sx = src.Left + static_cast<int>((static_cast<long long>(i) * sw) / dw);
-        if (sx < 0 || sx >= srcBounds.width()) continue;
+        if (sx < srcBounds.left() || sx > srcBounds.right()) continue;
         trow[x] = srow[sx - fromX];
       }
     }
@@ -700,15 +701,30 @@ void Blit(CanvasRaster& r, const TRect& dst, const QImage& srcImage, const TRect
 }
 }  // namespace
 
+QRect CanvasDevice::Extent() {
+  QImage* image = Image();
+  return image ? image->rect() : QRect();
+}
+
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRect) {
-  if (!Source || !Source->Device()) return;
-  QImage* srcImage = Source->Device()->Image();
-  if (!srcImage || srcImage->isNull()) return;
-  const TPoint so = Source->Device()->Origin();
+  if (!Source || !Source->Device() || !device_) return;
+  CanvasDevice* from = Source->Device();
+  const TPoint so = from->Origin();
   const TRect src(SourceRect.Left + so.x, SourceRect.Top + so.y, SourceRect.Right + so.x,
                   SourceRect.Bottom + so.y);
+  const QRect extent = from->Extent();
+  // A plain copy from another canvas's pixels writes every pixel of Dest
+  // whatever it held.
+  if (Source != this && Dest.Width() == SourceRect.Width() &&
+      Dest.Height() == SourceRect.Height() &&
+      extent.contains(QRect(src.Left, src.Top, src.Width(), src.Height()))) {
+    const TPoint o = device_->Origin();
+    device_->WillOverwrite(QRect(Dest.Left + o.x, Dest.Top + o.y, Dest.Width(), Dest.Height()));
+  }
+  QImage* srcImage = from->Image();
+  if (!srcImage || srcImage->isNull()) return;
   CanvasRaster r(*this);
-  if (r.ok()) Blit(r, Dest, *srcImage, src);
+  if (r.ok()) Blit(r, Dest, *srcImage, extent, src);
 }
 
 void TCanvas::Draw(int X, int Y, TBitmap* Graphic) {
@@ -729,8 +745,19 @@ void TCanvas::StretchDraw(const TRect& rc, TBitmap* Graphic) {
     for (int y = rc.Top; y < rc.Bottom; ++y) r.Span(y, rc.Left, rc.Right - 1, blank, pmCopy);
     return;
   }
+  CanvasDevice* from = Graphic->Canvas->Device();
+  QImage* image = from->Image();
+  if (!image || image->isNull() || !device_) return;
+  const TPoint go = from->Origin();
+  const int w = Graphic->Width, h = Graphic->Height;
+  // At its own size the bitmap may be shown where it is, without a copy.
+  if (rc.Width() == w && rc.Height() == h) {
+    const TPoint o = device_->Origin();
+    if (device_->ShowImage(QRect(rc.Left + o.x, rc.Top + o.y, w, h), *image, QPoint(go.x, go.y)))
+      return;
+  }
   CanvasRaster r(*this);
-  if (r.ok()) Blit(r, rc, Graphic->Image(), TRect(0, 0, Graphic->Width, Graphic->Height));
+  if (r.ok()) Blit(r, rc, *image, from->Extent(), TRect(go.x, go.y, go.x + w, go.y + h));
 }
 
 bool TCanvas::OfferWholeFill(const TRect& rc, uint32_t rgb) {

@@ -414,15 +414,23 @@ class TGraphicControl::Device : public CanvasDevice {
   explicit Device(TGraphicControl& c) : c_(c) {}
   QImage* Image() override {
     ControlSurface* s = c_.ParentSurface();
-    return s && !s->Image().isNull() ? s->Target() : nullptr;
+    return s && s->HasImage() ? s->TargetFor(Clip().bounds) : nullptr;
   }
   TPoint Origin() override { return TPoint(c_.Left, c_.Top); }
   CanvasClip Clip() override {
     ControlSurface* s = c_.ParentSurface();
     if (!s) return {};
-    const QRect own = QRect(c_.Left, c_.Top, c_.Width, c_.Height) & s->Image().rect();
+    const QRect own = QRect(c_.Left, c_.Top, c_.Width, c_.Height) & s->ImageRect();
     if (!s->Painting()) return {own, {}};
     return {own & s->PaintBounds(), s->PaintClip().Rects()};
+  }
+  QRect Extent() override {
+    ControlSurface* s = c_.ParentSurface();
+    return s ? s->ImageRect() : QRect();
+  }
+  bool ShowImage(const QRect& area, const QImage& image, const QPoint& from) override {
+    ControlSurface* s = c_.ParentSurface();
+    return s && ShowWithin(*s, Clip(), area, image, from);
   }
   void Changed(const TRect& r) override {
     if (ControlSurface* s = c_.ParentSurface())

@@ -262,6 +262,22 @@ class CanvasDevice {
     (void)rgb;
     return false;
   }
+  // Offered before a plain copy of `image` (from its point `from` on) to
+  // `area` (image coordinates, of the same size): a device that can show the
+  // image there without copying its pixels keeps a reference to them and
+  // returns true, and the copy is done. The image is not changed afterwards:
+  // its owner writes to another buffer while the reference is held.
+  virtual bool ShowImage(const QRect& area, const QImage& image, const QPoint& from) {
+    (void)area;
+    (void)image;
+    (void)from;
+    return false;
+  }
+  // Told before every pixel of `area` (image coordinates) is written with
+  // values that do not depend on the old ones.
+  virtual void WillOverwrite(const QRect& area) { (void)area; }
+  // The device's pixels within Image(), image coordinates.
+  virtual QRect Extent();
 };
 
 class TCanvas;
@@ -382,15 +398,26 @@ enum TPixelFormat {
 class TBitmap : public TPersistent {
   // Declared first: the canvas below draws through the device.
   class Device;
+  // The store of the pixels. The bitmap is the window of it whose top-left
+  // corner is (ox_, oy_): plain (the store of the bitmap's size, window at
+  // (0, 0)) unless Scroll made room to move the window in.
   std::unique_ptr<QImage> image_;
+  // A buffer that WillOverwrite takes when something else still holds the
+  // store's pixels; null until needed.
+  std::unique_ptr<QImage> spare_;
   std::unique_ptr<Device> device_;
   TPixelFormat pixel_format_ = pf24bit;
   // A bitmap that was only sized, or filled whole with one colour, holds no
   // pixels: every pixel is blank_rgb_ until the first drawing needs them.
   int width_ = 0, height_ = 0;
+  int ox_ = 0, oy_ = 0;
   bool blank_ = true;
   uint32_t blank_rgb_ = 0xFFFFFFFFu;
   void HoldPixels();
+  // Makes the store plain again (one copy of the window), so the image is
+  // the bitmap itself.
+  void Settle();
+  bool Plain() const;
 
  public:
   TBitmap();
@@ -430,6 +457,20 @@ class TBitmap : public TPersistent {
   // another in memory, Width * 4 bytes apart. A blank bitmap takes its
   // pixels here. Null for a row outside the bitmap.
   uint32_t* ScanLine(int y);
+
+  // Moves the pixels dx columns right (left when negative) or dy rows down
+  // (up when negative), leaving the pixels that nothing moves onto as they
+  // were: what copying the bitmap onto itself shifted gives. Moving one way
+  // costs the uncovered columns or rows, not the whole picture: the pixels
+  // live in a store twice as long as the bitmap in which the window moves,
+  // and go back to its other end once per bitmap length. A move both ways at
+  // once is a plain copy.
+  void Scroll(int dx, int dy);
+  // The caller is about to write every pixel of r with values that do not
+  // depend on the old ones. When something else still holds the pixels (a
+  // window showing them), the bitmap changes to a spare buffer, copying only
+  // the pixels outside r, instead of copying all of them first.
+  void WillOverwrite(const TRect& r);
 
   // Platform access to the pixels (Format_RGB32); a blank bitmap takes its
   // pixels here.

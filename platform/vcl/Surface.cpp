@@ -42,11 +42,18 @@ class FlushEvent : public QEvent {
 class ControlSurface::Device : public CanvasDevice {
  public:
   explicit Device(ControlSurface& s) : s_(s) {}
-  QImage* Image() override { return s_.image_.isNull() ? nullptr : &s_.image_; }
+  QImage* Image() override {
+    if (s_.image_.isNull()) return nullptr;
+    return s_.TargetFor(s_.painting_ ? s_.paint_bounds_ : s_.image_.rect());
+  }
   TPoint Origin() override { return TPoint(); }
   CanvasClip Clip() override {
     if (s_.painting_) return {s_.paint_bounds_, s_.paint_clip_.Rects()};
     return {s_.image_.rect(), {}};
+  }
+  QRect Extent() override { return s_.image_.rect(); }
+  bool ShowImage(const QRect& area, const QImage& image, const QPoint& from) override {
+    return ShowWithin(s_, Clip(), area, image, from);
   }
   void Changed(const TRect& r) override {
     s_.ShowChanged(QRect(r.Left, r.Top, r.Width(), r.Height()));
@@ -69,11 +76,70 @@ ControlSurface::ControlSurface(TWinControl* owner, QWidget* parent)
 
 ControlSurface::~ControlSurface() = default;
 
+bool ShowWithin(ControlSurface& surface, const CanvasClip& clip, const QRect& area,
+                const QImage& image, const QPoint& from) {
+  if (!surface.HasImage() || clip.parts.size() > 1) return false;
+  QRect c = clip.bounds & surface.ImageRect();
+  if (clip.parts.size() == 1) c &= clip.parts[0];
+  const QRect shown = area & c;
+  if (shown.isEmpty()) return false;
+  surface.ShowImage(shown, image, from + (shown.topLeft() - area.topLeft()));
+  return true;
+}
+
+void ControlSurface::ShowImage(const QRect& area, const QImage& image, const QPoint& from) {
+  // Images wholly under the new one go; those it covers in part are copied in.
+  for (size_t i = shown_images_.size(); i-- > 0;) {
+    const Shown& s = shown_images_[i];
+    if (!s.area.intersects(area)) continue;
+    if (!area.contains(s.area)) CopyIn(s);
+    shown_images_.erase(shown_images_.begin() + std::ptrdiff_t(i));
+  }
+  shown_images_.push_back(Shown{area, image, from});
+  ShowChanged(area);
+}
+
+void ControlSurface::TakeShownImages(const QRect& area) {
+  for (size_t i = shown_images_.size(); i-- > 0;) {
+    if (!shown_images_[i].area.intersects(area)) continue;
+    CopyIn(shown_images_[i]);
+    shown_images_.erase(shown_images_.begin() + std::ptrdiff_t(i));
+  }
+}
+
+void ControlSurface::CopyIn(const Shown& s) {
+  const QRect& a = s.area;
+  for (int y = 0; y < a.height(); ++y)
+    std::memcpy(
+        reinterpret_cast<uint32_t*>(image_.scanLine(a.top() + y)) + a.left(),
+        reinterpret_cast<const uint32_t*>(s.image.constScanLine(s.from.y() + y)) + s.from.x(),
+        size_t(a.width()) * 4);
+}
+
+void ControlSurface::PaintRect(QPainter& p, const QRect& r, size_t next) const {
+  for (; next < shown_images_.size(); ++next) {
+    const Shown& s = shown_images_[next];
+    const QRect c = r & s.area;
+    if (c.isEmpty()) continue;
+    p.drawImage(c, s.image, c.translated(s.from - s.area.topLeft()));
+    // The rest of r: the bands above and below c, and beside it.
+    const QRect parts[4] = {QRect(QPoint(r.left(), r.top()), QPoint(r.right(), c.top() - 1)),
+                            QRect(QPoint(r.left(), c.bottom() + 1), QPoint(r.right(), r.bottom())),
+                            QRect(QPoint(r.left(), c.top()), QPoint(c.left() - 1, c.bottom())),
+                            QRect(QPoint(c.right() + 1, c.top()), QPoint(r.right(), c.bottom()))};
+    for (const QRect& part : parts)
+      if (part.isValid()) PaintRect(p, part, next + 1);
+    return;
+  }
+  p.drawImage(r, image_, r);
+}
+
 void ControlSurface::SetClientSize(int width, int height) {
   // The image never outgrows the largest screen, whatever size was asked.
   width = std::clamp(width, 0, MaxWindowWidth());
   height = std::clamp(height, 0, MaxWindowHeight());
   if (width == image_.width() && height == image_.height()) return;
+  TakeShownImages(image_.rect());
   QImage next;
   if (width > 0 && height > 0) {
     next = QImage(width, height, QImage::Format_RGB32);
@@ -112,6 +178,7 @@ void ControlSurface::PaintClipArea() {
   paint_clip_.IntersectWith(image_.rect());
   if (paint_clip_.Empty()) return;
   paint_bounds_ = paint_clip_.Bounds();
+  TakeShownImages(paint_bounds_);
   painting_ = true;
   const uint32_t background = ColorToQRgb(owner_->Color);
   for (const QRect& r : paint_clip_.Rects())
@@ -165,7 +232,7 @@ void ControlSurface::paintEvent(QPaintEvent* e) {
   if (!painting_) FlushPending();
   // Only the asked-for rectangles are copied, not their bounding rectangle.
   QPainter p(this);
-  for (const QRect& r : e->region()) p.drawImage(r, image_, r);
+  for (const QRect& r : e->region()) PaintRect(p, r, 0);
 }
 
 void ControlSurface::resizeEvent(QResizeEvent*) { SetClientSize(width(), height()); }

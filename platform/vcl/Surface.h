@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QWidget>
+
+class QPainter;
 #include <memory>
 #include <vector>
 
@@ -19,9 +21,26 @@ class ControlSurface : public QWidget {
   ~ControlSurface() override;
 
   TWinControl* OwnerControl() const { return owner_; }
-  // Where drawing goes now: the surface's own image.
-  QImage* Target() { return &image_; }
-  QImage& Image() { return image_; }
+  // The surface's image with every pixel in it (what is shown by reference
+  // copied in first).
+  QImage& Image() {
+    TakeShownImages(image_.rect());
+    return image_;
+  }
+  // Where drawing within `area` goes: the surface's own image, with what is
+  // shown by reference in that area copied in first.
+  QImage* TargetFor(const QRect& area) {
+    TakeShownImages(area);
+    return &image_;
+  }
+  bool HasImage() const { return !image_.isNull(); }
+  QRect ImageRect() const { return image_.rect(); }
+  // Shows `image`, from its point `from` on, in `area` without copying its
+  // pixels: the paint copies them straight from it into the window. The
+  // image's owner leaves them as they are while the surface holds them (it
+  // writes to another buffer). They are copied into the surface's image only
+  // when something else draws in that area or the image is read.
+  void ShowImage(const QRect& area, const QImage& image, const QPoint& from);
   // The clip of the paint pass under way; drawing is limited to it.
   bool Painting() const { return painting_; }
   const RectSet& PaintClip() const { return paint_clip_; }
@@ -66,6 +85,20 @@ class ControlSurface : public QWidget {
   // Asks Qt to show the image in r; an area already asked for since the
   // last paint event is not asked for again.
   void ShowChanged(const QRect& r);
+  // An image shown by reference in `area` of the surface: its pixels from
+  // `from` on. Areas of shown images never overlap.
+  struct Shown {
+    QRect area;
+    QImage image;
+    QPoint from;
+  };
+  // Copies the shown images that meet `area` into the surface's image and
+  // lets them go.
+  void TakeShownImages(const QRect& area);
+  void CopyIn(const Shown& shown);
+  // Copies r into the painter: the parts under shown images from them, the
+  // rest from the surface's image.
+  void PaintRect(QPainter& p, const QRect& r, size_t next) const;
   TControl* ControlAt(const QPoint& p) const;
   TControl* TargetAt(const QPoint& p) const;
   TPoint Local(TControl* c, const QPoint& p) const;
@@ -79,6 +112,7 @@ class ControlSurface : public QWidget {
 
   TWinControl* owner_;
   QImage image_;
+  std::vector<Shown> shown_images_;
   RectSet pending_;
   bool flush_posted_ = false;
   bool painting_ = false;
@@ -95,6 +129,12 @@ class ControlSurface : public QWidget {
   // Controls being dispatched to (nested when handlers pump events).
   std::vector<TControl*> dispatching_;
 };
+
+// Offers `image` (from its point `from` on) for `area` of the surface, cut to
+// a canvas's clip: shown by reference when the clip is one rectangle and
+// meets the area; false when the caller must copy the pixels itself.
+bool ShowWithin(ControlSurface& surface, const CanvasClip& clip, const QRect& area,
+                const QImage& image, const QPoint& from);
 
 // The Qt cursor shape of a cursor value.
 Qt::CursorShape CursorShapeOf(TCursor cursor);

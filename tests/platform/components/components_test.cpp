@@ -79,6 +79,42 @@ TEST(Gauge, VerticalBarHeightFollowsProgressClampedIntoItsRange) {
   }
 }
 
+TEST(Gauge, AProgressChangeRepaintsOnlyBetweenTheOldAndNewEndOfTheFill) {
+  // Each change leaves the gauge as a whole repaint draws it, and a mark on
+  // the frame (outside every fill) stays: nothing else was repainted.
+  for (TGaugeKind kind : {gkVerticalBar, gkHorizontalBar}) {
+    for (TFormBorderStyle border : {bsSingle, bsNone}) {
+      SCOPED_TRACE(kind == gkVerticalBar ? "vertical" : "horizontal");
+      SCOPED_TRACE(border == bsSingle ? "frame" : "no frame");
+      Host h;
+      auto* g = new TCGauge(&h.form);
+      g->Parent = &h.form;
+      g->SetBounds(10, 10, 60, 52);
+      g->Kind = kind;
+      g->BorderStyle = border;
+      g->ShowText = false;
+      g->ForeColor = clRed;
+      g->BackColor = clWhite;
+      g->Progress = 30;
+      h.form.Update();
+      for (int progress : {70, 20, 20, 150, -5, 55, 100}) {
+        h.form.Canvas->Pixels[10][10] = clNavy;
+        g->Progress = progress;
+        if (border == bsSingle) {
+          EXPECT_EQ(h.Pixel(10, 10), clNavy) << progress;
+        }
+        h.form.Update();
+        QImage partial = h.form.Surface()->Image().copy();
+        g->Invalidate();
+        h.form.Update();
+        const QImage& whole = h.form.Surface()->Image();
+        partial.setPixel(10, 10, whole.pixel(10, 10));
+        EXPECT_EQ(partial, whole) << progress;
+      }
+    }
+  }
+}
+
 TEST(Gauge, ColourChangeRepaintsTheBar) {
   Host h;
   auto* g = new TCGauge(&h.form);

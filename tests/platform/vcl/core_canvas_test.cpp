@@ -197,6 +197,86 @@ TEST(Canvas, CopyRectScrollsWithinOneCanvas) {
     for (int x = 5; x < 40; ++x) ASSERT_EQ(b->Image().pixel(x, y), mid.pixel(x - 5, y - 2));
 }
 
+TEST(Canvas, ScrollingABitmapGivesThePixelsOfACopyOntoItself) {
+  // Runs of moves one way, long enough to send the window back to the other
+  // end of its store, with drawing and row access between the moves; each
+  // step is checked against a bitmap that copies itself shifted.
+  struct Case {
+    const char* name;
+    int dx, dy, steps;
+  };
+  const Case cases[] = {
+      {"left", -7, 0, 14},     {"right", 16, 0, 9},        {"down", 0, 1, 30},
+      {"up", 0, -4, 12},       {"whole width", -40, 0, 2}, {"past the width", 55, 0, 1},
+      {"both ways", 3, -2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto b = Patterned(40, 24);
+    TBitmap expected;
+    expected.SetImage(b->Image().copy());
+    for (int step = 0; step < c.steps; ++step) {
+      b->Scroll(c.dx, c.dy);
+      expected.Canvas->CopyRect(TRect(c.dx, c.dy, 40 + c.dx, 24 + c.dy), expected.Canvas,
+                                TRect(0, 0, 40, 24));
+      for (TBitmap* image : {b.get(), &expected}) {
+        image->Canvas->Pen->Color = step % 2 ? clRed : clLime;
+        image->Canvas->MoveTo(39 - step % 7, 3);
+        image->Canvas->LineTo(30 + step % 5, 20);
+      }
+      if (c.dy != 0 && c.dx == 0) b->ScanLine(step % 24)[step] = 0xFF123456u;
+      if (c.dy != 0 && c.dx == 0) expected.ScanLine(step % 24)[step] = 0xFF123456u;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x)
+          ASSERT_EQ(TColor(b->Canvas->Pixels[x][y]), TColor(expected.Canvas->Pixels[x][y]))
+              << "step " << step << " at " << x << "," << y;
+    }
+    // The picture reads back whole, and copies out as drawn.
+    EXPECT_EQ(b->Image(), expected.Image());
+    TBitmap copy;
+    copy.SetSize(40, 24);
+    b->Scroll(c.dx, c.dy);
+    expected.Canvas->CopyRect(TRect(c.dx, c.dy, 40 + c.dx, 24 + c.dy), expected.Canvas,
+                              TRect(0, 0, 40, 24));
+    copy.Canvas->CopyRect(TRect(0, 0, 40, 24), b->Canvas, TRect(0, 0, 40, 24));
+    EXPECT_EQ(copy.Image(), expected.Image());
+  }
+}
+
+TEST(Canvas, OverwritingPixelsThatAreHeldElsewhereLeavesTheHeldOnesAlone) {
+  // A whole copy, a whole fill and rows written after WillOverwrite, each
+  // while a shallow copy of the pixels is held: the held picture stays as it
+  // was, the bitmap gets the new pixels and keeps those outside the area.
+  auto source = Patterned(30, 20);
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    TBitmap b;
+    b.SetSize(30, 20);
+    b.Canvas->Brush->Color = clYellow;
+    b.Canvas->FillRect(TRect(0, 0, 30, 20));
+    b.Canvas->Pixels[4][0] = clRed;
+    for (int turn = 0; turn < 3; ++turn) {
+      const QImage held = b.Image();
+      const QImage before = held.copy();
+      if (kind == 0) {
+        b.Canvas->CopyRect(TRect(0, 0, 30, 20), source->Canvas, TRect(0, 0, 30, 20));
+        EXPECT_EQ(b.Image(), source->Image());
+      } else if (kind == 1) {
+        b.Canvas->Brush->Color = clNavy;
+        b.Canvas->Pen->Color = clNavy;
+        b.Canvas->Rectangle(0, 0, 30, 20);
+        EXPECT_EQ(TColor(b.Canvas->Pixels[29][19]), clNavy);
+      } else {
+        b.WillOverwrite(TRect(0, 1, 30, 20));
+        for (int y = 1; y < 20; ++y) std::fill_n(b.ScanLine(y), 30, 0xFF000000u | uint32_t(turn));
+        EXPECT_EQ(TColor(b.Canvas->Pixels[4][0]), clRed) << "outside the area";
+        EXPECT_EQ(b.Image().pixel(7, 9), 0xFF000000u | uint32_t(turn));
+      }
+      EXPECT_EQ(held, before);
+    }
+  }
+}
+
 TEST(Canvas, CopyRectStretchedWithinOneCanvasReadsThePixelsBeforeTheCopy) {
   // Overlapping source and destination of different sizes, some reaching
   // past the image: the pixels are those a copy from a separate bitmap

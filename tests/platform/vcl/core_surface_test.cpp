@@ -49,6 +49,12 @@ class SurfaceTest : public ::testing::Test {
     };
     c->OnClick = [this](TObject* s) { events.push_back({"click", s, 0, 0, {}}); };
   }
+  // The pixel the window shows at a client point (Qt's backing store).
+  QRgb OnScreen(int x, int y) const {
+    QWidget* surface = form->Surface();
+    const QPoint p = surface->mapTo(surface->window(), QPoint(x, y));
+    return static_cast<QImage*>(surface->backingStore()->paintDevice())->pixel(p) & 0xFFFFFF;
+  }
   std::unique_ptr<TForm> form;
   std::vector<Event> events;
 };
@@ -186,13 +192,7 @@ TEST_F(SurfaceTest, OverlappingInvalidAreasArePaintedOnceEach) {
 }
 
 TEST_F(SurfaceTest, DrawingReachesTheScreenAfterEachPump) {
-  QWidget* surface = form->Surface();
-  QBackingStore* store = surface->backingStore();
-  ASSERT_NE(store, nullptr);
-  auto onScreen = [&](int x, int y) {
-    const QPoint p = surface->mapTo(surface->window(), QPoint(x, y));
-    return static_cast<QImage*>(store->paintDevice())->pixel(p) & 0xFFFFFF;
-  };
+  ASSERT_NE(form->Surface()->backingStore(), nullptr);
   TCanvas* c = form->Canvas;
   const struct {
     TColor color;
@@ -203,9 +203,58 @@ TEST_F(SurfaceTest, DrawingReachesTheScreenAfterEachPump) {
     c->MoveTo(10, line.y);
     c->LineTo(150, line.y);
     Application->ProcessMessages();
-    EXPECT_EQ(onScreen(80, line.y), ColorToQRgb(line.color) & 0xFFFFFF) << line.y;
+    EXPECT_EQ(OnScreen(80, line.y), ColorToQRgb(line.color) & 0xFFFFFF) << line.y;
   }
-  EXPECT_EQ(onScreen(80, 100), ColorToQRgb(clBlue) & 0xFFFFFF);
+  EXPECT_EQ(OnScreen(80, 100), ColorToQRgb(clBlue) & 0xFFFFFF);
+}
+
+TEST_F(SurfaceTest, ABitmapDrawnAtItsSizeShowsAsDrawnUntilDrawnOver) {
+  // A bitmap drawn on a paint box at its own size reaches the screen, and
+  // the surface keeps showing it as it was drawn while the bitmap changes
+  // (whole, or in part) and until other drawing covers part of it.
+  QWidget* surface = form->Surface();
+  ASSERT_NE(surface->backingStore(), nullptr);
+  auto* box = new TPaintBox(form.get());
+  box->SetBounds(20, 10, 100, 80);
+  box->Parent = form.get();
+  Application->ProcessMessages();
+  TBitmap image, other;
+  image.SetSize(100, 80);
+  other.SetSize(100, 80);
+  other.Canvas->Brush->Color = clBlue;
+  other.Canvas->FillRect(TRect(0, 0, 100, 80));
+  other.Canvas->Pixels[1][1] = clRed;
+  for (TColor color : {clLime, clYellow}) {
+    image.Canvas->Brush->Color = color;
+    image.Canvas->FillRect(TRect(0, 0, 100, 80));
+    image.Canvas->Pixels[50][40] = clNavy;
+    box->Canvas->Draw(0, 0, &image);
+    Application->ProcessMessages();
+    EXPECT_EQ(OnScreen(21, 11), ColorToQRgb(color) & 0xFFFFFF);
+    EXPECT_EQ(OnScreen(70, 50), ColorToQRgb(clNavy) & 0xFFFFFF);
+    EXPECT_EQ(OnScreen(10, 5), ColorToQRgb(clWhite) & 0xFFFFFF) << "outside the box";
+    // The bitmap changes whole, then in part; the surface shows what was drawn.
+    image.Canvas->CopyRect(TRect(0, 0, 100, 80), other.Canvas, TRect(0, 0, 100, 80));
+    image.Canvas->Pixels[2][2] = clMaroon;
+    surface->update();
+    Application->ProcessMessages();
+    EXPECT_EQ(OnScreen(21, 11), ColorToQRgb(color) & 0xFFFFFF);
+    EXPECT_EQ(OnScreen(22, 12), ColorToQRgb(color) & 0xFFFFFF);
+    EXPECT_EQ(SurfacePixel(form.get(), 21, 11), ColorToQRgb(color));
+  }
+  // A line across the box lies over the drawn picture; the rest stays.
+  box->Canvas->Draw(0, 0, &image);
+  box->Canvas->Pen->Color = clBlack;
+  box->Canvas->MoveTo(0, 60);
+  box->Canvas->LineTo(100, 60);
+  Application->ProcessMessages();
+  EXPECT_EQ(OnScreen(60, 70), 0u);
+  EXPECT_EQ(OnScreen(21, 11), ColorToQRgb(clRed) & 0xFFFFFF);
+  EXPECT_EQ(OnScreen(22, 12), ColorToQRgb(clMaroon) & 0xFFFFFF);
+  EXPECT_EQ(OnScreen(30, 30), ColorToQRgb(clBlue) & 0xFFFFFF);
+  std::unique_ptr<TBitmap> grabbed(form->GetFormImage());
+  EXPECT_EQ(TColor(grabbed->Canvas->Pixels[30][30]), clBlue);
+  EXPECT_EQ(TColor(grabbed->Canvas->Pixels[60][70]), clBlack);
 }
 
 TEST_F(SurfaceTest, CanvasDrawingLiesAboveShapesAndBelowWindowedControls) {
