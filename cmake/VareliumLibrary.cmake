@@ -75,7 +75,7 @@ endfunction()
 
 # varelium_test_suite(<name> [NO_QT] [PER_TEST] DEPS <targets>...
 #                     [SLOW <Suite.Test>...] [SERIAL <Suite.Test>...]
-#                     [APART <Suite.Test>...])
+#                     [APART <Suite.Test>...] [RESTARTS_SOUND <Suite.Test>...])
 # One test executable per folder under tests/. The tests of each of its files
 # share one process under CTest, registered as the test <name>/<file>;
 # before each test the test entry calls the state resets of every library
@@ -91,11 +91,15 @@ endfunction()
 #   X display or sound server, runs the application's event loop to its end,
 #   or checks what happens once per process (the built-in synthesizer loads
 #   its sound font at the first open of the process).
+# RESTARTS_SOUND (PER_TEST suites): restarts the sound library after its
+#   server went away, which makes ALSA unload its plugins; the test runs with
+#   the sanitizers' slow unwinder, so that leak reports of what those plugins
+#   kept reach their loader's frame (tools/lsan-suppressions.txt).
 # PER_TEST: every test of the suite runs in its own process (tests/app: its
 #   fixture builds the whole program once per process).
 # NO_QT: the suite tests Qt-free code and its entry creates no Qt application.
 function(varelium_test_suite name)
-  cmake_parse_arguments(ARG "NO_QT;PER_TEST" "" "DEPS;SLOW;SERIAL;APART" ${ARGN})
+  cmake_parse_arguments(ARG "NO_QT;PER_TEST" "" "DEPS;SLOW;SERIAL;APART;RESTARTS_SOUND" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -126,10 +130,10 @@ function(varelium_test_suite name)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 120)
-    if(ARG_SLOW OR ARG_SERIAL)
+    if(ARG_SLOW OR ARG_SERIAL OR ARG_RESTARTS_SOUND)
       # Discovered tests exist only once the discovery include has run, so
       # the properties are set from a second include that CTest reads after it.
-      set(cost_file ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_cost.cmake)
+      set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_properties.cmake)
       set(content "")
       foreach(test ${ARG_SLOW})
         string(APPEND content "set_tests_properties([==[${test}]==] PROPERTIES COST ${VARELIUM_SLOW_TEST_COST})\n")
@@ -137,8 +141,11 @@ function(varelium_test_suite name)
       foreach(test ${ARG_SERIAL})
         string(APPEND content "set_tests_properties([==[${test}]==] PROPERTIES RUN_SERIAL TRUE)\n")
       endforeach()
-      varelium_write_if_changed(${cost_file} "${content}")
-      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${cost_file})
+      foreach(test ${ARG_RESTARTS_SOUND})
+        string(APPEND content "set_tests_properties([==[${test}]==] PROPERTIES ENVIRONMENT \"ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0\")\n")
+      endforeach()
+      varelium_write_if_changed(${properties_file} "${content}")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
     endif()
     return()
   endif()

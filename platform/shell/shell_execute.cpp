@@ -60,6 +60,16 @@ pid_t startFromPath(std::vector<std::string> command) {
   return spawned == 0 ? pid : -1;
 }
 
+// The volume controls of the usual Linux desktops, each a program and its
+// one argument (empty for none), in the order they are tried.
+struct DesktopCommand {
+  std::string_view program;
+  std::string_view argument;
+};
+constexpr DesktopCommand kDesktopVolumeControls[] = {
+    {"pavucontrol", ""}, {"pavucontrol-qt", ""},      {"gnome-control-center", "sound"},
+    {"kmix", ""},        {"mate-volume-control", ""}, {"xfce4-mixer", ""}};
+
 // Collects the exit status of a started program whenever it ends, so that
 // it leaves no zombie behind.
 void reapWhenItEnds(pid_t pid) {
@@ -122,7 +132,9 @@ bool ShellExecuteExA(ShellExecuteInfo* info) {
     return false;
   }
   if (platform::namesWindowsVolumeControl(info->lpFile)) {
-    for (const std::vector<std::string>& command : platform::kDesktopVolumeControls) {
+    for (const auto& [program, argument] : platform::kDesktopVolumeControls) {
+      std::vector<std::string> command{std::string(program)};
+      if (!argument.empty()) command.emplace_back(argument);
       if (platform::shellOpener().start(command)) {
         info->hInstApp = SE_OPENED;
         return true;

@@ -32,17 +32,11 @@ struct ShellExecuteInfo {
 // Fails (false, with SE_ERR_FNF or SE_ERR_NOASSOC in hInstApp) when the file
 // does not exist or nothing opens it. The Windows mixer program
 // (SNDVOL32.EXE in the Windows folder of drive C) stands for the desktop's
-// volume control: the first of kDesktopVolumeControls found on the PATH is
+// volume control: the first of the usual Linux mixers found on the PATH is
 // started and not waited for; with none found it fails with SE_ERR_FNF.
 bool ShellExecuteExA(ShellExecuteInfo* info);
 
 namespace platform {
-
-// The volume controls of the usual Linux desktops, each a program and its
-// arguments, in the order they are tried.
-inline const std::vector<std::vector<std::string>> kDesktopVolumeControls = {
-    {"pavucontrol"}, {"pavucontrol-qt"},      {"gnome-control-center", "sound"},
-    {"kmix"},        {"mate-volume-control"}, {"xfce4-mixer"}};
 
 // True for the Windows mixer program's path on drive C, in any of the
 // Windows folders ("C:\WINNT\SYSTEM32\SNDVOL32.EXE"), in any case.
