@@ -178,14 +178,16 @@ TEST_F(DesktopCommandTest, VolumeControlStartsTheDesktopMixerWithoutWaitingForIt
     const size_t before = programs_.Started().size();
 
     VareliumForm->VolumeControl1Click(nullptr);
+    // The program's events go on: a timer ticks while the mixer runs.
     const int ticksBefore = ticks;
-    PumpFor(std::chrono::milliseconds(100));
+    for (int i = 0; i < 400 && ticks == ticksBefore; ++i) PumpFor(std::chrono::milliseconds(5));
 
     EXPECT_EQ(programs_.WaitForStarts(before + 1).size(), before + 1);
     EXPECT_EQ(programs_.Started().back(), std::vector<std::string>{"kmix"});
     EXPECT_FALSE(fs::exists(mixerEnded));  // still running after the command returned
     EXPECT_GT(ticks, ticksBefore);
     std::ofstream(closeMixer) << "";
+    for (int i = 0; i < 400 && !fs::exists(mixerEnded); ++i) PumpFor(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
   EXPECT_TRUE(VareliumForm->WindowsXP1->Checked);
