@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Services.h"
@@ -22,6 +23,19 @@ class TestButton : public TWinControl {
   }
   QPushButton* Button() const { return static_cast<QPushButton*>(GetHandle()); }
 };
+
+// A shown, framed white form with a 200x150 client area, its first paint
+// done: the window the surface and stacking tests draw and click on.
+inline std::unique_ptr<TForm> ShownWhiteForm() {
+  auto form = std::make_unique<TForm>(nullptr);
+  form->BorderStyle = bsSingle;
+  form->ClientWidth = 200;
+  form->ClientHeight = 150;
+  form->Color = clWhite;
+  form->Visible = true;
+  Application->ProcessMessages();
+  return form;
+}
 
 inline QRgb SurfacePixel(TWinControl* c, int x, int y) { return c->Surface()->Image().pixel(x, y); }
 

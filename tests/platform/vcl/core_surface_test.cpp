@@ -20,15 +20,7 @@ struct Event {
 
 class SurfaceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm>(nullptr);
-    form->BorderStyle = bsSingle;
-    form->ClientWidth = 200;
-    form->ClientHeight = 150;
-    form->Color = clWhite;
-    form->Visible = true;
-    Application->ProcessMessages();
-  }
+  void SetUp() override { form = ShownWhiteForm(); }
   TShape* AddShape(int l, int t, int w, int h, TColor color) {
     auto* s = new TShape(form.get());
     s->SetBounds(l, t, w, h);

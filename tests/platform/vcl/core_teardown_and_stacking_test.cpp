@@ -97,15 +97,7 @@ TEST(MenuLines, ShowNoTextBesideTheLine) {
 
 class StackingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm>(nullptr);
-    form->BorderStyle = bsSingle;
-    form->ClientWidth = 200;
-    form->ClientHeight = 150;
-    form->Color = clWhite;
-    form->Visible = true;
-    Application->ProcessMessages();
-  }
+  void SetUp() override { form = ShownWhiteForm(); }
   TShape* AddShape(int left, TColor color) {
     auto* s = new TShape(form.get());
     s->SetBounds(left, 20, 60, 60);
