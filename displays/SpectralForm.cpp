@@ -109,19 +109,19 @@ void TSpectralForm::SizeImage(TBitmap* image) {
   image->Canvas->FillRect(TRect(0, 0, image->Width, image->Height));
 }
 
-void TSpectralForm::DrawGrid(double stepYFactor, int rows, double stepXFactor, int columns) {
-  TCanvas* canvas = DisplayImage->Canvas;
+void TSpectralForm::AddGrid(RowSpans& figures, double stepYFactor, int rows, double stepXFactor,
+                            int columns) {
   const int width = DisplayImage->Width;
   GridStepY = TruncToInt(DisplayImage->Height * stepYFactor);
   GridStepX = TruncToInt(width * stepXFactor);
-  canvas->Brush->Color = clTeal;
-  canvas->Pen->Color = clTeal;
-  for (int i = 0; i <= rows; ++i) {
-    canvas->MoveTo(1, i * GridStepY);
-    canvas->LineTo(width, i * GridStepY);
-  }
-  for (int j = 0; j <= columns; ++j) {
-    canvas->MoveTo(j * GridStepX, ImageHeight);
-    canvas->LineTo(j * GridStepX, 0);
-  }
+  const std::uint32_t teal = ColorToQRgb(clTeal);
+  for (int i = 0; i <= rows; ++i) figures.Line(1, i * GridStepY, width, i * GridStepY, teal);
+  for (int j = 0; j <= columns; ++j)
+    figures.Line(j * GridStepX, ImageHeight, j * GridStepX, 0, teal);
+}
+
+bool TSpectralForm::FiguresFit(RowSpans& figures) {
+  const int width = DisplayImage->Width, height = DisplayImage->Height;
+  return figures.BuiltFor(
+      {width, height, ImagePanelWidth(), ImageHeight, DividerLeft, DividerRight}, width, height);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "displays/DisplayImageCommands.h"
+#include "displays/RowSpans.h"
 #include "displays/SpectralFrontEnd.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -96,7 +97,10 @@ class TSpectralForm : public TForm {
   void BoxPaint(TObject* Sender);
   // Resizes an image to the image area, cleared to black.
   void SizeImage(TBitmap* image);
-  // The teal grid over DisplayImage: rows x columns divisions, each step
-  // the image's extent times its factor, truncated.
-  void DrawGrid(double stepYFactor, int rows, double stepXFactor, int columns);
+  // The teal grid over DisplayImage as figures: rows x columns divisions,
+  // each step the image's extent times its factor, truncated.
+  void AddGrid(RowSpans& figures, double stepYFactor, int rows, double stepXFactor, int columns);
+  // Whether `figures` are the ones for DisplayImage's size, the image area's
+  // size and the dividers as they are now; if not, they are cleared for them.
+  bool FiguresFit(RowSpans& figures);
 };

@@ -6,8 +6,13 @@
 // (Index), which picks its resource, its settings, its divider and its feed.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "displays/NumberedForm.h"
 #include "displays/SpectralForm.h"
+#include "platform/vcl/Graphics.h"
 
 class TSpectrumForm : public TSpectralForm {
  public:
@@ -28,8 +33,29 @@ class TSpectrumForm : public TSpectralForm {
 
  private:
   void ShowSteps();
-  // Bars of one channel from the divider edge x0, growing by direction.
-  void DrawBars(int x0, int direction);
+  // Keeps the bar lengths of channel c (0, 1) from the analysis just made.
+  void TakeBars(int c, int h);
+  void DrawPicture(int w, int h);
+  void DrawWholePicture(int w, int h);
+  void DrawChangedBars(int h);
+  void PaintBars(int y, int h, std::uint32_t* row, int x0, int x1) const;
+
+  // Bar lengths per level (index 1 .. image height - 1) of each channel;
+  // empty for a channel that draws none this time.
+  std::vector<int> BarLength[2];
+  // What lies under the bars (the black ground and the divider) and over
+  // them (the grid).
+  RowSpans Under, Over;
+  // The picture before the one shown, drawn on next; and what each of the two
+  // images holds: whether a whole picture for the figures as they are, its
+  // bars, and the image's stamp when it was drawn.
+  std::unique_ptr<TBitmap> BackImage;
+  struct HeldPicture {
+    bool Whole = false;
+    std::vector<int> Bars[2];
+    TBitmap::Stamp Stamp;
+  };
+  HeldPicture Shown, Back;
 };
 
 using TSpectrumForm1 = TNumberedForm<TSpectrumForm, 1>;

@@ -1,6 +1,7 @@
 #include "displays/TimeLineForm.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "displays/DisplayConvert.h"
@@ -297,18 +298,25 @@ void TTimeLineForm::DrawTrace(TCanvas* trace, int k, const int* values, int poin
 }
 
 void TTimeLineForm::ShowBlock(int points) {
-  // Show the traces, then scroll them left by the new points.
-  TCanvas* trace = TraceImage->Canvas;
+  // Show the traces, then scroll them left by the new points. Traces of the
+  // display's size are copied row by row with the grid drawn over each row;
+  // others are stretched, and the grid drawn once the scroll, which passes
+  // them through the display image, is done.
   const int width = TraceImage->Width;
   const int height = TraceImage->Height;
+  const bool sameSize = DisplayImage->Width == width && DisplayImage->Height == height;
   SourceRect() = TRect(0, 0, width, height);
   DestRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
-  DisplayImage->Canvas->CopyRect(DestRect(), trace, SourceRect());
+  if (sameSize) {
+    DisplayImage->WillOverwrite(DestRect());
+    DrawPicture(TraceImage.get());
+  } else {
+    DisplayImage->Canvas->CopyRect(DestRect(), TraceImage->Canvas, SourceRect());
+  }
   SourceRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
   DestRect() = TRect(-points, 0, width - points, height);
   ScrollTrace(points);
-
-  DrawGrid();
+  if (!sameSize) DrawPicture(nullptr);
   SpectrumBox3->Canvas->Draw(0, 0, DisplayImage.get());
 }
 
@@ -316,22 +324,24 @@ void TTimeLineForm::ScrollTrace(int points) {
   ScrollTraceImage(TraceImage.get(), DisplayImage.get(), -points);
 }
 
-// The grid lies on the display image only, so it stays put while the traces
-// scroll under it.
-void TTimeLineForm::DrawGrid() {
-  TCanvas* display = DisplayImage->Canvas;
+// The display image row by row: the row of `traces` (of the display's size)
+// when given, then the teal grid over it. The grid lies on the display image
+// only, so it stays put while the traces scroll under it.
+void TTimeLineForm::DrawPicture(TBitmap* traces) {
   const int width = DisplayImage->Width;
   const int height = DisplayImage->Height;
-  display->Brush->Color = clTeal;
-  display->Pen->Color = clTeal;
-  display->Pen->Width = 1;
-  for (int i = 0; i <= 10; ++i) {
-    display->MoveTo(1, i * GridRowSpacing);
-    display->LineTo(width, i * GridRowSpacing);
+  if (!Grid.BuiltFor({width, height, GridRowSpacing, GridColumnCount, GridColumnSpacing}, width,
+                     height)) {
+    const std::uint32_t teal = ColorToQRgb(clTeal);
+    for (int i = 0; i <= 10; ++i) Grid.Line(1, i * GridRowSpacing, width, i * GridRowSpacing, teal);
+    for (int j = 0; j <= GridColumnCount; ++j)
+      Grid.Line(j * GridColumnSpacing, height, j * GridColumnSpacing, 0, teal);
   }
-  for (int j = 0; j <= GridColumnCount; ++j) {
-    display->MoveTo(j * GridColumnSpacing, height);
-    display->LineTo(j * GridColumnSpacing, 0);
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = DisplayImage->ScanLine(y);
+    if (traces)
+      std::memcpy(row, traces->ConstScanLine(y), std::size_t(width) * sizeof(std::uint32_t));
+    Grid.Paint(y, row);
   }
 }
 

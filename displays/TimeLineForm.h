@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "displays/NumberedForm.h"
+#include "displays/RowSpans.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
@@ -131,7 +132,7 @@ class TTimeLineForm : public TForm {
   void PlaceTimeScaleLabel();
   void SetGridValues();
   void FillBlack(TBitmap* image);
-  void DrawGrid();
+  void DrawPicture(TBitmap* traces);
   // The steps of the feed: blank the strip for the new points; decimate the
   // block into PointBuffer (returns the number of points, 0 for none); draw
   // one channel's segments; show the block and scroll the traces.
@@ -158,6 +159,8 @@ class TTimeLineForm : public TForm {
   std::vector<HiddenBlock> hidden_;
   std::vector<int> hidden_values_;
   int hidden_columns_ = 0;  // the kept blocks' points together
+  // The grid, drawn over the display image.
+  RowSpans Grid;
 
   // The block size PointsPerBlock was last computed for.
   int TimeScaleBlockSize_ = 0;

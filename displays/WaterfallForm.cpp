@@ -165,23 +165,18 @@ void TWaterfallForm::WriteRow(int x0, bool enabled) {
 }
 
 void TWaterfallForm::Scroll() {
-  const int h = HistoryImage->Height;
-  const int w = HistoryImage->Width;
-  if (h < 2) return;
-  const std::size_t rows = std::size_t(w) * (h - 1) * sizeof(std::uint32_t);
-  // Rows 0..h-2 one row down (the history's window moves, the rows stay
-  // where they are), then the same rows into the display image one row down;
-  // its row 0 keeps what it had.
-  HistoryImage->Scroll(0, 1);
-  if (DisplayImage->Width != w || DisplayImage->Height != h) return;
-  DisplayImage->WillOverwrite(TRect(0, 1, w, h));
-  std::memcpy(DisplayImage->ScanLine(1), HistoryImage->ScanLine(0), rows);
+  // The history's window moves one row down over its store; the rows stay
+  // where they are.
+  if (HistoryImage->Height >= 2) HistoryImage->Scroll(0, 1);
 }
 
 void TWaterfallForm::DrawWaterfall(const float* in1, const float* in2, std::int32_t,
                                    std::int32_t blockSize) {
   // At a block size the analysis does not know, the picture stays as it was.
   if (!SpectralFrontEnd::Analyses(blockSize)) return;
+  // A history changed by anything but these steps (cleared by a resize, say)
+  // no longer follows from the pictures kept.
+  if (HistoryImage->PixelsStamp() != HistoryStamp) Shown.Whole = Back.Whole = false;
   PrepareForBlockSize(blockSize);
   const float scale = *Entries.Scale;
   const int width = ImagePanel->Width;
@@ -194,12 +189,54 @@ void TWaterfallForm::DrawWaterfall(const float* in1, const float* in2, std::int3
     if (DividerLeft >= 1) WriteRow(starts[c], enabled);
   }
   Scroll();
-
-  TCanvas* canvas = DisplayImage->Canvas;
-  canvas->Brush->Color = clRed;
-  canvas->Pen->Color = clRed;
-  canvas->Pen->Width = 1;
-  canvas->Rectangle(DividerLeft, 0, DividerRight, ImageHeight - 2);
-  DrawGrid(0.1, 10, 0.125, 8);
+  HistoryStamp = HistoryImage->PixelsStamp();
+  DrawPicture();
   Box->Canvas->Draw(0, 0, DisplayImage.get());
+}
+
+// The picture is the history one row down (row 0 keeps what it had) with the
+// red divider and the teal grid over it; a history of another size than the
+// picture is not shown. Each picture goes into the image shown before the
+// current one, which the window holds no more. When that image still holds
+// its picture (nothing else drew on it, the history went on only by these
+// steps and the figures are as they were), its rows have moved two down
+// since: its window over its store moves two rows, and only rows whose
+// figures differ from those two rows up, and the new top rows, are drawn.
+void TWaterfallForm::DrawPicture() {
+  if (!BackImage) BackImage = std::make_unique<TBitmap>();
+  BackImage->SetSize(DisplayImage->Width, DisplayImage->Height);
+  std::swap(DisplayImage, BackImage);
+  std::swap(Shown, Back);
+  const int w = DisplayImage->Width, h = DisplayImage->Height;
+  const bool fits = FiguresFit(Over);
+  if (!fits) {
+    Over.Rectangle(DividerLeft, 0, DividerRight, ImageHeight - 2, ColorToQRgb(clRed));
+    AddGrid(Over, 0.1, 10, 0.125, 8);
+  }
+  const bool history = HistoryImage->Width == w && HistoryImage->Height == h && h >= 2;
+  if (fits && history && h >= 4 && Shown.Whole && DisplayImage->PixelsStamp() == Shown.Stamp) {
+    DisplayImage->Scroll(0, 2);
+    for (int y = 0; y < h; ++y)
+      if (y < 4 || !Over.SameRuns(y, y - 2)) DrawRow(y);
+  } else {
+    DisplayImage->Assign(BackImage.get());
+    if (history) DisplayImage->WillOverwrite(TRect(0, 1, w, h));
+    for (int y = 0; y < h; ++y) DrawRow(y, history);
+  }
+  Shown.Whole = history;
+  Shown.Stamp = DisplayImage->PixelsStamp();
+}
+
+// Row y of the picture: the history's row above it (row 0: the row of the
+// picture before), and the figures over it.
+void TWaterfallForm::DrawRow(int y, bool history) {
+  const std::size_t bytes = std::size_t(DisplayImage->Width) * sizeof(std::uint32_t);
+  std::uint32_t* row = DisplayImage->ScanLine(y);
+  if (y == 0) {
+    if (BackImage->Width == DisplayImage->Width && BackImage->Height >= 1)
+      std::memcpy(row, BackImage->ConstScanLine(0), bytes);
+  } else if (history) {
+    std::memcpy(row, HistoryImage->ConstScanLine(y - 1), bytes);
+  }
+  Over.Paint(y, row);
 }

@@ -43,7 +43,21 @@ class TWaterfallForm : public TSpectralForm {
   // colour mode, or black for a disabled channel.
   void WriteRow(int x0, bool enabled);
   void Scroll();
+  void DrawPicture();
+  void DrawRow(int y, bool history = true);
   bool resizing_panel_ = false;
+  // What is drawn over the history: the divider and the grid.
+  RowSpans Over;
+  // The picture before the one shown, drawn on next; what each of the two
+  // images holds (whether a picture of the history, and the image's stamp
+  // when it was drawn); the history's stamp after the last block.
+  std::unique_ptr<TBitmap> BackImage;
+  struct HeldPicture {
+    bool Whole = false;
+    TBitmap::Stamp Stamp;
+  };
+  HeldPicture Shown, Back;
+  TBitmap::Stamp HistoryStamp;
 };
 
 using TWaterfallForm1 = TNumberedForm<TWaterfallForm, 1>;

@@ -221,6 +221,19 @@ uint32_t* TBitmap::ScanLine(int y) {
   return reinterpret_cast<uint32_t*>(image_->scanLine(y + oy_));
 }
 
+const uint32_t* TBitmap::ConstScanLine(int y) {
+  HoldPixels();
+  if (y < 0 || y >= height_) return nullptr;
+  return reinterpret_cast<const uint32_t*>(image_->constScanLine(y + oy_)) + ox_;
+}
+
+TBitmap::Stamp TBitmap::PixelsStamp() const {
+  // Every write to the store's pixels goes through a non-const access,
+  // which gives the image a new cache key.
+  return Stamp{blank_ ? 0 : image_->cacheKey(), width_, height_, ox_, oy_, blank_,
+               blank_ ? blank_rgb_ : 0};
+}
+
 QImage& TBitmap::Image() {
   HoldPixels();
   Settle();

@@ -457,6 +457,21 @@ class TBitmap : public TPersistent {
   // another in memory, Width * 4 bytes apart. A blank bitmap takes its
   // pixels here. Null for a row outside the bitmap.
   uint32_t* ScanLine(int y);
+  // Row y's pixels for reading, Width of them, or null outside the bitmap.
+  // Unlike ScanLine it leaves a scrolled store as it is, so the rows need
+  // not follow one another.
+  const uint32_t* ConstScanLine(int y);
+  // What the pixels are now: two equal stamps of one bitmap mean nothing
+  // has drawn on, written, filled, sized, scrolled or loaded it in between,
+  // so a picture kept in it can be changed in place by what differs.
+  struct Stamp {
+    long long key = 0;
+    int width = 0, height = 0, ox = 0, oy = 0;
+    bool blank = true;
+    uint32_t rgb = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp PixelsStamp() const;
 
   // Moves the pixels dx columns right (left when negative) or dy rows down
   // (up when negative), leaving the pixels that nothing moves onto as they

@@ -99,6 +99,33 @@ TEST_F(SpectralWindows, SpectrumDrawsBarsDividerAndGrid) {
   EXPECT_EQ(Pixel(image, 261, 100), kBlack);
 }
 
+// A picture is drawn over the one two blocks before it, changing only the
+// bars that moved; it must equal the picture drawn whole. The second window
+// has its shown image touched after every block (a write that leaves the
+// pixel as it was), so it never finds a picture of its own to change.
+TEST_F(SpectralWindows, SpectrumChangedInPlaceEqualsSpectrumDrawnWhole) {
+  Settings.FFT[3].Enable[0] = Settings.FFT[3].Enable[1] = 1;
+  Settings.FFT[3].VerticalPts = 5;
+  auto inPlace = Spectrum(3, 300, 180);
+  auto whole = Spectrum(3, 300, 180);
+  float left[16], right[16];
+  for (int b = 0; b < 40; ++b) {
+    // Tones that wander and swell, so bars grow and shrink on both sides;
+    // channel 2 goes off for a while and comes back.
+    for (int i = 0; i < 16; ++i) {
+      const double t = (b * 16 + i) / 256.0;
+      left[i] = static_cast<float>((5 + b % 7 * 6) * std::sin(2 * kPi * (8 + b % 5 * 9) * t));
+      right[i] = static_cast<float>((30 - b % 4 * 7) * std::sin(2 * kPi * (40 - b % 3 * 11) * t));
+    }
+    const int enable2 = b >= 20 && b < 26 ? 0 : 1;
+    Settings.FFT[3].Enable[1] = enable2;
+    inPlace->DrawSpectrum(left, right, 0, 16);
+    whole->DrawSpectrum(left, right, 0, 16);
+    ASSERT_EQ(inPlace->DisplayImage->Image(), whole->DisplayImage->Image()) << "block " << b;
+    whole->DisplayImage->ScanLine(0)[0] = whole->DisplayImage->ScanLine(0)[0];
+  }
+}
+
 TEST_F(SpectralWindows, SpectrumWithBothChannelsOffShowsOnlyDividerAndGrid) {
   Settings.FFT[2].Enable[0] = Settings.FFT[2].Enable[1] = 0;
   auto form = Spectrum(2, 516, 256);
@@ -147,6 +174,35 @@ TEST_F(SpectralWindows, WaterfallWritesOneRowPerBlockAndScrolls) {
     EXPECT_EQ(Pixel(form->DisplayImage.get(), 0, 0), 0x010203u);
     EXPECT_EQ(Pixel(form->DisplayImage.get(), 258, 5), kRed);
     EXPECT_EQ(Pixel(form->HistoryImage.get(), 260, 5), kBlack);
+  }
+}
+
+// A waterfall picture is drawn over the one two blocks before it, moved two
+// rows down; it must equal the picture drawn whole, also across a resize of
+// the image area that clears the history and moves the divider.
+TEST_F(SpectralWindows, WaterfallMovedInPlaceEqualsWaterfallDrawnWhole) {
+  Settings.Waterfall[4].Enable[0] = Settings.Waterfall[4].Enable[1] = 1;
+  Settings.Waterfall[4].ColourMode = 4;
+  auto inPlace = Waterfall(4, 300, 120);
+  auto whole = Waterfall(4, 300, 120);
+  float left[16], right[16];
+  for (int b = 0; b < 60; ++b) {
+    for (int i = 0; i < 16; ++i) {
+      const double t = (b * 16 + i) / 256.0;
+      left[i] = static_cast<float>((5 + b % 7 * 6) * std::sin(2 * kPi * (8 + b % 5 * 9) * t));
+      right[i] = static_cast<float>((30 - b % 4 * 7) * std::sin(2 * kPi * (40 - b % 3 * 11) * t));
+    }
+    if (b == 30) {
+      for (TWaterfallForm* form : {inPlace.get(), whole.get()}) {
+        form->ImagePanel->SetBounds(131, 0, 280, 120);
+        form->WaterfallImagePanelResize(form->ImagePanel);
+        form->FormResize(form);
+      }
+    }
+    inPlace->DrawWaterfall(left, right, 0, 16);
+    whole->DrawWaterfall(left, right, 0, 16);
+    ASSERT_EQ(inPlace->DisplayImage->Image(), whole->DisplayImage->Image()) << "block " << b;
+    whole->DisplayImage->ScanLine(0)[0] = whole->DisplayImage->ScanLine(0)[0];
   }
 }
 
