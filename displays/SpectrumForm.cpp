@@ -120,9 +120,7 @@ bool BarPixels(int c, int x0, const std::vector<int>& lengths, int l, long long&
 // (nothing else drew on it) for the figures as they are, only the pixels
 // whose bars differ are drawn again; otherwise the picture is drawn whole.
 void TSpectrumForm::DrawPicture(int w, int h) {
-  if (!BackImage) BackImage = std::make_unique<TBitmap>();
-  BackImage->SetSize(DisplayImage->Width, DisplayImage->Height);
-  std::swap(DisplayImage, BackImage);
+  SwapImages();
   std::swap(Shown, Back);
   const bool underFits = FiguresFit(Under), overFits = FiguresFit(Over);
   if (!underFits) {

@@ -46,10 +46,9 @@ class TSpectrumForm : public TSpectralForm {
   // What lies under the bars (the black ground and the divider) and over
   // them (the grid).
   RowSpans Under, Over;
-  // The picture before the one shown, drawn on next; and what each of the two
-  // images holds: whether a whole picture for the figures as they are, its
-  // bars, and the image's stamp when it was drawn.
-  std::unique_ptr<TBitmap> BackImage;
+  // What each of the two images (DisplayImage, BackImage) holds: whether a
+  // whole picture for the figures as they are, its bars, and the image's
+  // stamp when it was drawn.
   struct HeldPicture {
     bool Whole = false;
     std::vector<int> Bars[2];

@@ -291,10 +291,10 @@ void TTimeLineForm::DrawTrace(TCanvas* trace, int k, const int* values, int poin
                               int baseline) {
   trace->Brush->Color = TraceColour[k];
   trace->Pen->Color = TraceColour[k];
-  for (int c = points, i = 0; c >= 1; --c, ++i) {
-    trace->MoveTo(rightEdge - c, baseline - values[i]);
-    trace->LineTo(rightEdge - c + 1, baseline - values[i + 1]);
-  }
+  // One segment from each point to the next, as one line through them all.
+  for (int i = 0; i <= points; ++i)
+    TracePoints[i] = TPoint(rightEdge - points + i, baseline - values[i]);
+  trace->Polyline(std::span<const TPoint>(TracePoints, size_t(points) + 1));
 }
 
 void TTimeLineForm::ShowBlock(int points) {

@@ -94,6 +94,8 @@ class TTimeLineForm : public TForm {
   float VerticalScale = 0;
   double GainFactor[kChannels] = {};
   int PointBuffer[kChannels][kMaxPoints + 2] = {};
+  // The points of one channel's segments on the trace image.
+  TPoint TracePoints[kMaxPoints + 1];
   int LastPoint[kChannels] = {};
   TColor TraceColour[kChannels] = {};
   int GridColumnSpacing = 64;

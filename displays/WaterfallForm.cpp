@@ -203,9 +203,7 @@ void TWaterfallForm::DrawWaterfall(const float* in1, const float* in2, std::int3
 // since: its window over its store moves two rows, and only rows whose
 // figures differ from those two rows up, and the new top rows, are drawn.
 void TWaterfallForm::DrawPicture() {
-  if (!BackImage) BackImage = std::make_unique<TBitmap>();
-  BackImage->SetSize(DisplayImage->Width, DisplayImage->Height);
-  std::swap(DisplayImage, BackImage);
+  SwapImages();
   std::swap(Shown, Back);
   const int w = DisplayImage->Width, h = DisplayImage->Height;
   const bool fits = FiguresFit(Over);

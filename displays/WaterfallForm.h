@@ -48,10 +48,9 @@ class TWaterfallForm : public TSpectralForm {
   bool resizing_panel_ = false;
   // What is drawn over the history: the divider and the grid.
   RowSpans Over;
-  // The picture before the one shown, drawn on next; what each of the two
-  // images holds (whether a picture of the history, and the image's stamp
-  // when it was drawn); the history's stamp after the last block.
-  std::unique_ptr<TBitmap> BackImage;
+  // What each of the two images (DisplayImage, BackImage) holds: whether a
+  // picture of the history, and the image's stamp when it was drawn; and the
+  // history's stamp after the last block.
   struct HeldPicture {
     bool Whole = false;
     TBitmap::Stamp Stamp;
