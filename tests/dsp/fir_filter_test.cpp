@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "dsp/FirDecimate.h"
 #include "dsp/FirFilter.h"
 
 namespace {
@@ -133,6 +134,35 @@ TEST(RunFirFilter, MatchesTheDirectSumBitForBit) {
       for (float& x : in) x = d(gen);
       RunFirFilter(in.data(), out.data(), count, *k);
       EXPECT_EQ(out, Reference(in, *k)) << k->Taps << " taps, count " << count;
+    }
+  }
+}
+
+TEST(RunFirFilterEvery, GivesTheFullFilterAtTheKeptPositionsBitForBit) {
+  struct Case {
+    const FirKernel* kernel;
+    int count, first, step, outCount;
+  };
+  const Case cases[] = {
+      {&FirLP1024, 2857, 51, 4, 689},  {&FirLP1024, 1125, 51, 4, 256},
+      {&FirLP256, 4197, 51, 16, 256},  {&FirLP2048, 2149, 51, 2, 1024},
+      {&FirLP512, 1125, 0, 8, 141},    {&FirLP1024, 613, -7, 3, 210},
+      {&FirHilbert35, 200, 5, 1, 190}, {&FirHilbert15, 97, 2, 5, 25},
+      {&FirLP1024, 2857, 51, 17, 160}, {&FirLP512, 40, 3, 2, 30},
+  };
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+  for (const Case& c : cases) {
+    std::vector<float> in(c.count);
+    for (float& x : in) x = d(gen);
+    const std::vector<float> full = Reference(in, *c.kernel);
+    std::vector<float> out(c.outCount, -9.0f);
+    RunFirFilterEvery(in.data(), c.count, *c.kernel, c.first, c.step, c.outCount, out.data());
+    for (int k = 0; k < c.outCount; ++k) {
+      const int j = c.first + k * c.step;
+      // Positions outside the input are left alone.
+      EXPECT_EQ(out[k], j >= 0 && j < c.count ? full[j] : -9.0f)
+          << c.kernel->Taps << " taps, step " << c.step << ", output " << k;
     }
   }
 }
