@@ -13,100 +13,149 @@ bool HistoryIsFinite(const IirSectionState& s) {
   return true;
 }
 
-// One section's coefficients and its last four inputs and outputs, kept in
-// rings: slot n & 3 holds x[n] and y[n]. The slots start from the carried
-// history (sample -4 in slot 0 .. sample -1 in slot 3), so the block seams
-// are invisible, and every value in them is a float widened to double.
-struct Section {
-  double a0, a1, a2, a3, a4, b1, b2, b3, b4;
-  double x[4], y[4];
+// Two sections side by side, one in each lane. Vector lanes are plain IEEE
+// doubles, so each lane sums exactly as a section alone would.
+typedef double Lanes __attribute__((vector_size(16)));
+typedef float FloatLanes __attribute__((vector_size(8)));
 
-  void Start(const IirSectionCoefs& c, IirSectionState& state) {
-    if (!HistoryIsFinite(state)) state.fill(0.0f);
-    a0 = c.A[0], a1 = c.A[1], a2 = c.A[2], a3 = c.A[3], a4 = c.A[4];
-    b1 = c.B[1], b2 = c.B[2], b3 = c.B[3], b4 = c.B[4];
-    for (int k = 0; k < 4; ++k) {
-      x[k] = state[8 + k];
-      y[k] = state[k];
-    }
-  }
-
-  // Sample n, whose slot is k = n & 3; slot k then still holds sample n - 4.
-  float Step(int k, double x0) {
-    const int k1 = (k + 3) & 3, k2 = (k + 2) & 3, k3 = (k + 1) & 3;
-    const float y0 = static_cast<float>(a0 * x0 + a1 * x[k1] + a2 * x[k2] + a3 * x[k3] + a4 * x[k] +
-                                        b1 * y[k1] + b2 * y[k2] + b3 * y[k3] + b4 * y[k]);
-    x[k] = x0;
-    y[k] = y0;
-    return y0;
-  }
-
-  // A block of count samples done, c = count & 3: the last four are those
-  // before sample `count`, which for a block shorter than four reach back
-  // into the old history.
-  void Finish(IirSectionState& state, int c) const {
-    for (int j = 0; j < 4; ++j) {
-      const int k = (c + j) & 3;
-      state[j] = static_cast<float>(y[k]);
-      state[8 + j] = static_cast<float>(x[k]);
-    }
-  }
-};
+// One output before rounding to float, for one section (double) or two
+// (Lanes): x0 and the four previous inputs and outputs, which sit in rings
+// where slot k holds the newest sample's and slot k + 3, k + 2, k + 1, k the
+// four before it.
+template <class V>
+V OutputSum(const V* a, const V* b, V x0, const V* x, const V* y, int k) {
+  const int k1 = (k + 3) & 3, k2 = (k + 2) & 3, k3 = (k + 1) & 3;
+  return a[0] * x0 + a[1] * x[k1] + a[2] * x[k2] + a[3] * x[k3] + a[4] * x[k] + b[1] * y[k1] +
+         b[2] * y[k2] + b[3] * y[k3] + b[4] * y[k];
+}
 
 constexpr int kMaxChain = 6;
 // Step i takes sample i - kSkew * p through section p, for every p whose
 // sample is in the block. Section p's input is then an output section p - 1
-// gave kSkew steps before, still in its ring, so the sections of one step
-// are independent of each other and a step waits on a step kSkew back only
-// through the inputs: the feedback of each section is the only chain from
-// step to step. `in`[n] is read before `out`[n] is written.
+// gave kSkew steps before, so the sections of one step are independent of
+// each other: the feedback of each section is the only chain from step to
+// step. `in`[n] is read before `out`[n] is written.
 constexpr int kSkew = 2;
+
+// Sections 2q and 2q + 1 of a chain in lanes 0 and 1 (a missing last one
+// has zero coefficients and is never read). Their inputs and outputs (all
+// floats widened to double) are kept in rings: slot i & 3 holds what each
+// lane took and gave at step i.
+struct SectionPair {
+  Lanes a[5], b[5];
+  Lanes x[4], y[4];
+};
 
 template <int P>
 struct Chain {
-  Section s[P];
+  static constexpr int Pairs = (P + 1) / 2;
+  SectionPair s[Pairs];
   const float* in;
   float* out;
 
-  // Section p at sample n, whose slot is k.
-  template <int p>
-  void Run(int k, int32_t n) {
-    const float y0 = s[p].Step(k, p == 0 ? static_cast<double>(in[n]) : s[p == 0 ? 0 : p - 1].y[k]);
+  // Section p's sample n is in slot (n + kSkew * p) & 3 of its pair.
+  void Start(const IirSectionCoefs* coefs, IirSectionState* states) {
+    for (SectionPair& pair : s) pair = {};
+    for (int p = 0; p < P; ++p) {
+      IirSectionState& state = states[p];
+      if (!HistoryIsFinite(state)) state.fill(0.0f);
+      SectionPair& pair = s[p / 2];
+      const int lane = p % 2;
+      for (int k = 0; k < 5; ++k) {
+        pair.a[k][lane] = coefs[p].A[k];
+        pair.b[k][lane] = k == 0 ? 0.0f : coefs[p].B[k];
+      }
+      for (int m = 0; m < 4; ++m) {
+        const int slot = (m - 4 + kSkew * p) & 3;
+        pair.x[slot][lane] = state[8 + m];
+        pair.y[slot][lane] = state[m];
+      }
+    }
+  }
+
+  // The last four samples of a block of count samples, c = count & 3; for a
+  // block shorter than four they reach back into the old history.
+  template <int C>
+  void FinishAt(IirSectionState* states) const {
+    for (int p = 0; p < P; ++p) {
+      const SectionPair& pair = s[p / 2];
+      for (int m = 0; m < 4; ++m) {
+        const int slot = (C + m + kSkew * p) & 3;
+        states[p][m] = static_cast<float>(pair.y[slot][p % 2]);
+        states[p][8 + m] = static_cast<float>(pair.x[slot][p % 2]);
+      }
+    }
+  }
+
+  template <int... c>
+  void Finish(IirSectionState* states, int32_t count, std::integer_sequence<int, c...>) const {
+    ((c == (count & 3) ? FinishAt<c>(states) : void()), ...);
+  }
+
+  // Pair q at step i, i & 3 == K, every section with a sample.
+  template <int K, int q>
+  void PairStep(int32_t i) {
+    constexpr int k = K & 3, before = (K - kSkew) & 3;
+    SectionPair& pair = s[q];
+    Lanes x0;
+    x0[0] = q == 0 ? static_cast<double>(in[i]) : s[q == 0 ? 0 : q - 1].y[before][1];
+    x0[1] = pair.y[before][0];
+    const FloatLanes rounded =
+        __builtin_convertvector(OutputSum(pair.a, pair.b, x0, pair.x, pair.y, k), FloatLanes);
+    pair.x[k] = x0;
+    pair.y[k] = __builtin_convertvector(rounded, Lanes);
+    if (q == Pairs - 1) out[i - kSkew * (P - 1)] = rounded[(P - 1) % 2];
+  }
+
+  // Section p alone at step i, i & 3 == K, at either end of the block.
+  template <int K, int p>
+  void SectionStep(int32_t i, int32_t count) {
+    const int32_t n = i - kSkew * p;
+    if (n < 0 || n >= count) return;
+    constexpr int k = K & 3, before = (K - kSkew) & 3, lane = p % 2;
+    SectionPair& pair = s[p / 2];
+    double a[5], b[5], x[4], y[4];
+    for (int j = 0; j < 5; ++j) {
+      a[j] = pair.a[j][lane];
+      b[j] = pair.b[j][lane];
+    }
+    for (int j = 0; j < 4; ++j) {
+      x[j] = pair.x[j][lane];
+      y[j] = pair.y[j][lane];
+    }
+    const double x0 =
+        p == 0 ? static_cast<double>(in[n]) : s[(p == 0 ? 0 : p - 1) / 2].y[before][(p + 1) % 2];
+    const float y0 = static_cast<float>(OutputSum(a, b, x0, x, y, k));
+    pair.x[k][lane] = x0;
+    pair.y[k][lane] = y0;
     if (p == P - 1) out[n] = y0;
   }
 
-  // Step i, with i & 3 == K; at the ends of the block (Edge) only the
-  // sections that have a sample.
-  template <bool Edge, int K, int... p>
-  void Step(int32_t i, int32_t count, std::integer_sequence<int, p...>) {
-    const auto one = [&](auto section) {
-      constexpr int q = section();
-      const int32_t n = i - kSkew * q;
-      if (!Edge || (n >= 0 && n < count)) Run<q>((K - kSkew * q) & 3, n);
-    };
-    (one(std::integral_constant<int, p>{}), ...);
+  template <int K, int... q>
+  void FullStep(int32_t i, std::integer_sequence<int, q...>) {
+    (PairStep<K, q>(i), ...);
+  }
+  template <int K, int... p>
+  void EdgeStep(int32_t i, int32_t count, std::integer_sequence<int, p...>) {
+    (SectionStep<K, p>(i, count), ...);
   }
 
   // Steps i..i+3, with i & 3 == 0, so every slot is known here.
   template <bool Edge>
   void FourSteps(int32_t i, int32_t count) {
-    constexpr auto all = std::make_integer_sequence<int, P>{};
-    Step<Edge, 0>(i, count, all);
-    Step<Edge, 1>(i + 1, count, all);
-    Step<Edge, 2>(i + 2, count, all);
-    Step<Edge, 3>(i + 3, count, all);
-  }
-
-  template <int... j>
-  void Finish(IirSectionState* states, int32_t count, std::integer_sequence<int, j...>) {
-    const int last = count & 3;
-    ((last == j ? FinishAt<j>(states) : void()), ...);
-  }
-
-  // The state after a block whose sample count has count & 3 == C.
-  template <int C>
-  void FinishAt(IirSectionState* states) {
-    for (int p = 0; p < P; ++p) s[p].Finish(states[p], C);
+    if constexpr (Edge) {
+      constexpr auto all = std::make_integer_sequence<int, P>{};
+      EdgeStep<0>(i, count, all);
+      EdgeStep<1>(i + 1, count, all);
+      EdgeStep<2>(i + 2, count, all);
+      EdgeStep<3>(i + 3, count, all);
+    } else {
+      constexpr auto all = std::make_integer_sequence<int, Pairs>{};
+      FullStep<0>(i, all);
+      FullStep<1>(i + 1, all);
+      FullStep<2>(i + 2, all);
+      FullStep<3>(i + 3, all);
+    }
   }
 };
 
@@ -117,7 +166,8 @@ void RunChainOf(const float* in, float* out, const IirSectionCoefs* coefs, IirSe
   Chain<P> c;
   c.in = in;
   c.out = out;
-  for (int p = 0; p < P; ++p) c.s[p].Start(coefs[p], states[p]);
+  c.Start(coefs, states);
+  // Full steps need every section busy, the last one included.
   const int32_t steps = count + kSkew * (P - 1);
   int32_t i = 0;
   for (; i < kSkew * (P - 1) && i < steps; i += 4) c.template FourSteps<true>(i, count);
