@@ -21,7 +21,8 @@ float EdgeOutput(const float* in, int32_t count, const float* h, int32_t taps, i
 // sum is the same as one at a time. Vector lanes are plain IEEE doubles.
 typedef double Lanes __attribute__((vector_size(16)));
 constexpr int32_t kLanes = 2;
-constexpr int32_t kOutputBlock = 8 * kLanes;
+constexpr int32_t kAccumulators = 12;
+constexpr int32_t kOutputBlock = kAccumulators * kLanes;
 constexpr int32_t kMaxBlockTaps = 128;
 constexpr int32_t kMaxBlockStep = 16;
 
@@ -35,44 +36,72 @@ Lanes LoadLanes(const double* p) {
 // is the oldest input of its first output), are kept split by phase: x[i]
 // at phase i % step, place i / step, so the inputs that one tap reads for
 // consecutive outputs lie side by side.
+//
+// Near the ends of the input, x holds 0 where the input has no sample. The
+// accumulator starts at +0 and a sum of doubles reaches -0 only from -0
+// terms alone, so it is never -0; the terms of those taps (h * 0, +-0) then
+// leave it exactly as it was, and such an output equals its sum over the
+// taps that overlap the input.
 class OutputBlocks {
  public:
-  OutputBlocks(const float* h, int32_t taps, int32_t step)
-      : h_(h), taps_(taps), step_(step), phaseLength_(kOutputBlock + (taps + step - 1) / step) {
+  OutputBlocks(const float* in, int32_t count, const float* h, int32_t taps, int32_t step)
+      : in_(in),
+        count_(count),
+        taps_(taps),
+        step_(step),
+        span_((kOutputBlock - 1) * step + taps),
+        phaseLength_(kOutputBlock + (taps + step - 1) / step) {
     // Tap k of output t reads x[t * step + taps - 1 - k].
     for (int32_t k = 0; k < taps; ++k) {
       const int32_t d = taps - 1 - k;
       tapAt_[k] = (d % step) * phaseLength_ + d / step;
+      h_[k] = h[k];
     }
   }
 
-  // The block whose first output's oldest input is src[0].
-  void Run(const float* src, float* out) {
-    const int32_t span = (kOutputBlock - 1) * step_ + taps_;
-    if (step_ == 1) {
-      for (int32_t i = 0; i < span; ++i) x_[i] = src[i];
-    }
-    for (int32_t r = 0; r < step_ && step_ > 1; ++r) {
-      double* phase = x_ + r * phaseLength_;
-      for (int32_t i = r, m = 0; i < span; i += step_, ++m) phase[m] = src[i];
-    }
-    Lanes a[8] = {};
+  // The block whose first output's oldest input is in[from]; the outputs
+  // that `keep` allows go to out[0..].
+  template <class Keep>
+  void Run(int32_t from, float* out, Keep keep) {
+    Widen(from);
+    Lanes a[kAccumulators] = {};
     for (int32_t k = 0; k < taps_; ++k) {
       const double hk = h_[k];
       const double* s = x_ + tapAt_[k];
-      for (int32_t v = 0; v < 8; ++v) a[v] += hk * LoadLanes(s + v * kLanes);
+      for (int32_t v = 0; v < kAccumulators; ++v) a[v] += hk * LoadLanes(s + v * kLanes);
     }
-    for (int32_t v = 0; v < 8; ++v) {
-      for (int32_t t = 0; t < kLanes; ++t) out[v * kLanes + t] = static_cast<float>(a[v][t]);
+    for (int32_t v = 0; v < kAccumulators; ++v) {
+      for (int32_t t = 0; t < kLanes; ++t) {
+        if (keep(v * kLanes + t)) out[v * kLanes + t] = static_cast<float>(a[v][t]);
+      }
     }
   }
 
  private:
-  const float* h_;
+  void Widen(int32_t from) {
+    const bool inside = from >= 0 && from <= count_ - span_;
+    if (inside && step_ == 1) {
+      const float* src = in_ + from;
+      for (int32_t i = 0; i < span_; ++i) x_[i] = src[i];
+      return;
+    }
+    for (int32_t r = 0; r < step_; ++r) {
+      double* phase = x_ + r * phaseLength_;
+      for (int32_t i = r, m = 0; i < span_; i += step_, ++m) {
+        const int32_t at = from + i;
+        phase[m] = inside || (at >= 0 && at < count_) ? in_[at] : 0.0;
+      }
+    }
+  }
+
+  const float* in_;
+  int32_t count_;
   int32_t taps_;
   int32_t step_;
+  int32_t span_;
   int32_t phaseLength_;
   int32_t tapAt_[kMaxBlockTaps];
+  double h_[kMaxBlockTaps];
   double x_[kOutputBlock * kMaxBlockStep + kMaxBlockTaps + kMaxBlockStep];
 };
 
@@ -83,23 +112,26 @@ void RunFirFilterEvery(const float* in, int32_t count, const FirKernel& kernel, 
   const int32_t taps = kernel.Taps;
   const float* h = kernel.Coefficients;
   const int32_t c = (taps + 1) / 2 - 1;
-  const int32_t firstFull = taps - 1 - c;  // first output with every tap inside
-  // Last output with every tap inside; longer kernels and wider steps take
-  // the plain path.
-  const bool blocks = taps <= kMaxBlockTaps && step >= 1 && step <= kMaxBlockStep;
-  const int32_t lastFull = blocks ? count - 1 - c : -1;
-
-  OutputBlocks block(h, blocks ? taps : 0, blocks ? step : 1);
-  int32_t k = 0;
-  while (k < outCount) {
-    const int32_t j = first + k * step;
-    if (j >= firstFull && j + (kOutputBlock - 1) * step <= lastFull) {
-      block.Run(in + j + c - (taps - 1), out + k);
-      k += kOutputBlock;
-      continue;
+  if (taps > kMaxBlockTaps || step < 1 || step > kMaxBlockStep) {
+    // Longer kernels and wider steps: one output at a time.
+    for (int32_t k = 0; k < outCount; ++k) {
+      const int32_t j = first + k * step;
+      if (j >= 0 && j < count) out[k] = EdgeOutput(in, count, h, taps, c, j);
     }
-    if (j >= 0 && j < count) out[k] = EdgeOutput(in, count, h, taps, c, j);
-    ++k;
+    return;
+  }
+  OutputBlocks blocks(in, count, h, taps, step);
+  for (int32_t k = 0; k < outCount; k += kOutputBlock) {
+    const int32_t j = first + k * step;
+    const int32_t from = j + c - (taps - 1);
+    if (j >= 0 && k + kOutputBlock <= outCount && j + (kOutputBlock - 1) * step < count) {
+      blocks.Run(from, out + k, [](int32_t) { return true; });
+    } else {
+      blocks.Run(from, out + k, [&](int32_t t) {
+        const int32_t jt = j + t * step;
+        return k + t < outCount && jt >= 0 && jt < count;
+      });
+    }
   }
 }
 
