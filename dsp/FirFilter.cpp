@@ -42,20 +42,24 @@ Lanes LoadLanes(const double* p) {
 // terms alone, so it is never -0; the terms of those taps (h * 0, +-0) then
 // leave it exactly as it was, and such an output equals its sum over the
 // taps that overlap the input.
+//
+// For the same reason a tap whose coefficient is 0 adds nothing to a sum
+// when its input is finite, so a block whose inputs are all finite skips
+// such taps (half of those of a Hilbert transformer).
 class OutputBlocks {
  public:
   OutputBlocks(const float* in, int32_t count, const float* h, int32_t taps, int32_t step)
       : in_(in),
         count_(count),
-        taps_(taps),
         step_(step),
         span_((kOutputBlock - 1) * step + taps),
         phaseLength_(kOutputBlock + (taps + step - 1) / step) {
     // Tap k of output t reads x[t * step + taps - 1 - k].
     for (int32_t k = 0; k < taps; ++k) {
       const int32_t d = taps - 1 - k;
-      tapAt_[k] = (d % step) * phaseLength_ + d / step;
-      h_[k] = h[k];
+      const int32_t at = (d % step) * phaseLength_ + d / step;
+      all_.Add(at, h[k]);
+      if (h[k] != 0.0f) nonzero_.Add(at, h[k]);
     }
   }
 
@@ -64,10 +68,11 @@ class OutputBlocks {
   template <class Keep>
   void Run(int32_t from, float* out, Keep keep) {
     Widen(from);
+    const Taps& taps = nonzero_.Count < all_.Count && InputsFinite(from) ? nonzero_ : all_;
     Lanes a[kAccumulators] = {};
-    for (int32_t k = 0; k < taps_; ++k) {
-      const double hk = h_[k];
-      const double* s = x_ + tapAt_[k];
+    for (int32_t k = 0; k < taps.Count; ++k) {
+      const double hk = taps.H[k];
+      const double* s = x_ + taps.At[k];
       for (int32_t v = 0; v < kAccumulators; ++v) a[v] += hk * LoadLanes(s + v * kLanes);
     }
     for (int32_t v = 0; v < kAccumulators; ++v) {
@@ -78,6 +83,30 @@ class OutputBlocks {
   }
 
  private:
+  // Taps in order: where in x each reads for the first output, and its
+  // coefficient.
+  struct Taps {
+    int32_t Count = 0;
+    int32_t At[kMaxBlockTaps];
+    double H[kMaxBlockTaps];
+    void Add(int32_t at, double h) {
+      At[Count] = at;
+      H[Count++] = h;
+    }
+  };
+
+  bool InputsFinite(int32_t from) const {
+    const int32_t lo = from > 0 ? from : 0;
+    const int32_t hi = from + span_ < count_ ? from + span_ : count_;
+    uint32_t nonFinite = 0;
+    for (int32_t i = lo; i < hi; ++i) {
+      uint32_t bits;
+      __builtin_memcpy(&bits, in_ + i, sizeof bits);
+      nonFinite |= (bits & 0x7f800000u) == 0x7f800000u;
+    }
+    return nonFinite == 0;
+  }
+
   void Widen(int32_t from) {
     const bool inside = from >= 0 && from <= count_ - span_;
     if (inside && step_ == 1) {
@@ -96,12 +125,10 @@ class OutputBlocks {
 
   const float* in_;
   int32_t count_;
-  int32_t taps_;
   int32_t step_;
   int32_t span_;
   int32_t phaseLength_;
-  int32_t tapAt_[kMaxBlockTaps];
-  double h_[kMaxBlockTaps];
+  Taps all_, nonzero_;
   double x_[kOutputBlock * kMaxBlockStep + kMaxBlockTaps + kMaxBlockStep];
 };
 
