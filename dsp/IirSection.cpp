@@ -16,7 +16,20 @@ bool HistoryIsFinite(const IirSectionState& s) {
 // Two sections side by side, one in each lane. Vector lanes are plain IEEE
 // doubles, so each lane sums exactly as a section alone would.
 typedef double Lanes __attribute__((vector_size(16)));
-typedef float FloatLanes __attribute__((vector_size(8)));
+
+// Both lanes rounded to float and widened back, as a feedback value is.
+// GCC's generic two-float vector clears the upper half of the register
+// between the two conversions, which lengthens every section's feedback
+// chain, so with SSE2 the instructions are named directly.
+#if defined(__SSE2__) && defined(__GNUC__) && !defined(__clang__)
+typedef float RoundedLanes __attribute__((vector_size(16)));  // lanes 2, 3 unused
+RoundedLanes RoundToFloat(Lanes v) { return __builtin_ia32_cvtpd2ps(v); }
+Lanes WidenToDouble(RoundedLanes f) { return __builtin_ia32_cvtps2pd(f); }
+#else
+typedef float RoundedLanes __attribute__((vector_size(8)));
+RoundedLanes RoundToFloat(Lanes v) { return __builtin_convertvector(v, RoundedLanes); }
+Lanes WidenToDouble(RoundedLanes f) { return __builtin_convertvector(f, Lanes); }
+#endif
 
 // One output before rounding to float, for one section (double) or two
 // (Lanes): x0 and the four previous inputs and outputs, which sit in rings
@@ -100,10 +113,9 @@ struct Chain {
     Lanes x0;
     x0[0] = q == 0 ? static_cast<double>(in[i]) : s[q == 0 ? 0 : q - 1].y[before][1];
     x0[1] = pair.y[before][0];
-    const FloatLanes rounded =
-        __builtin_convertvector(OutputSum(pair.a, pair.b, x0, pair.x, pair.y, k), FloatLanes);
+    const RoundedLanes rounded = RoundToFloat(OutputSum(pair.a, pair.b, x0, pair.x, pair.y, k));
     pair.x[k] = x0;
-    pair.y[k] = __builtin_convertvector(rounded, Lanes);
+    pair.y[k] = WidenToDouble(rounded);
     if (q == Pairs - 1) out[i - kSkew * (P - 1)] = rounded[(P - 1) % 2];
   }
 
