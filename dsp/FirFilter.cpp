@@ -5,8 +5,8 @@
 namespace {
 
 // One output with the taps that overlap the input.
-float EdgeOutput(const float* in, int32_t count, const float* h, int32_t taps, int32_t c,
-                 int32_t j) {
+float OneOutput(const float* in, int32_t count, const float* h, int32_t taps, int32_t c,
+                int32_t j) {
   int32_t kLo = j + c - (count - 1);
   if (kLo < 0) kLo = 0;
   int32_t kHi = j + c;
@@ -38,8 +38,8 @@ Lanes LoadLanes(const double* p) {
 // consecutive outputs lie side by side.
 //
 // Near the ends of the input, x holds 0 where the input has no sample. The
-// accumulator starts at +0 and a sum of doubles reaches -0 only from -0
-// terms alone, so it is never -0; the terms of those taps (h * 0, +-0) then
+// accumulator starts at +0, and a sum of two doubles is -0 only when both
+// are -0, so it is never -0; the terms of those taps (h * 0, +0 or -0) then
 // leave it exactly as it was, and such an output equals its sum over the
 // taps that overlap the input.
 //
@@ -143,7 +143,7 @@ void RunFirFilterEvery(const float* in, int32_t count, const FirKernel& kernel, 
     // Longer kernels and wider steps: one output at a time.
     for (int32_t k = 0; k < outCount; ++k) {
       const int32_t j = first + k * step;
-      if (j >= 0 && j < count) out[k] = EdgeOutput(in, count, h, taps, c, j);
+      if (j >= 0 && j < count) out[k] = OneOutput(in, count, h, taps, c, j);
     }
     return;
   }

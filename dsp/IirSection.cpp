@@ -1,7 +1,7 @@
 #include "dsp/IirSection.h"
 
+#include <array>
 #include <cmath>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -32,9 +32,9 @@ Lanes WidenToDouble(RoundedLanes f) { return __builtin_convertvector(f, Lanes); 
 #endif
 
 // One output before rounding to float, for one section (double) or two
-// (Lanes): x0 and the four previous inputs and outputs, which sit in rings
-// where slot k holds the newest sample's and slot k + 3, k + 2, k + 1, k the
-// four before it.
+// (Lanes): x0 is the new input, and the rings hold the four samples before
+// it, the latest in slot k + 3, then k + 2, k + 1 and the oldest in slot k,
+// which the new sample takes over.
 template <class V>
 V OutputSum(const V* a, const V* b, V x0, const V* x, const V* y, int k) {
   const int k1 = (k + 3) & 3, k2 = (k + 2) & 3, k3 = (k + 1) & 3;
@@ -110,8 +110,9 @@ struct Chain {
   void PairStep(int32_t i) {
     constexpr int k = K & 3, before = (K - kSkew) & 3;
     SectionPair& pair = s[q];
+    constexpr int left = q == 0 ? 0 : q - 1;
     Lanes x0;
-    x0[0] = q == 0 ? static_cast<double>(in[i]) : s[q == 0 ? 0 : q - 1].y[before][1];
+    x0[0] = q == 0 ? static_cast<double>(in[i]) : s[left].y[before][1];
     x0[1] = pair.y[before][0];
     const RoundedLanes rounded = RoundToFloat(OutputSum(pair.a, pair.b, x0, pair.x, pair.y, k));
     pair.x[k] = x0;
@@ -135,8 +136,8 @@ struct Chain {
       x[j] = pair.x[j][lane];
       y[j] = pair.y[j][lane];
     }
-    const double x0 =
-        p == 0 ? static_cast<double>(in[n]) : s[(p == 0 ? 0 : p - 1) / 2].y[before][(p + 1) % 2];
+    constexpr int from = p == 0 ? 0 : p - 1;
+    const double x0 = p == 0 ? static_cast<double>(in[n]) : s[from / 2].y[before][from % 2];
     const float y0 = static_cast<float>(OutputSum(a, b, x0, x, y, k));
     pair.x[k][lane] = x0;
     pair.y[k][lane] = y0;
@@ -188,6 +189,15 @@ void RunChainOf(const float* in, float* out, const IirSectionCoefs* coefs, IirSe
   c.Finish(states, count, std::make_integer_sequence<int, 4>{});
 }
 
+using ChainRunner = void (*)(const float*, float*, const IirSectionCoefs*, IirSectionState*,
+                             int32_t);
+template <int... p>
+constexpr std::array<ChainRunner, sizeof...(p)> ChainRunners(std::integer_sequence<int, p...>) {
+  return {&RunChainOf<p + 1>...};
+}
+// kChainRunners[p - 1] runs a chain of p sections.
+constexpr auto kChainRunners = ChainRunners(std::make_integer_sequence<int, kMaxChain>{});
+
 }  // namespace
 
 void RunIirChain(const float* in, float* out, const IirSectionCoefs* coefs, IirSectionState* states,
@@ -195,26 +205,7 @@ void RunIirChain(const float* in, float* out, const IirSectionCoefs* coefs, IirS
   // Longer chains run in pieces of at most kMaxChain sections.
   while (sections > 0) {
     const int p = sections < kMaxChain ? sections : kMaxChain;
-    switch (p) {
-      case 1:
-        RunChainOf<1>(in, out, coefs, states, count);
-        break;
-      case 2:
-        RunChainOf<2>(in, out, coefs, states, count);
-        break;
-      case 3:
-        RunChainOf<3>(in, out, coefs, states, count);
-        break;
-      case 4:
-        RunChainOf<4>(in, out, coefs, states, count);
-        break;
-      case 5:
-        RunChainOf<5>(in, out, coefs, states, count);
-        break;
-      default:
-        RunChainOf<kMaxChain>(in, out, coefs, states, count);
-        break;
-    }
+    kChainRunners[p - 1](in, out, coefs, states, count);
     in = out;
     coefs += p;
     states += p;
