@@ -1,5 +1,6 @@
-// One four-pole recursive section run over a block of samples, carrying four
-// samples of input and output history to the next block.
+// Four-pole recursive sections run over a block of samples, alone or as a
+// chain, carrying four samples of input and output history to the next
+// block.
 #pragma once
 
 #include <array>
@@ -17,3 +18,18 @@ using IirSectionState = std::array<float, 16>;
 // block cannot silence the section for the rest of the program.
 void RunIirSection(const float* in, float* out, const float* A, const float* B,
                    IirSectionState& state, int32_t count);
+
+// The feed-forward (A) and feedback (B) coefficients of one section.
+struct IirSectionCoefs {
+  const float* A;
+  const float* B;
+};
+
+// `sections` sections in a row: section 0 reads `in`, section p reads the
+// float outputs of section p - 1, and `out` receives the last section's
+// outputs. Bit for bit the same as RunIirSection run section after section
+// over the whole block with states[p] (into `out`, then in place), but each
+// sample goes through the whole chain in one step, so the sections overlap
+// in time. `in` and `out` may be the same buffer; `sections` >= 1.
+void RunIirChain(const float* in, float* out, const IirSectionCoefs* coefs, IirSectionState* states,
+                 int sections, int32_t count);

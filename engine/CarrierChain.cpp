@@ -54,12 +54,12 @@ void RunBandPass(BandPassPlan plan, const float* in, float* out, int setBase,
                  BandPassState& state) {
   const PassList list = PassesOf(plan);
   const auto& sets = Settings.SourceFilterCoefs;
-  const float* source = in;
+  IirSectionCoefs coefs[kMaxBandPasses];
   for (int p = 0; p < list.Count; ++p) {
     const int a = setBase + (list.Passes[p] == Low ? 0 : 2);
-    RunIirSection(source, out, sets[a], sets[a + 1], state.Pass[p], kCaptureFrames);
-    source = out;
+    coefs[p] = {sets[a], sets[a + 1]};
   }
+  RunIirChain(in, out, coefs, state.Pass, list.Count, kCaptureFrames);
   ZeroNonFinite(out, kCaptureFrames);
 }
 

@@ -42,8 +42,8 @@ struct BandPassState {
   IirSectionState Pass[kMaxBandPasses] = {};
 };
 
-// Runs the plan's passes over kCaptureFrames samples of `in` into `out`
-// (each later pass in place), then clears any non-finite sample.
+// Runs the plan's passes as one chain over kCaptureFrames samples of `in`
+// into `out`, then clears any non-finite sample.
 void RunBandPass(BandPassPlan plan, const float* in, float* out, int setBase, BandPassState& state);
 
 // The analytic signal: the band-passed block after the 62 previous samples,

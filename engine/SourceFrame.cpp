@@ -34,8 +34,10 @@ float* SourceOutput(const StepContext& step, int index, float* fallback) {
 }
 
 void ZeroNonFinite(float* samples, int count) {
+  // Every sample is stored back, so the loop runs in vector lanes.
   for (int i = 0; i < count; ++i) {
-    if (!std::isfinite(samples[i])) samples[i] = 0.0f;
+    const float v = samples[i];
+    samples[i] = std::isfinite(v) ? v : 0.0f;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dsp/Fft.h"
+#include "dsp/FirDecimate.h"
 #include "dsp/FirFilter.h"
 #include "dsp/IirDesign.h"
 #include "dsp/IirSection.h"
@@ -102,6 +103,24 @@ void BM_RunIirSection(benchmark::State& state) {
 }
 BENCHMARK(BM_RunIirSection);
 
+// The six sections of a carrier's band-pass as one chain.
+void BM_RunIirChain(benchmark::State& state) {
+  float low[2][25], high[2][25];
+  DesignIirFilter(low[0], low[1], 0.5f, 8692.0f / 44100.0f, 4, 0, 1);
+  DesignIirFilter(high[0], high[1], 0.5f, 7692.0f / 44100.0f, 4, 1, 1);
+  const IirSectionCoefs lp{low[0], low[1]}, hp{high[0], high[1]};
+  const IirSectionCoefs coefs[6] = {lp, lp, hp, hp, lp, hp};
+  const std::vector<float> in = Noise(2756);
+  std::vector<float> out(2756);
+  IirSectionState s[6] = {};
+  for (auto _ : state) {
+    RunIirChain(in.data(), out.data(), coefs, s, 6, 2756);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RunIirChain);
+
 void BM_RunFirFilter(benchmark::State& state) {
   const std::vector<float> in = Noise(2857);
   std::vector<float> out(2857);
@@ -112,6 +131,19 @@ void BM_RunFirFilter(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RunFirFilter);
+
+// Every fourth output of a block after its 101-sample history, as the
+// decimation from 11025 samples/s keeps them.
+void BM_RunFirFilterEvery(benchmark::State& state) {
+  const std::vector<float> in = Noise(2857);
+  std::vector<float> out(689);
+  for (auto _ : state) {
+    RunFirFilterEvery(in.data(), 2857, FirLP1024, 51, 4, 689, out.data());
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RunFirFilterEvery);
 
 void BM_SplineResample(benchmark::State& state) {
   const std::vector<float> in = Noise(2756 + 2);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
+#include "dsp/FirDecimate.h"
 #include "dsp/FirFilter.h"
 
 namespace {
@@ -133,6 +135,55 @@ TEST(RunFirFilter, MatchesTheDirectSumBitForBit) {
       for (float& x : in) x = d(gen);
       RunFirFilter(in.data(), out.data(), count, *k);
       EXPECT_EQ(out, Reference(in, *k)) << k->Taps << " taps, count " << count;
+    }
+  }
+}
+
+// The kept positions of the full filter; a non-finite input (poison, at
+// poisonAt) spoils every output whose taps reach it, zero taps included.
+TEST(RunFirFilterEvery, GivesTheFullFilterAtTheKeptPositionsBitForBit) {
+  struct Case {
+    const FirKernel* kernel;
+    int count, first, step, outCount;
+    int poisonAt = -1;
+    float poison = 0.0f;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {&FirLP1024, 2857, 51, 4, 689},
+      {&FirLP1024, 1125, 51, 4, 256},
+      {&FirLP256, 4197, 51, 16, 256},
+      {&FirLP2048, 2149, 51, 2, 1024},
+      {&FirLP512, 1125, 0, 8, 141},
+      {&FirLP1024, 613, -7, 3, 210},
+      {&FirHilbert35, 200, 5, 1, 190},
+      {&FirHilbert15, 97, 2, 5, 25},
+      {&FirLP1024, 2857, 51, 17, 160},
+      {&FirLP512, 40, 3, 2, 30},
+      {&FirHilbert35, 300, 0, 1, 300, 150, inf},
+      {&FirHilbert35, 300, 0, 1, 300, 2, nan},
+      {&FirHilbert15, 301, 1, 3, 100, 120, -inf},
+  };
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+  for (const Case& c : cases) {
+    std::vector<float> in(c.count);
+    for (float& x : in) x = d(gen);
+    if (c.poisonAt >= 0) in[c.poisonAt] = c.poison;
+    const std::vector<float> full = Reference(in, *c.kernel);
+    std::vector<float> out(c.outCount, -9.0f);
+    RunFirFilterEvery(in.data(), c.count, *c.kernel, c.first, c.step, c.outCount, out.data());
+    for (int k = 0; k < c.outCount; ++k) {
+      const int j = c.first + k * c.step;
+      // Positions outside the input are left alone.
+      const float expected = j >= 0 && j < c.count ? full[j] : -9.0f;
+      if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(out[k])) << c.kernel->Taps << " taps, output " << k;
+      } else {
+        EXPECT_EQ(out[k], expected)
+            << c.kernel->Taps << " taps, step " << c.step << ", output " << k;
+      }
     }
   }
 }

@@ -111,4 +111,67 @@ TEST(RunIirSection, StateThatHoldsNanOrInfinityIsCleared) {
   }
 }
 
+// One section over a whole buffer in place, written out directly: x and y
+// are the block behind its four carried samples.
+void ReferenceSection(std::vector<float>& v, const Section& s, IirSectionState& state) {
+  for (int k : {0, 1, 2, 3, 8, 9, 10, 11}) {
+    if (!std::isfinite(state[k])) state.fill(0.0f);
+  }
+  const size_t count = v.size();
+  std::vector<double> x(count + 4), y(count + 4);
+  for (int k = 0; k < 4; ++k) {
+    x[k] = state[8 + k];
+    y[k] = state[k];
+  }
+  for (size_t n = 0; n < count; ++n) x[n + 4] = v[n];
+  for (size_t n = 4; n < count + 4; ++n) {
+    double acc = 0.0;
+    for (int k = 0; k <= 4; ++k) acc += double(s.A[k]) * x[n - k];
+    for (int k = 1; k <= 4; ++k) acc += double(s.B[k]) * y[n - k];
+    y[n] = static_cast<float>(acc);
+    v[n - 4] = static_cast<float>(y[n]);
+  }
+  for (int k = 0; k < 4; ++k) {
+    state[k] = static_cast<float>(y[count + k]);
+    state[8 + k] = static_cast<float>(x[count + k]);
+  }
+}
+
+struct ChainCase {
+  int sections;
+  std::vector<int> blocks;  // sample counts of the blocks run one after another
+  bool inPlace;
+  int poisoned;  // section whose carried history holds a NaN first, or -1
+};
+
+TEST(RunIirChain, MatchesTheSectionsRunOneAfterAnotherBitForBit) {
+  const Section low(0.19f, 0), high(0.17f, 1), narrow(0.02f, 0);
+  const Section* kinds[] = {&low, &low, &high, &high, &low, &high, &narrow, &high};
+  const ChainCase cases[] = {
+      {1, {2756, 2756}, false, -1}, {1, {1, 3, 2, 5}, true, -1},     {2, {4, 17, 2756}, false, 1},
+      {6, {2756, 2756}, true, -1},  {6, {3, 1, 9, 2, 64}, false, 4}, {6, {7, 2756}, true, 0},
+      {5, {11, 33}, true, 2},       {8, {2, 301, 5}, false, 7},
+  };
+  for (const ChainCase& c : cases) {
+    std::vector<IirSectionCoefs> coefs;
+    for (int p = 0; p < c.sections; ++p) coefs.push_back({kinds[p]->A, kinds[p]->B});
+    std::vector<IirSectionState> states(c.sections), expectedStates(c.sections);
+    if (c.poisoned >= 0) {
+      states[c.poisoned][9] = std::numeric_limits<float>::quiet_NaN();
+      expectedStates[c.poisoned] = states[c.poisoned];
+    }
+    unsigned seed = 10;
+    for (int count : c.blocks) {
+      const std::vector<float> in = Noise(count, seed++);
+      std::vector<float> expected = in;
+      for (int p = 0; p < c.sections; ++p) ReferenceSection(expected, *kinds[p], expectedStates[p]);
+      std::vector<float> out = c.inPlace ? in : std::vector<float>(count, -9.0f);
+      RunIirChain(c.inPlace ? out.data() : in.data(), out.data(), coefs.data(), states.data(),
+                  c.sections, count);
+      EXPECT_TRUE(SameBits(out, expected)) << c.sections << " sections, block of " << count;
+      EXPECT_EQ(states, expectedStates) << c.sections << " sections, block of " << count;
+    }
+  }
+}
+
 }  // namespace

@@ -40,3 +40,17 @@ TEST(SourceFrame, NonFiniteSamplesCountAsZero) {
   EXPECT_FLOAT_EQ(a[2], 99.5f);
   EXPECT_TRUE(std::isfinite(SourceDcMean[2]));
 }
+
+TEST(SourceFrame, ZeroNonFiniteClearsOnlyNanAndInfinity) {
+  using L = std::numeric_limits<float>;
+  float a[11] = {1.5f,     L::quiet_NaN(),     -0.0f,           L::infinity(),
+                 L::max(), -L::infinity(),     L::denorm_min(), -L::quiet_NaN(),
+                 -2.25f,   L::signaling_NaN(), -L::max()};
+  const float expected[11] = {1.5f, 0.0f,   -0.0f, 0.0f,     L::max(), 0.0f, L::denorm_min(),
+                              0.0f, -2.25f, 0.0f,  -L::max()};
+  ZeroNonFinite(a, 11);
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(std::signbit(a[i]), std::signbit(expected[i])) << i;
+    EXPECT_EQ(a[i], expected[i]) << i;
+  }
+}
