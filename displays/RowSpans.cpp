@@ -31,6 +31,17 @@ void RowSpans::Seal() const {
   runs_.resize(added_.size());
   std::vector<int> next(first_.begin(), first_.end() - 1);
   for (const auto& [y, run] : added_) runs_[static_cast<size_t>(next[y]++)] = run;
+  // A picture's figures make few kinds of row: each row is compared with
+  // the first row of each kind found so far.
+  kind_.assign(static_cast<size_t>(height_), 0);
+  std::vector<int> firsts;
+  for (int y = 0; y < height_; ++y) {
+    const auto same = [&](int f) { return std::equal(Begin(y), End(y), Begin(f), End(f)); };
+    size_t k = 0;
+    while (k < firsts.size() && !same(firsts[k])) ++k;
+    if (k == firsts.size()) firsts.push_back(y);
+    kind_[static_cast<size_t>(y)] = static_cast<int>(k);
+  }
 }
 
 const RowSpans::Run* RowSpans::Begin(int y) const {
@@ -83,5 +94,6 @@ void RowSpans::Paint(int y, std::uint32_t* row, int x0, int x1) const {
 
 bool RowSpans::SameRuns(int a, int b) const {
   if (a < 0 || a >= height_ || b < 0 || b >= height_) return a == b;
-  return std::equal(Begin(a), End(a), Begin(b), End(b));
+  Seal();
+  return kind_[static_cast<size_t>(a)] == kind_[static_cast<size_t>(b)];
 }

@@ -52,4 +52,6 @@ class RowSpans {
   mutable bool sealed_ = true;
   mutable std::vector<Run> runs_;
   mutable std::vector<int> first_;
+  // Sealed: rows covered by the same runs share a number.
+  mutable std::vector<int> kind_;
 };

@@ -120,13 +120,6 @@ void TSpectralForm::AddGrid(RowSpans& figures, double stepYFactor, int rows, dou
     figures.Line(j * GridStepX, ImageHeight, j * GridStepX, 0, teal);
 }
 
-void TSpectralForm::SwapImages() {
-  if (!BackImage) BackImage = std::make_unique<TBitmap>();
-  if (BackImage->Width != DisplayImage->Width || BackImage->Height != DisplayImage->Height)
-    BackImage->SetSize(DisplayImage->Width, DisplayImage->Height);
-  std::swap(DisplayImage, BackImage);
-}
-
 bool TSpectralForm::FiguresFit(RowSpans& figures) {
   const int width = DisplayImage->Width, height = DisplayImage->Height;
   return figures.BuiltFor(

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "displays/DisplayImageCommands.h"
+#include "displays/PicturePair.h"
 #include "displays/RowSpans.h"
 #include "displays/SpectralFrontEnd.h"
 #include "platform/vcl/ComCtrls.h"
@@ -103,9 +104,6 @@ class TSpectralForm : public TForm {
   // Whether `figures` are the ones for DisplayImage's size, the image area's
   // size and the dividers as they are now; if not, they are cleared for them.
   bool FiguresFit(RowSpans& figures);
-  // The picture before the one shown, drawn on next: the window holds it no
-  // more. SwapImages makes it DisplayImage, of DisplayImage's size, and the
-  // picture shown BackImage.
-  std::unique_ptr<TBitmap> BackImage;
-  void SwapImages();
+  // DisplayImage and the picture before it, drawn into in turn.
+  PicturePair Pictures;
 };

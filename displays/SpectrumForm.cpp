@@ -120,21 +120,20 @@ bool BarPixels(int c, int x0, const std::vector<int>& lengths, int l, long long&
 // (nothing else drew on it) for the figures as they are, only the pixels
 // whose bars differ are drawn again; otherwise the picture is drawn whole.
 void TSpectrumForm::DrawPicture(int w, int h) {
-  SwapImages();
-  std::swap(Shown, Back);
+  const bool kept = Pictures.Next(DisplayImage);
+  std::vector<int>(&held)[2] = HeldBars[Pictures.Side()];
   const bool underFits = FiguresFit(Under), overFits = FiguresFit(Over);
   if (!underFits) {
     Under.Rectangle(0, 0, w, h, ColorToQRgb(clBlack));
     Under.Rectangle(DividerLeft, 0, DividerRight, h - 2, ColorToQRgb(clRed));
   }
   if (!overFits) AddGrid(Over, 0.125, 8, 0.1, 10);
-  if (underFits && overFits && Shown.Whole && DisplayImage->PixelsStamp() == Shown.Stamp)
-    DrawChangedBars(h);
+  if (kept && underFits && overFits)
+    DrawChangedBars(h, held);
   else
     DrawWholePicture(w, h);
-  for (int c = 0; c < 2; ++c) std::swap(Shown.Bars[c], BarLength[c]);
-  Shown.Whole = true;
-  Shown.Stamp = DisplayImage->PixelsStamp();
+  for (int c = 0; c < 2; ++c) std::swap(held[c], BarLength[c]);
+  Pictures.Drawn(*DisplayImage);
 }
 
 // The whole picture, one row at a time: black over the image area, the red
@@ -143,7 +142,7 @@ void TSpectrumForm::DrawPicture(int w, int h) {
 // before.
 void TSpectrumForm::DrawWholePicture(int w, int h) {
   const int width = DisplayImage->Width, height = DisplayImage->Height;
-  DisplayImage->Assign(BackImage.get());
+  DisplayImage->Assign(Pictures.Shown());
   DisplayImage->WillOverwrite(TRect(0, 0, std::clamp(w, 0, width), std::clamp(h, 0, height)));
   for (int y = 0; y < height; ++y) {
     std::uint32_t* row = DisplayImage->ScanLine(y);
@@ -155,7 +154,7 @@ void TSpectrumForm::DrawWholePicture(int w, int h) {
 
 // Only where a bar's end moved: the pixels between its old and new end, with
 // what lies under and over them.
-void TSpectrumForm::DrawChangedBars(int h) {
+void TSpectrumForm::DrawChangedBars(int h, const std::vector<int> (&held)[2]) {
   const int width = DisplayImage->Width, height = DisplayImage->Height;
   const int edges[2] = {DividerLeft, DividerRight};
   for (int y = 0; y < height; ++y) {
@@ -164,7 +163,7 @@ void TSpectrumForm::DrawChangedBars(int h) {
     int count = 0;
     for (int c = 0; c < 2; ++c) {
       long long oa, ob, na, nb;
-      const bool was = BarPixels(c, edges[c], Shown.Bars[c], l, oa, ob);
+      const bool was = BarPixels(c, edges[c], held[c], l, oa, ob);
       const bool is = BarPixels(c, edges[c], BarLength[c], l, na, nb);
       if (was && is && oa <= nb && na <= ob) {
         // Overlapping: what lies in one and not the other, on either side.

@@ -37,7 +37,8 @@ class TSpectrumForm : public TSpectralForm {
   void TakeBars(int c, int h);
   void DrawPicture(int w, int h);
   void DrawWholePicture(int w, int h);
-  void DrawChangedBars(int h);
+  // `held`: the bars of the picture in DisplayImage before.
+  void DrawChangedBars(int h, const std::vector<int> (&held)[2]);
   void PaintBars(int y, int h, std::uint32_t* row, int x0, int x1) const;
 
   // Bar lengths per level (index 1 .. image height - 1) of each channel;
@@ -46,15 +47,8 @@ class TSpectrumForm : public TSpectralForm {
   // What lies under the bars (the black ground and the divider) and over
   // them (the grid).
   RowSpans Under, Over;
-  // What each of the two images (DisplayImage, BackImage) holds: whether a
-  // whole picture for the figures as they are, its bars, and the image's
-  // stamp when it was drawn.
-  struct HeldPicture {
-    bool Whole = false;
-    std::vector<int> Bars[2];
-    TBitmap::Stamp Stamp;
-  };
-  HeldPicture Shown, Back;
+  // The bars each of the two pictures holds, by side.
+  std::vector<int> HeldBars[2][2];
 };
 
 using TSpectrumForm1 = TNumberedForm<TSpectrumForm, 1>;

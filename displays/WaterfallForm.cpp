@@ -176,7 +176,7 @@ void TWaterfallForm::DrawWaterfall(const float* in1, const float* in2, std::int3
   if (!SpectralFrontEnd::Analyses(blockSize)) return;
   // A history changed by anything but these steps (cleared by a resize, say)
   // no longer follows from the pictures kept.
-  if (HistoryImage->PixelsStamp() != HistoryStamp) Shown.Whole = Back.Whole = false;
+  if (HistoryImage->PixelsStamp() != HistoryStamp) Pictures.Forget();
   PrepareForBlockSize(blockSize);
   const float scale = *Entries.Scale;
   const int width = ImagePanel->Width;
@@ -203,8 +203,7 @@ void TWaterfallForm::DrawWaterfall(const float* in1, const float* in2, std::int3
 // since: its window over its store moves two rows, and only rows whose
 // figures differ from those two rows up, and the new top rows, are drawn.
 void TWaterfallForm::DrawPicture() {
-  SwapImages();
-  std::swap(Shown, Back);
+  const bool kept = Pictures.Next(DisplayImage);
   const int w = DisplayImage->Width, h = DisplayImage->Height;
   const bool fits = FiguresFit(Over);
   if (!fits) {
@@ -212,17 +211,16 @@ void TWaterfallForm::DrawPicture() {
     AddGrid(Over, 0.1, 10, 0.125, 8);
   }
   const bool history = HistoryImage->Width == w && HistoryImage->Height == h && h >= 2;
-  if (fits && history && h >= 4 && Shown.Whole && DisplayImage->PixelsStamp() == Shown.Stamp) {
+  if (kept && fits && history && h >= 4) {
     DisplayImage->Scroll(0, 2);
     for (int y = 0; y < h; ++y)
       if (y < 4 || !Over.SameRuns(y, y - 2)) DrawRow(y);
   } else {
-    DisplayImage->Assign(BackImage.get());
+    DisplayImage->Assign(Pictures.Shown());
     if (history) DisplayImage->WillOverwrite(TRect(0, 1, w, h));
     for (int y = 0; y < h; ++y) DrawRow(y, history);
   }
-  Shown.Whole = history;
-  Shown.Stamp = DisplayImage->PixelsStamp();
+  Pictures.Drawn(*DisplayImage, history);
 }
 
 // Row y of the picture: the history's row above it (row 0: the row of the
@@ -231,8 +229,9 @@ void TWaterfallForm::DrawRow(int y, bool history) {
   const std::size_t bytes = std::size_t(DisplayImage->Width) * sizeof(std::uint32_t);
   std::uint32_t* row = DisplayImage->ScanLine(y);
   if (y == 0) {
-    if (BackImage->Width == DisplayImage->Width && BackImage->Height >= 1)
-      std::memcpy(row, BackImage->ConstScanLine(0), bytes);
+    TBitmap* before = Pictures.Shown();
+    if (before->Width == DisplayImage->Width && before->Height >= 1)
+      std::memcpy(row, before->ConstScanLine(0), bytes);
   } else if (history) {
     std::memcpy(row, HistoryImage->ConstScanLine(y - 1), bytes);
   }

@@ -48,14 +48,7 @@ class TWaterfallForm : public TSpectralForm {
   bool resizing_panel_ = false;
   // What is drawn over the history: the divider and the grid.
   RowSpans Over;
-  // What each of the two images (DisplayImage, BackImage) holds: whether a
-  // picture of the history, and the image's stamp when it was drawn; and the
-  // history's stamp after the last block.
-  struct HeldPicture {
-    bool Whole = false;
-    TBitmap::Stamp Stamp;
-  };
-  HeldPicture Shown, Back;
+  // The history's stamp after the last block.
   TBitmap::Stamp HistoryStamp;
 };
 
