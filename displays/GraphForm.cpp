@@ -158,6 +158,9 @@ float TGraphForm::ScaleOfWindowHeight() const {
 // ---------------------------------------------------------------------------
 
 void TGraphForm::DrawChart(const float* const* in, int mode, int blockLength) {
+  // A trace changed by anything but these steps (cleared, resized) no longer
+  // follows from the pictures kept.
+  if (TraceImage->PixelsStamp() != TraceStamp) Pictures.Forget();
   ReduceBlock(in, blockLength);
   const int p = TimeSelect->Position;
   if (p == 1) {
@@ -174,8 +177,8 @@ void TGraphForm::DrawChart(const float* const* in, int mode, int blockLength) {
   trace->Pen->Width = 2;
   trace->Rectangle(0, 0, kBatch, TraceHeight + 1);
 
-  if (DrawReady != 1) return;
-  DrawBatch(BatchIsBlock_ ? BlockPoints : ColumnBuffer);
+  if (DrawReady == 1) DrawBatch(BatchIsBlock_ ? BlockPoints : ColumnBuffer);
+  TraceStamp = TraceImage->PixelsStamp();
 }
 
 // 16 points per channel: the mean of each sixteenth of the block. Other
@@ -236,44 +239,72 @@ void TGraphForm::DrawBatch(const float (&batch)[kChannels][kBatch]) {
     LastPoint[k] = y[kBatch];
   }
 
-  // Show the batch, then move the history 16 pixels right.
+  // Show the batch, then move the history 16 pixels right. A trace of the
+  // display's size is copied row by row with the frame and grid drawn over
+  // each row; another is stretched, and the frame and grid drawn once the
+  // scroll, which passes it through the display image, is done.
   const int width = TraceImage->Width;
   const int height = TraceImage->Height;
+  const bool kept = Pictures.Next(DisplayImage);
+  const bool sameSize = DisplayImage->Width == width && DisplayImage->Height == height;
   SourceRect = TRect(0, 0, width, height);
   DestRect = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
-  DisplayImage->Canvas->CopyRect(DestRect, trace, SourceRect);
+  if (sameSize)
+    DrawPicture(true, kept);
+  else
+    DisplayImage->Canvas->CopyRect(DestRect, trace, SourceRect);
   SourceRect = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
   DestRect = TRect(kBatch, 0, width + kBatch, height);
   ScrollTraceImage(TraceImage.get(), DisplayImage.get(), kBatch);
-
-  DrawFrameAndGrid();
+  if (!sameSize) DrawPicture(false, false);
+  Pictures.Drawn(*DisplayImage, sameSize);
   ChartBox->Canvas->Draw(0, 0, DisplayImage.get());
 }
 
-// A frame, five rows and a column every 128 pixels (one division), on the
-// display image only.
-void TGraphForm::DrawFrameAndGrid() {
-  TCanvas* display = DisplayImage->Canvas;
+// The display image row by row: the trace's row when `copy` (a trace of the
+// display's size), then the frame (silver), five rows and a column every 128
+// pixels (one division) over it. When the image still holds the picture of
+// two batches before (`kept`), that picture is the trace two batches (32
+// pixels) to the left: the image's window moves 32 columns right over its
+// store, and only the newest columns and those whose frame or grid differ
+// from the pixels 32 columns to their left are drawn.
+void TGraphForm::DrawPicture(bool copy, bool kept) {
   const int w = DisplayImage->Width;
   const int h = DisplayImage->Height;
-  display->Brush->Color = clSilver;
-  display->Pen->Color = clSilver;
-  display->Pen->Width = 1;
-  display->MoveTo(0, 0);
-  display->LineTo(w - 1, 0);
-  display->LineTo(w - 1, h - 1);
-  display->LineTo(0, h - 1);
-  display->MoveTo(0, 0);
-  display->LineTo(0, h - 1);
-  for (int i = 0; i <= 4; ++i) {
-    display->MoveTo(1, i * (TraceHeight / 5));
-    display->LineTo(w, i * (TraceHeight / 5));
-  }
   const int columns = 10 * int(std::floor(WidthRatio));
-  for (int j = 0; j < columns; ++j) {
-    display->MoveTo(j * 128, TraceHeight);
-    display->LineTo(j * 128, 0);
+  constexpr int kMoved = 2 * kBatch, kNewest = 2 * kBatch + 2;
+  if (!Frame.BuiltFor({w, h, TraceHeight, columns}, w, h)) {
+    const std::uint32_t silver = ColorToQRgb(clSilver);
+    Frame.Line(0, 0, w - 1, 0, silver);
+    Frame.Line(w - 1, 0, w - 1, h - 1, silver);
+    Frame.Line(w - 1, h - 1, 0, h - 1, silver);
+    Frame.Line(0, 0, 0, h - 1, silver);
+    for (int i = 0; i <= 4; ++i)
+      Frame.Line(1, i * (TraceHeight / 5), w, i * (TraceHeight / 5), silver);
+    for (int j = 0; j < columns; ++j) Frame.Line(j * 128, TraceHeight, j * 128, 0, silver);
+    FrameMoves.Start(w, h);
+    Frame.MovedDifferences(kMoved, kNewest, FrameMoves);
+    kept = false;
   }
+  const auto draw = [&](int y, std::uint32_t* row, const std::uint32_t* from, int x0, int x1) {
+    x1 = std::min(x1, w - 1);
+    if (x0 > x1) return;
+    if (from) std::copy(from + x0, from + x1 + 1, row + x0);
+    Frame.Paint(y, row, x0, x1);
+  };
+  if (copy && kept && w > kNewest) {
+    DisplayImage->Scroll(kMoved, 0);
+    for (int y = 0; y < h; ++y) {
+      std::uint32_t* row = DisplayImage->PixelRow(y);
+      const std::uint32_t* from = TraceImage->ConstScanLine(y);
+      draw(y, row, from, 0, kNewest - 1);
+      FrameMoves.ForEachRun(y, [&](int x0, int x1) { draw(y, row, from, x0, x1); });
+    }
+    return;
+  }
+  if (copy) DisplayImage->WillOverwrite(TRect(0, 0, w, h));
+  for (int y = 0; y < h; ++y)
+    draw(y, DisplayImage->PixelRow(y), copy ? TraceImage->ConstScanLine(y) : nullptr, 0, w - 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,11 +6,15 @@ bool RowSpans::BuiltFor(std::initializer_list<int> key, int width, int height) {
   if (built_ && std::equal(key.begin(), key.end(), key_.begin(), key_.end())) return true;
   key_.assign(key);
   built_ = true;
+  Start(width, height);
+  return false;
+}
+
+void RowSpans::Start(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   added_.clear();
   sealed_ = false;
-  return false;
 }
 
 void RowSpans::Add(int y, int x0, int x1, std::uint32_t pixel) {
@@ -96,4 +100,26 @@ bool RowSpans::SameRuns(int a, int b) const {
   if (a < 0 || a >= height_ || b < 0 || b >= height_) return a == b;
   Seal();
   return kind_[static_cast<size_t>(a)] == kind_[static_cast<size_t>(b)];
+}
+
+void RowSpans::MovedDifferences(int dx, int from, RowSpans& differences) const {
+  // Each row's figures as pixels, 0 where none lies (a figure's pixel is
+  // never 0: it is opaque).
+  std::vector<std::uint32_t> row(static_cast<size_t>(width_));
+  for (int y = 0; y < height_; ++y) {
+    std::fill(row.begin(), row.end(), 0u);
+    Paint(y, row.data());
+    int start = -1;
+    for (int x = std::max(from, 0); x <= width_; ++x) {
+      const bool differs =
+          x < width_ &&
+          row[static_cast<size_t>(x)] !=
+              (x - dx >= 0 && x - dx < width_ ? row[static_cast<size_t>(x - dx)] : 0u);
+      if (differs && start < 0) start = x;
+      if (!differs && start >= 0) {
+        differences.Add(y, start, x - 1, 0);
+        start = -1;
+      }
+    }
+  }
 }
