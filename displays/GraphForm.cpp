@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "displays/DisplayConvert.h"
@@ -158,9 +159,6 @@ float TGraphForm::ScaleOfWindowHeight() const {
 // ---------------------------------------------------------------------------
 
 void TGraphForm::DrawChart(const float* const* in, int mode, int blockLength) {
-  // A trace changed by anything but these steps (cleared, resized) no longer
-  // follows from the pictures kept.
-  if (TraceImage->PixelsStamp() != TraceStamp) Pictures.Forget();
   ReduceBlock(in, blockLength);
   const int p = TimeSelect->Position;
   if (p == 1) {
@@ -177,8 +175,8 @@ void TGraphForm::DrawChart(const float* const* in, int mode, int blockLength) {
   trace->Pen->Width = 2;
   trace->Rectangle(0, 0, kBatch, TraceHeight + 1);
 
-  if (DrawReady == 1) DrawBatch(BatchIsBlock_ ? BlockPoints : ColumnBuffer);
-  TraceStamp = TraceImage->PixelsStamp();
+  if (DrawReady != 1) return;
+  DrawBatch(BatchIsBlock_ ? BlockPoints : ColumnBuffer);
 }
 
 // 16 points per channel: the mean of each sixteenth of the block. Other
@@ -245,34 +243,27 @@ void TGraphForm::DrawBatch(const float (&batch)[kChannels][kBatch]) {
   // scroll, which passes it through the display image, is done.
   const int width = TraceImage->Width;
   const int height = TraceImage->Height;
-  const bool kept = Pictures.Next(DisplayImage);
   const bool sameSize = DisplayImage->Width == width && DisplayImage->Height == height;
   SourceRect = TRect(0, 0, width, height);
   DestRect = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
   if (sameSize)
-    DrawPicture(true, kept);
+    DrawPicture(true);
   else
     DisplayImage->Canvas->CopyRect(DestRect, trace, SourceRect);
   SourceRect = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
   DestRect = TRect(kBatch, 0, width + kBatch, height);
   ScrollTraceImage(TraceImage.get(), DisplayImage.get(), kBatch);
-  if (!sameSize) DrawPicture(false, false);
-  Pictures.Drawn(*DisplayImage, sameSize);
+  if (!sameSize) DrawPicture(false);
   ChartBox->Canvas->Draw(0, 0, DisplayImage.get());
 }
 
 // The display image row by row: the trace's row when `copy` (a trace of the
 // display's size), then the frame (silver), five rows and a column every 128
-// pixels (one division) over it. When the image still holds the picture of
-// two batches before (`kept`), that picture is the trace two batches (32
-// pixels) to the left: the image's window moves 32 columns right over its
-// store, and only the newest columns and those whose frame or grid differ
-// from the pixels 32 columns to their left are drawn.
-void TGraphForm::DrawPicture(bool copy, bool kept) {
+// pixels (one division) over it.
+void TGraphForm::DrawPicture(bool copy) {
   const int w = DisplayImage->Width;
   const int h = DisplayImage->Height;
   const int columns = 10 * int(std::floor(WidthRatio));
-  constexpr int kMoved = 2 * kBatch, kNewest = 2 * kBatch + 2;
   if (!Frame.BuiltFor({w, h, TraceHeight, columns}, w, h)) {
     const std::uint32_t silver = ColorToQRgb(clSilver);
     Frame.Line(0, 0, w - 1, 0, silver);
@@ -282,29 +273,14 @@ void TGraphForm::DrawPicture(bool copy, bool kept) {
     for (int i = 0; i <= 4; ++i)
       Frame.Line(1, i * (TraceHeight / 5), w, i * (TraceHeight / 5), silver);
     for (int j = 0; j < columns; ++j) Frame.Line(j * 128, TraceHeight, j * 128, 0, silver);
-    FrameMoves.Start(w, h);
-    Frame.MovedDifferences(kMoved, kNewest, FrameMoves);
-    kept = false;
-  }
-  const auto draw = [&](int y, std::uint32_t* row, const std::uint32_t* from, int x0, int x1) {
-    x1 = std::min(x1, w - 1);
-    if (x0 > x1) return;
-    if (from) std::copy(from + x0, from + x1 + 1, row + x0);
-    Frame.Paint(y, row, x0, x1);
-  };
-  if (copy && kept && w > kNewest) {
-    DisplayImage->Scroll(kMoved, 0);
-    for (int y = 0; y < h; ++y) {
-      std::uint32_t* row = DisplayImage->PixelRow(y);
-      const std::uint32_t* from = TraceImage->ConstScanLine(y);
-      draw(y, row, from, 0, kNewest - 1);
-      FrameMoves.ForEachRun(y, [&](int x0, int x1) { draw(y, row, from, x0, x1); });
-    }
-    return;
   }
   if (copy) DisplayImage->WillOverwrite(TRect(0, 0, w, h));
-  for (int y = 0; y < h; ++y)
-    draw(y, DisplayImage->PixelRow(y), copy ? TraceImage->ConstScanLine(y) : nullptr, 0, w - 1);
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* row = DisplayImage->ScanLine(y);
+    if (copy)
+      std::memcpy(row, TraceImage->ConstScanLine(y), std::size_t(w) * sizeof(std::uint32_t));
+    Frame.Paint(y, row);
+  }
 }
 
 // ---------------------------------------------------------------------------

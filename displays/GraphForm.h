@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "displays/PicturePair.h"
 #include "displays/RowSpans.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -100,20 +99,15 @@ class TGraphForm : public TForm {
   void ReduceBlock(const float* const* in, int blockLength);
   void CollectColumns(int pointsPerColumn);
   void DrawBatch(const float (&batch)[kChannels][kBatch]);
-  void DrawPicture(bool copy, bool kept);
+  void DrawPicture(bool copy);
   void FillWhite(TBitmap* image);
   float ScaleOfWindowHeight() const;
 
   // Whether the waiting batch is the block points themselves (time scale 1)
   // rather than the averaged columns.
   bool BatchIsBlock_ = false;
-  // The frame and grid over the display image, and where they differ from
-  // themselves 32 columns to the left.
-  RowSpans Frame, FrameMoves;
-  // DisplayImage and the picture before it, drawn into in turn; the trace's
-  // stamp after the last block.
-  PicturePair Pictures;
-  TBitmap::Stamp TraceStamp;
+  // The frame and grid over the display image.
+  RowSpans Frame;
 };
 
 extern TGraphForm* GraphForm;

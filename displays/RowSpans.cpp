@@ -101,25 +101,3 @@ bool RowSpans::SameRuns(int a, int b) const {
   Seal();
   return kind_[static_cast<size_t>(a)] == kind_[static_cast<size_t>(b)];
 }
-
-void RowSpans::MovedDifferences(int dx, int from, RowSpans& differences) const {
-  // Each row's figures as pixels, 0 where none lies (a figure's pixel is
-  // never 0: it is opaque).
-  std::vector<std::uint32_t> row(static_cast<size_t>(width_));
-  for (int y = 0; y < height_; ++y) {
-    std::fill(row.begin(), row.end(), 0u);
-    Paint(y, row.data());
-    int start = -1;
-    for (int x = std::max(from, 0); x <= width_; ++x) {
-      const bool differs =
-          x < width_ &&
-          row[static_cast<size_t>(x)] !=
-              (x - dx >= 0 && x - dx < width_ ? row[static_cast<size_t>(x - dx)] : 0u);
-      if (differs && start < 0) start = x;
-      if (!differs && start >= 0) {
-        differences.Add(y, start, x - 1, 0);
-        start = -1;
-      }
-    }
-  }
-}

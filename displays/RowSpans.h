@@ -19,8 +19,6 @@ class RowSpans {
   // the places of its figures); if not, the key is kept and the figures
   // cleared, and the caller adds them again for a picture of width x height.
   bool BuiltFor(std::initializer_list<int> key, int width, int height);
-  // Clears the figures for a picture of width x height.
-  void Start(int width, int height);
   // MoveTo(x0, y0) then LineTo(x1, y1).
   void Line(int x0, int y0, int x1, int y1, std::uint32_t pixel);
   // Rectangle(x1, y1, x2, y2).
@@ -31,17 +29,6 @@ class RowSpans {
   void Paint(int y, std::uint32_t* row, int x0, int x1) const;
   // Whether rows a and b are covered by the same runs.
   bool SameRuns(int a, int b) const;
-  // Adds to `differences` (started for a picture of this size) the pixels,
-  // from column `from` on, whose figure (or none) differs from that of the
-  // pixel dx columns to their left: where a picture moved dx columns right
-  // shows the wrong figures.
-  void MovedDifferences(int dx, int from, RowSpans& differences) const;
-  // Calls f(x0, x1) for each run of row y, in drawing order.
-  template <class F>
-  void ForEachRun(int y, F f) const {
-    if (y < 0 || y >= height_) return;
-    for (const Run *r = Begin(y), *end = End(y); r != end; ++r) f(r->x0, r->x1);
-  }
 
  private:
   struct Run {
@@ -50,6 +37,8 @@ class RowSpans {
     bool operator==(const Run&) const = default;
   };
   void Add(int y, int x0, int x1, std::uint32_t pixel);
+  // Clears the figures for a picture of width x height.
+  void Start(int width, int height);
   // Row y's runs, in drawing order.
   const Run* Begin(int y) const;
   const Run* End(int y) const;

@@ -227,12 +227,6 @@ const uint32_t* TBitmap::ConstScanLine(int y) {
   return reinterpret_cast<const uint32_t*>(image_->constScanLine(y + oy_)) + ox_;
 }
 
-uint32_t* TBitmap::PixelRow(int y) {
-  HoldPixels();
-  if (y < 0 || y >= height_) return nullptr;
-  return reinterpret_cast<uint32_t*>(image_->scanLine(y + oy_)) + ox_;
-}
-
 TBitmap::Stamp TBitmap::PixelsStamp() const {
   // Every write to the store's pixels goes through a non-const access,
   // which gives the image a new cache key.

@@ -457,11 +457,10 @@ class TBitmap : public TPersistent {
   // another in memory, Width * 4 bytes apart. A blank bitmap takes its
   // pixels here. Null for a row outside the bitmap.
   uint32_t* ScanLine(int y);
-  // Row y's pixels, Width of them, or null outside the bitmap: to read, and
-  // to write. Unlike ScanLine they leave a scrolled store as it is, so the
-  // rows need not follow one another.
+  // Row y's pixels for reading, Width of them, or null outside the bitmap.
+  // Unlike ScanLine it leaves a scrolled store as it is, so the rows need
+  // not follow one another.
   const uint32_t* ConstScanLine(int y);
-  uint32_t* PixelRow(int y);
   // What the pixels are now: two equal stamps of one bitmap mean nothing
   // has drawn on, written, filled, sized, scrolled or loaded it in between,
   // so a picture kept in it can be changed in place by what differs.

@@ -146,33 +146,6 @@ TEST_F(ChartTest, VerticalGridLinesFollowTheWidthRatio) {
   }
 }
 
-// Each picture is drawn over the one two batches before it, moved 32
-// columns; it must equal the picture drawn whole, also across CLEAR and a
-// new window size. The second chart has its shown image touched after every
-// block (a write that leaves the pixel as it was), so it never finds a
-// picture of its own to move.
-TEST_F(ChartTest, AChartMovedInPlaceEqualsAChartDrawnWhole) {
-  Settings.ChartEnable[0] = Settings.ChartEnable[1] = Settings.ChartEnable[2] = 1;
-  Settings.ChartTimeScale = 1;
-  auto whole = std::make_unique<TGraphForm>(nullptr);
-  for (TGraphForm* form : {chart.get(), whole.get()}) {
-    form->SetBounds(0, 0, 800, 500);
-    form->RefreshSettings();
-  }
-  for (int b = 0; b < 40; ++b) {
-    const Block block([b](int k, int i) {
-      return float((20 + 10 * k) * std::sin(0.05 * (b * 64 + i) * (k + 1)) + b % 5 * 4);
-    });
-    for (TGraphForm* form : {chart.get(), whole.get()}) {
-      if (b == 20) form->ClearBtnClick(form->ClearBtn);
-      if (b == 30) form->SetBounds(0, 0, 1000, 520);
-      form->DrawChart(block.In(), 1, 64);
-    }
-    ASSERT_EQ(chart->DisplayImage->Image(), whole->DisplayImage->Image()) << "block " << b;
-    whole->DisplayImage->ScanLine(0)[0] = whole->DisplayImage->ScanLine(0)[0];
-  }
-}
-
 TEST_F(ChartTest, ClearBlanksTheChartAndCloseLetsItRunAgain) {
   Settings.ChartEnable[0] = 1;
   Settings.ChartTimeScale = 1;
