@@ -43,6 +43,15 @@ class SpectralWindows : public ::testing::Test {
     }
   }
   int block_ = 0;
+  // Block b of two tones that wander and swell, so every picture differs
+  // from the ones before it on both sides.
+  static void WanderingTones(int b, float* left, float* right) {
+    for (int i = 0; i < 16; ++i) {
+      const double t = (b * 16 + i) / 256.0;
+      left[i] = static_cast<float>((5 + b % 7 * 6) * std::sin(2 * kPi * (8 + b % 5 * 9) * t));
+      right[i] = static_cast<float>((30 - b % 4 * 7) * std::sin(2 * kPi * (40 - b % 3 * 11) * t));
+    }
+  }
 };
 
 std::unique_ptr<TSpectrumForm> Spectrum(int index, int width, int height) {
@@ -110,13 +119,8 @@ TEST_F(SpectralWindows, SpectrumChangedInPlaceEqualsSpectrumDrawnWhole) {
   auto whole = Spectrum(3, 300, 180);
   float left[16], right[16];
   for (int b = 0; b < 40; ++b) {
-    // Tones that wander and swell, so bars grow and shrink on both sides;
-    // channel 2 goes off for a while and comes back.
-    for (int i = 0; i < 16; ++i) {
-      const double t = (b * 16 + i) / 256.0;
-      left[i] = static_cast<float>((5 + b % 7 * 6) * std::sin(2 * kPi * (8 + b % 5 * 9) * t));
-      right[i] = static_cast<float>((30 - b % 4 * 7) * std::sin(2 * kPi * (40 - b % 3 * 11) * t));
-    }
+    // Channel 2 goes off for a while and comes back.
+    WanderingTones(b, left, right);
     const int enable2 = b >= 20 && b < 26 ? 0 : 1;
     Settings.FFT[3].Enable[1] = enable2;
     inPlace->DrawSpectrum(left, right, 0, 16);
@@ -187,11 +191,7 @@ TEST_F(SpectralWindows, WaterfallMovedInPlaceEqualsWaterfallDrawnWhole) {
   auto whole = Waterfall(4, 300, 120);
   float left[16], right[16];
   for (int b = 0; b < 60; ++b) {
-    for (int i = 0; i < 16; ++i) {
-      const double t = (b * 16 + i) / 256.0;
-      left[i] = static_cast<float>((5 + b % 7 * 6) * std::sin(2 * kPi * (8 + b % 5 * 9) * t));
-      right[i] = static_cast<float>((30 - b % 4 * 7) * std::sin(2 * kPi * (40 - b % 3 * 11) * t));
-    }
+    WanderingTones(b, left, right);
     if (b == 30) {
       for (TWaterfallForm* form : {inPlace.get(), whole.get()}) {
         form->ImagePanel->SetBounds(131, 0, 280, 120);
