@@ -41,10 +41,23 @@ typedef long long LaneMask __attribute__((vector_size(16)));
 typedef float RoundedLanes __attribute__((vector_size(16)));  // lanes 2, 3 unused
 inline RoundedLanes RoundToFloat(Lanes v) { return __builtin_ia32_cvtpd2ps(v); }
 inline Lanes WidenToDouble(RoundedLanes f) { return __builtin_ia32_cvtps2pd(f); }
+// Each lane of w, or +0 where it is not finite. (GCC moves the generic
+// form's mask through integer registers, a lane at a time.)
+inline Lanes FiniteOrZero(Lanes w) {
+  const Lanes magnitudeBits = reinterpret_cast<Lanes>(LaneMask{INT64_MAX, INT64_MAX});
+  const Lanes max = {DBL_MAX, DBL_MAX};
+  const Lanes magnitude = __builtin_ia32_andpd(magnitudeBits, w);
+  return __builtin_ia32_andpd(__builtin_ia32_cmplepd(magnitude, max), w);  // NaN: not <=
+}
 #else
 typedef float RoundedLanes __attribute__((vector_size(8)));
 inline RoundedLanes RoundToFloat(Lanes v) { return __builtin_convertvector(v, RoundedLanes); }
 inline Lanes WidenToDouble(RoundedLanes f) { return __builtin_convertvector(f, Lanes); }
+inline Lanes FiniteOrZero(Lanes w) {
+  const Lanes max = {DBL_MAX, DBL_MAX};
+  const LaneMask finite = (w >= -max) & (w <= max);  // false for NaN
+  return reinterpret_cast<Lanes>(finite & reinterpret_cast<LaneMask>(w));
+}
 #endif
 
 // A value passed on as a float32 sample and read back as a double, with NaN
@@ -53,12 +66,7 @@ inline double Settle(double v) {
   const double w = static_cast<float>(v);
   return w >= -DBL_MAX && w <= DBL_MAX ? w : 0.0;
 }
-inline Lanes Settle(Lanes v) {
-  const Lanes w = WidenToDouble(RoundToFloat(v));
-  const Lanes max = {DBL_MAX, DBL_MAX};
-  const LaneMask finite = (w >= -max) & (w <= max);  // false for NaN
-  return reinterpret_cast<Lanes>(finite & reinterpret_cast<LaneMask>(w));
-}
+inline Lanes Settle(Lanes v) { return FiniteOrZero(WidenToDouble(RoundToFloat(v))); }
 
 // One output before rounding, for one section (double) or two (Lanes): x0
 // is the new input, and the rings hold the four samples before it, the
