@@ -29,8 +29,9 @@ using section_chain::RoundedLanes;
 template <int S>
 struct PassSections {
   static constexpr int Order = 2;
-  // Rounding and clearing a pass's input takes about as long as a section.
-  static constexpr int Skew = 3;
+  // A section whose input is settled (in every pair when S = 1) needs three
+  // steps from the output before it to its own; otherwise two.
+  static constexpr int Skew = S == 1 ? 3 : 2;
   static constexpr bool Settles(int p) { return p % S == 0; }
   const CascadePass* passes;
 

@@ -156,16 +156,15 @@ struct Chain {
     constexpr int k = K & 3, before = (K - kSkew) & 3;
     SectionPair<N>& pair = s[q];
     constexpr int left = q == 0 ? 0 : q - 1;
-    Lanes x0;
-    x0[0] = q == 0 ? static_cast<double>(in[i]) : s[left].y[before][1];
-    x0[1] = pair.y[before][0];
-    constexpr bool settle0 = Kind::Settles(2 * q), settle1 = Kind::Settles(2 * q + 1);
-    if constexpr (settle0 && settle1) {
-      x0 = Settle(x0);
-    } else if constexpr (settle0 || settle1) {
-      constexpr int lane = settle0 ? 0 : 1;
-      x0[lane] = Settle(x0)[lane];
-    }
+    // Lane 0 takes lane 1 of the pair before (or the input), lane 1 takes
+    // lane 0 of this pair; each is settled in the vector it comes from, so
+    // that this pair's own feedback never waits for the other lane.
+    constexpr int leftLane = q == 0 ? 0 : 1;
+    Lanes fromLeft = q == 0 ? Lanes{static_cast<double>(in[i]), 0.0} : s[left].y[before];
+    Lanes fromOwn = pair.y[before];
+    if constexpr (Kind::Settles(2 * q)) fromLeft = Settle(fromLeft);
+    if constexpr (Kind::Settles(2 * q + 1)) fromOwn = Settle(fromOwn);
+    const Lanes x0 = {fromLeft[leftLane], fromOwn[0]};
     RoundedLanes rounded;
     const Lanes sum = OutputSum<N>(pair.a, pair.b, x0, pair.x, pair.y, k);
     pair.x[k] = x0;
