@@ -69,7 +69,8 @@ struct PassSections {
 
 // The longest chain, in sections: the four passes of a band-pass.
 constexpr int kMaxChain = 8;
-// k*SectionRunners[n - 1] runs n passes.
+// kOneSectionRunners[n - 1] runs n passes of one section, kTwoSectionRunners[n - 1]
+// n passes of two.
 constexpr auto kOneSectionRunners =
     section_chain::Runners<PassSections<1>, 1>(std::make_integer_sequence<int, kMaxChain>{});
 constexpr auto kTwoSectionRunners =
