@@ -1,8 +1,10 @@
 #include "dsp/PolePairCascade.h"
 
 #include <cmath>
+#include <utility>
 
 #include "dsp/IirDesign.h"
+#include "dsp/SectionChain.h"
 
 namespace {
 
@@ -15,6 +17,64 @@ bool StateIsFinite(const CascadeState& state, int sections) {
   }
   return true;
 }
+
+using section_chain::Lanes;
+using section_chain::RoundedLanes;
+
+// The sections of consecutive passes of S sections each, in one chain:
+// section p is section p % S of pass p / S. Within a pass a section reads
+// the double output of the one before; each pass starts from its input as
+// float32 samples, with 0 for those that are not finite, and each pass's
+// memory is cleared first if it holds a NaN or an infinity.
+template <int S>
+struct PassSections {
+  static constexpr int Order = 2;
+  // A section whose input is settled (in every pair when S = 1) needs three
+  // steps from the output before it to its own; otherwise two.
+  static constexpr int Skew = S == 1 ? 3 : 2;
+  static constexpr bool Settles(int p) { return p % S == 0; }
+  const CascadePass* passes;
+
+  void Load(int p, double* a, double* b, double* x, double* y) const {
+    CascadeState& state = *passes[p / S].State;
+    if (p % S == 0 && !StateIsFinite(state, S)) state = CascadeState{};
+    const SecondOrderSection& c = passes[p / S].Cascade->Section[p % S];
+    a[0] = c.a0;
+    a[1] = c.a1;
+    a[2] = c.a2;
+    b[1] = c.b1;
+    b[2] = c.b2;
+    const SecondOrderState& m = state.Section[p % S];
+    x[2] = m.x2;
+    x[3] = m.x1;
+    y[2] = m.y2;
+    y[3] = m.y1;
+  }
+  void Store(int p, const double* x, const double* y) const {
+    SecondOrderState& m = passes[p / S].State->Section[p % S];
+    m.x2 = x[2];
+    m.x1 = x[3];
+    m.y2 = y[2];
+    m.y1 = y[3];
+  }
+  static Lanes Keep(Lanes sum, RoundedLanes& rounded) {
+    rounded = section_chain::RoundToFloat(sum);
+    return sum;
+  }
+  static double Keep(double sum, float& rounded) {
+    rounded = static_cast<float>(sum);
+    return sum;
+  }
+};
+
+// The longest chain, in sections: the four passes of a band-pass.
+constexpr int kMaxChain = 8;
+// kOneSectionRunners[n - 1] runs n passes of one section, kTwoSectionRunners[n - 1]
+// n passes of two.
+constexpr auto kOneSectionRunners =
+    section_chain::Runners<PassSections<1>, 1>(std::make_integer_sequence<int, kMaxChain>{});
+constexpr auto kTwoSectionRunners =
+    section_chain::Runners<PassSections<2>, 2>(std::make_integer_sequence<int, kMaxChain / 2>{});
 
 }  // namespace
 
@@ -44,23 +104,36 @@ PolePairCascade DesignPolePairCascade(double ripple, double cutoff, int32_t pole
   return cascade;
 }
 
+void RunPolePairPasses(const float* in, float* out, const CascadePass* passes, int passCount,
+                       int32_t count) {
+  while (passCount > 0) {
+    // Passes with the same number of sections run as one chain, at most
+    // kMaxChain sections long.
+    const int sections = passes[0].Cascade->Sections;
+    int n = 1;
+    while (n < passCount && (n + 1) * sections <= kMaxChain &&
+           passes[n].Cascade->Sections == sections)
+      ++n;
+    if (sections == 1) {
+      PassSections<1> kind{passes};
+      kOneSectionRunners[n - 1](in, out, kind, count);
+    } else if (sections == 2) {
+      PassSections<2> kind{passes};
+      kTwoSectionRunners[n - 1](in, out, kind, count);
+    } else {
+      // A pass without sections only stores the samples as float32, with 0
+      // for those that are not finite.
+      n = 1;
+      for (int32_t i = 0; i < count; ++i) out[i] = static_cast<float>(section_chain::Settle(in[i]));
+    }
+    in = out;
+    passes += n;
+    passCount -= n;
+  }
+}
+
 void RunPolePairCascade(const float* in, float* out, const PolePairCascade& cascade,
                         CascadeState& state, int32_t count) {
-  const int sections = cascade.Sections;
-  if (!StateIsFinite(state, sections)) state = CascadeState{};
-  for (int32_t n = 0; n < count; ++n) {
-    double v = in[n];
-    if (!std::isfinite(v)) v = 0.0;
-    for (int s = 0; s < sections; ++s) {
-      const SecondOrderSection& c = cascade.Section[s];
-      SecondOrderState& m = state.Section[s];
-      const double y = c.a0 * v + c.a1 * m.x1 + c.a2 * m.x2 + c.b1 * m.y1 + c.b2 * m.y2;
-      m.x2 = m.x1;
-      m.x1 = v;
-      m.y2 = m.y1;
-      m.y1 = y;
-      v = y;
-    }
-    out[n] = static_cast<float>(v);
-  }
+  const CascadePass pass{&cascade, &state};
+  RunPolePairPasses(in, out, &pass, 1, count);
 }

@@ -49,3 +49,18 @@ PolePairCascade DesignPolePairCascade(double ripple, double cutoff, int32_t pole
 // so one bad sample cannot silence a block for the rest of the program.
 void RunPolePairCascade(const float* in, float* out, const PolePairCascade& cascade,
                         CascadeState& state, int32_t count);
+
+// One pass of a cascade with its memory.
+struct CascadePass {
+  const PolePairCascade* Cascade;
+  CascadeState* State;
+};
+
+// `passCount` passes one after another: pass 0 reads `in`, pass k reads the
+// float32 outputs of pass k - 1, and `out` receives the last pass's outputs.
+// Bit for bit the same as RunPolePairCascade run pass after pass over the
+// whole block (into `out`, then in place), but each sample goes through all
+// the passes in one step, so their sections overlap in time. `in` and `out`
+// may be the same buffer.
+void RunPolePairPasses(const float* in, float* out, const CascadePass* passes, int passCount,
+                       int32_t count);

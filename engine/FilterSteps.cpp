@@ -48,9 +48,7 @@ CachedDesign LPDesign[kLPBlockCount + 1];
 CachedDesign BPLowPassDesign[kBPBlockCount + 1];
 CachedDesign BPHighPassDesign[kBPBlockCount + 1];
 
-// Scratch blocks; each step writes them before it reads them.
-float LPScratch[kMaxProcessingBlock];
-float BPScratch[kMaxProcessingBlock];
+// The high-passed branch of a band-reject; written before it is read.
 float RejectScratch[kMaxProcessingBlock];
 
 }  // namespace
@@ -65,8 +63,8 @@ void RunLPBlock(const StepContext& step) {
   const int count = step.BlockSize;
   const PolePairCascade& lp = LPDesign[n].For(Settings.LP[n].Cutoff, Settings.SampleRate, false);
   LPBlockState& state = LPSectionState[n];
-  RunPolePairCascade(step.Inputs[0], LPScratch, lp, state.Pass[0], count);
-  RunPolePairCascade(LPScratch, step.Outputs[0], lp, state.Pass[1], count);
+  const CascadePass passes[] = {{&lp, &state.Pass[0]}, {&lp, &state.Pass[1]}};
+  RunPolePairPasses(step.Inputs[0], step.Outputs[0], passes, 2, count);
 }
 
 void RunBPBlock(const StepContext& step) {
@@ -80,18 +78,19 @@ void RunBPBlock(const StepContext& step) {
   const float* in = step.Inputs[0];
   float* out = step.Outputs[0];
 
-  RunPolePairCascade(in, BPScratch, lp, state.LowPass[0], count);
-  RunPolePairCascade(BPScratch, out, lp, state.LowPass[1], count);
+  const CascadePass passes[] = {{&lp, &state.LowPass[0]},
+                                {&lp, &state.LowPass[1]},
+                                {&hp, &state.HighPass[0]},
+                                {&hp, &state.HighPass[1]}};
   if (Settings.BP[n].Reject == 0) {
-    // Band-pass: the low-passed signal high-passed twice.
-    RunPolePairCascade(out, BPScratch, hp, state.HighPass[0], count);
-    RunPolePairCascade(BPScratch, out, hp, state.HighPass[1], count);
+    // Band-pass: the input low-passed twice, then high-passed twice.
+    RunPolePairPasses(in, out, passes, 4, count);
     return;
   }
   // Band-reject: the high-pass branch starts again from the input, and the
   // two branches are added.
-  RunPolePairCascade(in, BPScratch, hp, state.HighPass[0], count);
-  RunPolePairCascade(BPScratch, RejectScratch, hp, state.HighPass[1], count);
+  RunPolePairPasses(in, out, passes, 2, count);
+  RunPolePairPasses(in, RejectScratch, passes + 2, 2, count);
   for (int i = 0; i < count; ++i) out[i] = out[i] + RejectScratch[i];
 }
 

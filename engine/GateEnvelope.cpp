@@ -12,7 +12,6 @@ constexpr int kHilbertHalf = 7;  // centre tap of the 15-tap kernel
 // Shared scratch; every call writes what it reads.
 float Quadrature[kMaxProcessingBlock + 15];
 float Magnitude[kMaxProcessingBlock];
-float SmoothingScratch[kMaxProcessingBlock];
 
 }  // namespace
 
@@ -54,6 +53,7 @@ void ComputeGateEnvelope(const float* x, GateDetectorState& detector, float band
   }
 
   const PolePairCascade& smoothing = GateSmoothingCascade();
-  RunPolePairCascade(result, SmoothingScratch, smoothing, detector.Smoothing[0], B);
-  RunPolePairCascade(SmoothingScratch, result, smoothing, detector.Smoothing[1], B);
+  const CascadePass passes[] = {{&smoothing, &detector.Smoothing[0]},
+                                {&smoothing, &detector.Smoothing[1]}};
+  RunPolePairPasses(result, result, passes, 2, B);
 }

@@ -14,6 +14,7 @@
 #include "dsp/FirFilter.h"
 #include "dsp/IirDesign.h"
 #include "dsp/IirSection.h"
+#include "dsp/PolePairCascade.h"
 #include "dsp/SampleWindows.h"
 #include "dsp/SplineResample.h"
 
@@ -120,6 +121,27 @@ void BM_RunIirChain(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RunIirChain);
+
+// A processing block's pole-pair passes over a block of 256 samples: a BP
+// block's band-pass (four passes of two sections) and a gate detector's
+// smoothing (two passes of one section).
+void BM_RunPolePairPasses(benchmark::State& state) {
+  const bool bandPass = state.range(0) == 1;
+  const PolePairCascade lp = DesignPolePairCascade(0.5, 12.0 / 4096.0, 4, false, true);
+  const PolePairCascade hp = DesignPolePairCascade(0.5, 8.0 / 4096.0, 4, true, true);
+  const PolePairCascade smoothing = DesignPolePairCascade(5.0, 0.0390625, 3, false, true);
+  CascadeState s[4] = {};
+  const CascadePass bp[4] = {{&lp, &s[0]}, {&lp, &s[1]}, {&hp, &s[2]}, {&hp, &s[3]}};
+  const CascadePass gate[2] = {{&smoothing, &s[0]}, {&smoothing, &s[1]}};
+  const std::vector<float> in = Noise(256);
+  std::vector<float> out(256);
+  for (auto _ : state) {
+    RunPolePairPasses(in.data(), out.data(), bandPass ? bp : gate, bandPass ? 4 : 2, 256);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RunPolePairPasses)->Arg(1)->Arg(0);
 
 void BM_RunFirFilter(benchmark::State& state) {
   const std::vector<float> in = Noise(2857);
