@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "displays/DisplayConvert.h"
@@ -237,30 +236,19 @@ void TGraphForm::DrawBatch(const float (&batch)[kChannels][kBatch]) {
     LastPoint[k] = y[kBatch];
   }
 
-  // Show the batch, then move the history 16 pixels right. A trace of the
-  // display's size is copied row by row with the frame and grid drawn over
-  // each row; another is stretched, and the frame and grid drawn once the
-  // scroll, which passes it through the display image, is done.
+  // Show the batch with the frame and grid over it, then move the history 16
+  // pixels right.
   const int width = TraceImage->Width;
   const int height = TraceImage->Height;
-  const bool sameSize = DisplayImage->Width == width && DisplayImage->Height == height;
-  SourceRect = TRect(0, 0, width, height);
-  DestRect = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
-  if (sameSize)
-    DrawPicture(true);
-  else
-    DisplayImage->Canvas->CopyRect(DestRect, trace, SourceRect);
   SourceRect = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
   DestRect = TRect(kBatch, 0, width + kBatch, height);
-  ScrollTraceImage(TraceImage.get(), DisplayImage.get(), kBatch);
-  if (!sameSize) DrawPicture(false);
+  ShowAndScrollTrace(TraceImage.get(), DisplayImage.get(), FrameFigures(), kBatch);
   ChartBox->Canvas->Draw(0, 0, DisplayImage.get());
 }
 
-// The display image row by row: the trace's row when `copy` (a trace of the
-// display's size), then the frame (silver), five rows and a column every 128
-// pixels (one division) over it.
-void TGraphForm::DrawPicture(bool copy) {
+// The frame (silver), five rows and a column every 128 pixels (one
+// division), on the display image only.
+const RowSpans& TGraphForm::FrameFigures() {
   const int w = DisplayImage->Width;
   const int h = DisplayImage->Height;
   const int columns = 10 * int(std::floor(WidthRatio));
@@ -274,13 +262,7 @@ void TGraphForm::DrawPicture(bool copy) {
       Frame.Line(1, i * (TraceHeight / 5), w, i * (TraceHeight / 5), silver);
     for (int j = 0; j < columns; ++j) Frame.Line(j * 128, TraceHeight, j * 128, 0, silver);
   }
-  if (copy) DisplayImage->WillOverwrite(TRect(0, 0, w, h));
-  for (int y = 0; y < h; ++y) {
-    std::uint32_t* row = DisplayImage->ScanLine(y);
-    if (copy)
-      std::memcpy(row, TraceImage->ConstScanLine(y), std::size_t(w) * sizeof(std::uint32_t));
-    Frame.Paint(y, row);
-  }
+  return Frame;
 }
 
 // ---------------------------------------------------------------------------

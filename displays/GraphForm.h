@@ -99,7 +99,7 @@ class TGraphForm : public TForm {
   void ReduceBlock(const float* const* in, int blockLength);
   void CollectColumns(int pointsPerColumn);
   void DrawBatch(const float (&batch)[kChannels][kBatch]);
-  void DrawPicture(bool copy);
+  const RowSpans& FrameFigures();
   void FillWhite(TBitmap* image);
   float ScaleOfWindowHeight() const;
 

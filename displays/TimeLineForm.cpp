@@ -1,7 +1,6 @@
 #include "displays/TimeLineForm.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "displays/DisplayConvert.h"
@@ -298,25 +297,13 @@ void TTimeLineForm::DrawTrace(TCanvas* trace, int k, const int* values, int poin
 }
 
 void TTimeLineForm::ShowBlock(int points) {
-  // Show the traces, then scroll them left by the new points. Traces of the
-  // display's size are copied row by row with the grid drawn over each row;
-  // others are stretched, and the grid drawn once the scroll, which passes
-  // them through the display image, is done.
+  // Show the traces with the grid over them, then scroll them left by the new
+  // points.
   const int width = TraceImage->Width;
   const int height = TraceImage->Height;
-  const bool sameSize = DisplayImage->Width == width && DisplayImage->Height == height;
-  SourceRect() = TRect(0, 0, width, height);
-  DestRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
-  if (sameSize) {
-    DisplayImage->WillOverwrite(DestRect());
-    DrawPicture(TraceImage.get());
-  } else {
-    DisplayImage->Canvas->CopyRect(DestRect(), TraceImage->Canvas, SourceRect());
-  }
   SourceRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
   DestRect() = TRect(-points, 0, width - points, height);
-  ScrollTrace(points);
-  if (!sameSize) DrawPicture(nullptr);
+  ShowAndScrollTrace(TraceImage.get(), DisplayImage.get(), GridFigures(), -points);
   SpectrumBox3->Canvas->Draw(0, 0, DisplayImage.get());
 }
 
@@ -324,10 +311,9 @@ void TTimeLineForm::ScrollTrace(int points) {
   ScrollTraceImage(TraceImage.get(), DisplayImage.get(), -points);
 }
 
-// The display image row by row: the row of `traces` (of the display's size)
-// when given, then the teal grid over it. The grid lies on the display image
-// only, so it stays put while the traces scroll under it.
-void TTimeLineForm::DrawPicture(TBitmap* traces) {
+// The teal grid over the display image. It lies on the display image only,
+// so it stays put while the traces scroll under it.
+const RowSpans& TTimeLineForm::GridFigures() {
   const int width = DisplayImage->Width;
   const int height = DisplayImage->Height;
   if (!Grid.BuiltFor({width, height, GridRowSpacing, GridColumnCount, GridColumnSpacing}, width,
@@ -337,12 +323,7 @@ void TTimeLineForm::DrawPicture(TBitmap* traces) {
     for (int j = 0; j <= GridColumnCount; ++j)
       Grid.Line(j * GridColumnSpacing, height, j * GridColumnSpacing, 0, teal);
   }
-  for (int y = 0; y < height; ++y) {
-    std::uint32_t* row = DisplayImage->ScanLine(y);
-    if (traces)
-      std::memcpy(row, traces->ConstScanLine(y), std::size_t(width) * sizeof(std::uint32_t));
-    Grid.Paint(y, row);
-  }
+  return Grid;
 }
 
 // ---------------------------------------------------------------------------

@@ -134,7 +134,7 @@ class TTimeLineForm : public TForm {
   void PlaceTimeScaleLabel();
   void SetGridValues();
   void FillBlack(TBitmap* image);
-  void DrawPicture(TBitmap* traces);
+  const RowSpans& GridFigures();
   // The steps of the feed: blank the strip for the new points; decimate the
   // block into PointBuffer (returns the number of points, 0 for none); draw
   // one channel's segments; show the block and scroll the traces.

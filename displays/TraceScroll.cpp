@@ -1,5 +1,9 @@
 #include "displays/TraceScroll.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "displays/RowSpans.h"
 #include "platform/vcl/Graphics.h"
 
 void ScrollTraceImage(TBitmap* trace, TBitmap* display, int dx) {
@@ -13,4 +17,22 @@ void ScrollTraceImage(TBitmap* trace, TBitmap* display, int dx) {
     return;
   }
   trace->Scroll(dx, 0);
+}
+
+void ShowAndScrollTrace(TBitmap* trace, TBitmap* display, const RowSpans& figures, int dx) {
+  const int width = display->Width, height = display->Height;
+  const TRect all(0, 0, width, height);
+  if (trace->Width != width || trace->Height != height) {
+    display->Canvas->CopyRect(all, trace->Canvas, TRect(0, 0, trace->Width, trace->Height));
+    ScrollTraceImage(trace, display, dx);
+    for (int y = 0; y < height; ++y) figures.Paint(y, display->ScanLine(y));
+    return;
+  }
+  display->WillOverwrite(all);
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = display->ScanLine(y);
+    std::memcpy(row, trace->ConstScanLine(y), std::size_t(width) * sizeof(std::uint32_t));
+    figures.Paint(y, row);
+  }
+  ScrollTraceImage(trace, display, dx);
 }

@@ -1,7 +1,8 @@
-// The history of a scrolling trace picture (the oscilloscopes and the chart)
-// moved sideways within its own image.
+// The pictures of the scrolling traces (the oscilloscopes and the chart):
+// shown with their grid, and moved sideways within their own image.
 #pragma once
 
+class RowSpans;
 class TBitmap;
 
 // Moves the trace image's pixels dx columns (left when negative), leaving the
@@ -11,3 +12,11 @@ class TBitmap;
 // is copied); otherwise the display image takes the trace (stretched) and
 // gives it back shifted.
 void ScrollTraceImage(TBitmap* trace, TBitmap* display, int dx);
+
+// Shows the trace on the display image with `figures` (a grid, a frame) over
+// it, then scrolls the trace dx columns as ScrollTraceImage does. A trace of
+// the display's size is copied row by row with the figures drawn over each
+// row while it is in the cache; another is stretched onto the display, and
+// the figures drawn once the scroll, which passes it through the display
+// image, is done.
+void ShowAndScrollTrace(TBitmap* trace, TBitmap* display, const RowSpans& figures, int dx);
