@@ -15,6 +15,7 @@
 // virtual device (null, file:PATH) what it would play is discarded.
 #include <portaudio.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -136,7 +137,8 @@ class BuiltInSynth {
     if (params.device == paNoDevice) return "no sound playback device";
     params.channelCount = 2;
     params.sampleFormat = paInt16;
-    params.suggestedLatency = Pa_GetDeviceInfo(params.device)->defaultHighOutputLatency;
+    params.suggestedLatency =
+        std::max(Pa_GetDeviceInfo(params.device)->defaultHighOutputLatency, kPlaybackLatency);
     PaError error = Pa_OpenStream(&stream_, nullptr, &params, kSampleRate,
                                   paFramesPerBufferUnspecified, paNoFlag, &callback, this);
     if (error != paNoError) {

@@ -66,7 +66,7 @@ class PacedDevice final : public WaveBackend {
 
   // Only a thread that sleeps for want of a buffer needs waking: otherwise
   // the new buffer waits behind the front one, whose time is kept already.
-  void queued() override {
+  void queued(size_t) override {
     {
       std::lock_guard lock(mutex_);
       if (!queueWasEmpty_) return;

@@ -2,6 +2,9 @@
 // interleaved frames in the format the program opened.
 #include <portaudio.h>
 
+#include <algorithm>
+
+#include "platform/mm/playback_cushion.h"
 #include "platform/mm/portaudio_session.h"
 #include "platform/mm/wave_backend.h"
 
@@ -33,8 +36,8 @@ MMRESULT streamParameters(Direction direction, const WaveFormat& format,
   const PaDeviceInfo* info = Pa_GetDeviceInfo(params.device);
   params.channelCount = format.nChannels;
   params.sampleFormat = paInt16;
-  params.suggestedLatency =
-      capture ? info->defaultHighInputLatency : info->defaultHighOutputLatency;
+  params.suggestedLatency = capture ? info->defaultHighInputLatency
+                                    : std::max(info->defaultHighOutputLatency, kPlaybackLatency);
   params.hostApiSpecificStreamInfo = nullptr;
   return MMSYSERR_NOERROR;
 }
@@ -61,7 +64,10 @@ MMRESULT withRefresh(Direction direction, const WaveFormat& format, Attempt atte
 class PortAudioDevice final : public WaveBackend {
  public:
   PortAudioDevice(Direction direction, const WaveFormat& format, WaveQueue& queue)
-      : direction_(direction), blockAlign_(format.nBlockAlign), queue_(queue) {}
+      : direction_(direction),
+        blockAlign_(format.nBlockAlign),
+        queue_(queue),
+        cushion_(queue, format.nBlockAlign) {}
 
   ~PortAudioDevice() override {
     if (stream_ == nullptr) return;
@@ -88,6 +94,10 @@ class PortAudioDevice final : public WaveBackend {
     if (r != MMSYSERR_NOERROR) return r;
     portAudioStreamOpened();
     return capture ? MMSYSERR_NOERROR : start();
+  }
+
+  void queued(size_t bytes) override {
+    if (direction_ == Direction::Playback) cushion_.bufferQueued(bytes);
   }
 
   MMRESULT start() override {
@@ -120,7 +130,7 @@ class PortAudioDevice final : public WaveBackend {
     if (device->direction_ == Direction::Capture) {
       if (input != nullptr) device->queue_.fill(static_cast<const uint8_t*>(input), bytes);
     } else if (output != nullptr) {
-      device->queue_.drain(static_cast<uint8_t*>(output), bytes);
+      device->cushion_.play(static_cast<uint8_t*>(output), bytes);
     }
     return paContinue;
   }
@@ -128,6 +138,7 @@ class PortAudioDevice final : public WaveBackend {
   const Direction direction_;
   const size_t blockAlign_;
   WaveQueue& queue_;
+  PlaybackCushion cushion_;  // playback only
   PaStream* stream_ = nullptr;
   bool started_ = false;
 };

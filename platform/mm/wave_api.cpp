@@ -181,7 +181,7 @@ MMRESULT queueHeader(const void* handle, Direction direction, WaveHeader* header
     header->dwFlags.fetch_and(~WHDR_INQUEUE);
     return MMSYSERR_NOMEM;
   }
-  if (device->backend) device->backend->queued();
+  if (device->backend) device->backend->queued(header->dwBufferLength);
   return MMSYSERR_NOERROR;
 }
 

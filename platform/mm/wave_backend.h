@@ -21,8 +21,8 @@ class WaveBackend {
   virtual MMRESULT start() { return MMSYSERR_NOERROR; }
   // Capture has been reset; the queue already stopped.
   virtual void stop() {}
-  // A buffer has been added to the queue.
-  virtual void queued() {}
+  // A buffer of `bytes` bytes has been added to the queue.
+  virtual void queued(size_t /*bytes*/) {}
 };
 
 // Sound card through PortAudio (default device).

@@ -107,6 +107,12 @@ bool WaveQueue::fillOne(const uint8_t* data, size_t bytes) {
 }
 
 size_t WaveQueue::drain(uint8_t* out, size_t bytes) {
+  const size_t taken = take(out, bytes);
+  std::memset(out + taken, 0, bytes - taken);
+  return taken;
+}
+
+size_t WaveQueue::take(uint8_t* out, size_t bytes) {
   std::lock_guard lock(mutex_);
   size_t taken = 0;
   while (count_ > 0) {
@@ -122,7 +128,6 @@ size_t WaveQueue::drain(uint8_t* out, size_t bytes) {
     }
     if (taken == bytes) break;
   }
-  std::memset(out + taken, 0, bytes - taken);
   return taken;
 }
 

@@ -48,9 +48,10 @@ class WaveQueue {
   // past its length) and marks it done. False when stopped or empty.
   bool fillOne(const uint8_t* data, size_t bytes);
 
-  // Playback: copies queued samples out in order, marking each buffer done
-  // once played, and zero-fills what no buffer covers. Returns the bytes
-  // taken from buffers.
+  // Playback: copies up to `bytes` queued bytes out in order, marking each
+  // buffer done once all of it is taken. Returns the bytes taken.
+  size_t take(uint8_t* out, size_t bytes);
+  // Playback: as take, and zero-fills what no buffer covers.
   size_t drain(uint8_t* out, size_t bytes);
   // Playback: appends the front buffer's whole content to `played` and
   // marks it done. False when empty.

@@ -21,4 +21,14 @@ inline void PlayLeftAmplitudeTone(float hz, float volume) {
   Settings.WaveOutNone[1] = 1;
 }
 
+// The left channel plays input 1A as a frequency tone of `hz` that its input
+// does not move (gain 0): a steady tone of amplitude 15 x `volume`; the
+// right channel is silent.
+inline void PlayLeftSteadyTone(float hz, float volume) {
+  PlayLeftAmplitudeTone(hz, volume);
+  Settings.WaveOutAmplMode[0] = 0;
+  Settings.WaveOutFreqMode[0] = 1;
+  Settings.WaveOutGain[0] = 0.0f;
+}
+
 }  // namespace test_support

@@ -1,0 +1,86 @@
+// A run of the whole program that plays a steady 440 Hz tone on the sound
+// card (Test Generator -> Wave Sound, left channel), recorded from the
+// sink's monitor, on a quiet machine or with every core busy: the tone's
+// dropouts and glitched windows, and how long after RUN it was first heard.
+// The program must be started (windows made, start-up load done) and play
+// on the sound card, whose default sink is the one recorded.
+#pragma once
+
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "app/VareliumForm.h"
+#include "engine/RunFlags.h"
+#include "engine/SoundDevices.h"
+#include "model/BlockIds.h"
+#include "model/TerminalTable.h"
+#include "tests/support/sound_under_load.h"
+#include "tests/support/terminal_wiring.h"
+#include "tests/support/tone_faults.h"
+#include "tests/support/wave_sound_settings.h"
+
+namespace soundcheck {
+
+inline constexpr double kFeedbackToneHz = 440;
+
+// Puts the Test Generator and the Wave Sound block on the canvas, wires the
+// generator's first output to the sound's first input and sets a steady
+// tone on the left.
+inline void SetUpFeedbackTone() {
+  VareliumForm->ShowDesign1Click(nullptr);
+  VareliumForm->InsertBlock(BlockId::TestGen, nullptr);
+  VareliumForm->InsertBlock(BlockId::WaveOut, nullptr);
+  test_support::WireTerminals(ToInt(TerminalId::TestGen_Out1), ToInt(TerminalId::WaveOut_In1));
+  test_support::PlayLeftSteadyTone(static_cast<float>(kFeedbackToneHz), 180);
+}
+
+struct FeedbackToneRun {
+  bool recorded = false;      // the monitor could be recorded
+  std::size_t busyLoops = 0;  // busy loops that ran through the run
+  ToneFaults faults;
+  double seconds = 0;               // of tone heard, first to last sound
+  std::optional<double> latencyMs;  // from RUN to the first sound at the monitor
+};
+
+// Runs the design for `length` with the monitor `source` recorded, every
+// core busy when `busy`.
+inline FeedbackToneRun RunFeedbackTone(const std::string& source, std::chrono::milliseconds length,
+                                       bool busy) {
+  FeedbackToneRun result;
+  MonitorRecorder recorder(source);
+  if (!recorder.Started() || !recorder.WaitForFrames(4410, std::chrono::seconds(5))) return result;
+  result.recorded = true;
+  std::optional<BusyCores> load;
+  if (busy) {
+    load.emplace();
+    result.busyLoops = load->Count();
+    // The loops take the cores before RUN.
+    recorder.WaitForFrames(recorder.Frames() + 22050, std::chrono::seconds(5));
+  }
+  // The run first plays what was packed last; silence there, so the first
+  // sound is this run's own.
+  std::fill(std::begin(WaveDevices.WaveOutBufferA), std::end(WaveDevices.WaveOutBufferA), 0);
+  QTimer::singleShot(length, [] {
+    if (RunState.EngineRunning == 1) VareliumForm->StopBtnClick(nullptr);
+  });
+  const LoadClock::time_point run = LoadClock::now();
+  VareliumForm->StartBtnClick(nullptr);
+  load.reset();
+  recorder.Stop();
+
+  result.faults = CountToneFaults(recorder.Left(), kFeedbackToneHz);
+  if (result.faults.firstSound < recorder.Left().size()) {
+    result.seconds =
+        static_cast<double>(result.faults.lastSound - result.faults.firstSound) / kToneRate;
+    result.latencyMs =
+        std::chrono::duration<double, std::milli>(recorder.TimeOf(result.faults.firstSound) - run)
+            .count();
+  }
+  return result;
+}
+
+}  // namespace soundcheck
