@@ -43,7 +43,7 @@ void PlaybackCushion::play(uint8_t* out, size_t bytes) {
     // Ran dry: silence until the cushion is full again.
     if (done < bytes) playing_ = false;
   }
-  std::memset(out + done, 0, bytes - done);
+  if (done < bytes) std::memset(out + done, 0, bytes - done);
 }
 
 bool PlaybackCushion::playing() const {

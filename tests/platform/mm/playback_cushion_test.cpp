@@ -94,16 +94,20 @@ TEST_F(CushionFixture, ABufferWaitsInTheQueueWhileTheCushionIsFull) {
   EXPECT_TRUE(b.done());
   EXPECT_FALSE(c.done());  // no room: the sound lags the writes by two buffers at most
   EXPECT_EQ(cushion.held(), 2 * kBytes);
-  std::vector<uint8_t> expected = run(1, 40);
-  EXPECT_EQ(play(40), expected);
-  EXPECT_FALSE(c.done());  // 40 frames of it are in
-  EXPECT_EQ(cushion.held(), 2 * kBytes);
-  play(60);
+  EXPECT_EQ(play(40), run(1, 40));
+  // Room for 40 frames of c is made; the next call takes them in first.
+  EXPECT_EQ(cushion.held(), 2 * kBytes - 40 * kBlockAlign);
+  std::vector<uint8_t> expected = run(1, 60);
+  const std::vector<uint8_t> twos = run(2, 40);
+  expected.insert(expected.end(), twos.begin(), twos.end());
+  EXPECT_EQ(play(100), expected);
+  EXPECT_FALSE(c.done());
+  play(0);
   EXPECT_TRUE(c.done());
-  expected = run(2, 100);
+  expected = run(2, 60);
   const std::vector<uint8_t> threes = run(3, 100);
   expected.insert(expected.end(), threes.begin(), threes.end());
-  EXPECT_EQ(play(200), expected);
+  EXPECT_EQ(play(160), expected);
 }
 
 TEST_F(CushionFixture, ALongerBufferGrowsTheCushionKeepingWhatItHolds) {
