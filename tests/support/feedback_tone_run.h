@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/VareliumForm.h"
 #include "engine/RunFlags.h"
@@ -40,6 +41,7 @@ inline void SetUpFeedbackTone() {
 
 struct FeedbackToneRun {
   bool recorded = false;      // the monitor could be recorded
+  int otherLoad = 0;          // runnable threads of the machine before the run (median)
   std::size_t busyLoops = 0;  // busy loops that ran through the run
   ToneFaults faults;
   double seconds = 0;               // of tone heard, first to last sound
@@ -52,8 +54,14 @@ inline FeedbackToneRun RunFeedbackTone(const std::string& source, std::chrono::m
                                        bool busy) {
   FeedbackToneRun result;
   MonitorRecorder recorder(source);
-  if (!recorder.Started() || !recorder.WaitForFrames(4410, std::chrono::seconds(5))) return result;
+  std::vector<int> runnable;
+  if (!recorder.Started() || !recorder.WaitForFrames(4410, std::chrono::seconds(5), &runnable))
+    return result;
   result.recorded = true;
+  if (!runnable.empty()) {
+    std::nth_element(runnable.begin(), runnable.begin() + runnable.size() / 2, runnable.end());
+    result.otherLoad = runnable[runnable.size() / 2];
+  }
   std::optional<BusyCores> load;
   if (busy) {
     load.emplace();

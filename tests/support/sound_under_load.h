@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -64,6 +65,19 @@ inline void End(pid_t pid) {
 
 }  // namespace detail
 
+// Threads of the whole machine that are running or ready to run now.
+inline int RunnableThreads() {
+  FILE* stat = std::fopen("/proc/stat", "r");
+  if (stat == nullptr) return 0;
+  char line[256];
+  int running = 0;
+  while (std::fgets(line, sizeof line, stat) != nullptr) {
+    if (std::sscanf(line, "procs_running %d", &running) == 1) break;
+  }
+  std::fclose(stat);
+  return running;
+}
+
 // One busy loop per core, at normal priority, for as long as it lives.
 class BusyCores {
  public:
@@ -105,14 +119,18 @@ class MonitorRecorder {
     return left_.size();
   }
 
-  // Waits until the recording holds `frames` frames (or `limit` passed).
-  bool WaitForFrames(std::size_t frames, std::chrono::milliseconds limit) const {
+  // Waits until the recording holds `frames` frames (or `limit` passed),
+  // noting in `runnable`, if given, the machine's runnable threads as it
+  // waits.
+  bool WaitForFrames(std::size_t frames, std::chrono::milliseconds limit,
+                     std::vector<int>* runnable = nullptr) const {
     const auto until = LoadClock::now() + limit;
     while (LoadClock::now() < until) {
       {
         std::lock_guard lock(mutex_);
         if (left_.size() >= frames) return true;
       }
+      if (runnable != nullptr) runnable->push_back(RunnableThreads());
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
