@@ -92,8 +92,10 @@ MMRESULT waveInStart(HWAVEIN handle);
 MMRESULT waveInReset(HWAVEIN handle);
 MMRESULT waveInClose(HWAVEIN handle);
 
-// Playback starts with the first buffer written; buffers play in the order
-// written, silence fills the gaps between them.
+// Playback starts with the first buffer written (on the sound card, once two
+// buffers' worth is written: see playback_cushion.h); buffers play in the
+// order written, silence fills the gaps between them. A played buffer is
+// marked done once the device has taken all of it.
 MMRESULT waveOutOpen(HWAVEOUT* handle, uint32_t deviceId, const WaveFormat* format,
                      uintptr_t callback, uintptr_t instance, uint32_t flags);
 MMRESULT waveOutPrepareHeader(HWAVEOUT handle, WaveHeader* header, uint32_t headerSize);

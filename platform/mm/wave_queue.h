@@ -1,7 +1,7 @@
 // The buffers queued on one wave device, in order. The program's thread adds
 // and returns buffers; the device's thread moves samples into (capture) or
 // out of (playback) the buffer at the front and marks it done when it is
-// full or played. One mutex guards the queue, so once a buffer has been
+// full or taken whole. One mutex guards the queue, so once a buffer has been
 // returned no thread touches it again. A capture queue wakes the program's
 // thread whenever a buffer is marked done, so a wait on its message queue
 // sees the buffer at once.
