@@ -11,8 +11,9 @@ namespace platform {
 
 // The least latency a playback stream asks of its device, in seconds: the
 // sound the device's own buffer holds ahead. On a PulseAudio server reached
-// through ALSA, with every core busy, the device's default of 35 ms (and
-// 87 ms) ran dry while its thread waited for a core; 150 ms did not.
+// through ALSA, with every core busy, the device's default of 35 ms ran dry
+// while its thread waited for a core, and 100 ms now and then; 150 ms did
+// not.
 inline constexpr double kPlaybackLatency = 0.15;
 
 // Initialises PortAudio at the first call (and after a refresh); it stays
