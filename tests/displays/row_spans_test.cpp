@@ -24,16 +24,16 @@ constexpr int kWidth = 40, kHeight = 30;
 // reaching past every edge, rectangles given by any two corners, empty ones
 // and single pixels, drawn over one another.
 const std::vector<Figure> kFigures = {
-    {false, 2, 3, 20, 3, clTeal},         {false, 20, 5, 2, 5, clRed},
-    {false, 7, 1, 7, 25, clYellow},       {false, 9, 25, 9, 1, clLime},
-    {false, -5, 0, 50, 0, clWhite},       {false, 39, -4, 39, 40, clAqua},
-    {false, 45, 29, -3, 29, clFuchsia},   {false, 0, 35, 0, -6, clSilver},
-    {false, 12, 8, 13, 8, clBlue},        {false, 14, 10, 14, 11, clGray},
-    {false, 16, 12, 16, 12, clNavy},      {true, 4, 6, 18, 14, clMaroon},
-    {true, 30, 20, 22, 10, clOlive},      {true, 35, 2, 35, 9, clPurple},
-    {true, 25, 26, 33, 26, clGreen},      {true, -8, 17, 6, 40, clSkyBlue},
-    {true, 33, -2, 60, 5, clMoneyGreen},  {true, 10, 21, 11, 22, clCream},
-    {false, 3, 15, 30, 15, clTeal},       {false, 21, 0, 21, 29, clRed},
+    {false, 2, 3, 20, 3, clTeal},        {false, 20, 5, 2, 5, clRed},
+    {false, 7, 1, 7, 25, clYellow},      {false, 9, 25, 9, 1, clLime},
+    {false, -5, 0, 50, 0, clWhite},      {false, 39, -4, 39, 40, clAqua},
+    {false, 45, 29, -3, 29, clFuchsia},  {false, 0, 35, 0, -6, clSilver},
+    {false, 12, 8, 13, 8, clBlue},       {false, 14, 10, 14, 11, clGray},
+    {false, 16, 12, 16, 12, clNavy},     {true, 4, 6, 18, 14, clMaroon},
+    {true, 30, 20, 22, 10, clOlive},     {true, 35, 2, 35, 9, clPurple},
+    {true, 25, 26, 33, 26, clGreen},     {true, -8, 17, 6, 40, clSkyBlue},
+    {true, 33, -2, 60, 5, clMoneyGreen}, {true, 10, 21, 11, 22, clCream},
+    {false, 3, 15, 30, 15, clTeal},      {false, 21, 0, 21, 29, clRed},
 };
 
 TEST(RowSpans, CoverThePixelsTheCanvasPaints) {

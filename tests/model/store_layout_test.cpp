@@ -50,10 +50,9 @@ TEST(LayoutTablesTest, RestoreVisitsEveryWindowOnceAndTheCanvasAgainLast) {
 // creation order; which tables each keeps and the restore pass keep these
 // values, which the fingerprint covers.
 TEST(LayoutTablesTest, WindowEntriesAndRestoreOrderKeepTheirValues) {
-  EXPECT_TRUE(std::is_sorted(std::begin(kLayoutWindows), std::end(kLayoutWindows),
-                             [](const LayoutWindowEntry& a, const LayoutWindowEntry& b) {
-                               return a.Index < b.Index;
-                             }));
+  EXPECT_TRUE(std::is_sorted(
+      std::begin(kLayoutWindows), std::end(kLayoutWindows),
+      [](const LayoutWindowEntry& a, const LayoutWindowEntry& b) { return a.Index < b.Index; }));
   // The entries of the three late blocks (124, 126, 128) stand between the
   // last windows; every other window entry follows the one before.
   for (std::size_t i = 1; i < std::size(kLayoutWindows); ++i) {

@@ -43,7 +43,7 @@ TEST(SettingsStartValuesTest, MainWindowConstructorSetsTheStore) {
   EXPECT_EQ(s.Reward[0].DnThreshold, 0.0f);
   EXPECT_EQ(s.Compare[0].Mode, 0);
   EXPECT_EQ(Derived.RewardGainStep[0], 0);
-  EXPECT_EQ(s.LP[1].Cutoff, 0.0f);  // the first show sets the corners
+  EXPECT_EQ(s.LP[1].Cutoff, 0.0f);   // the first show sets the corners
   EXPECT_EQ(s.Scope[1].Gain[0], 0);  // set by the oscilloscope window, not here
 
   // Derived values, which no file stores.

@@ -27,8 +27,7 @@ class Fingerprint {
   Fingerprint& Add(const std::string& text) { return Add(std::string_view(text)); }
   Fingerprint& Add(float value) { return Add(std::bit_cast<std::uint32_t>(value)); }
   template <typename Value>
-    requires std::is_integral_v<Value> || std::is_enum_v<Value>
-  Fingerprint& Add(Value value) {
+  requires std::is_integral_v<Value> || std::is_enum_v<Value> Fingerprint& Add(Value value) {
     const auto wide = static_cast<std::uint64_t>(value);
     AddBytes(&wide, sizeof wide);
     return *this;
