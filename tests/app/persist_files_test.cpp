@@ -434,8 +434,16 @@ TEST_F(FileCasesTest, AnHourLongCaptureFileRunsAtOnceInLittleMemory) {
   VareliumForm->ClrMsgBtnClick(nullptr);
   const long memoryBefore = PeakResidentMegabytes();
 
-  QTimer::singleShot(300, [] { VareliumForm->StopBtnClick(nullptr); });
+  // Stopped once the file's first samples are captured (or after 10 s).
+  QTimer captured;
+  int ticks = 0;
+  QObject::connect(&captured, &QTimer::timeout, [&ticks] {
+    if (Input.InputIntLeft[0] != 777 && 5 * ++ticks < 10000) return;
+    VareliumForm->StopBtnClick(nullptr);
+  });
+  captured.start(5);
   const long long ran = Timed([] { VareliumForm->StartBtnClick(nullptr); });
+  captured.stop();
 
   EXPECT_LT(ran, 300 + kAnswerMs);
   EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Running", "Stopped"}));
