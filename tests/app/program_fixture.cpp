@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -72,6 +73,20 @@ void ProgramTest::FinishStartupLoad() {
   timer.start();
   while (VareliumForm->StartTimer->Enabled && timer.elapsed() < 20000)
     PumpFor(std::chrono::milliseconds(5));
+}
+
+void ProgramTest::StopTheNextRunWhen(std::function<bool()> arrived) {
+  auto* timer = new QTimer;
+  auto* waited = new QElapsedTimer;
+  waited->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, waited, arrived = std::move(arrived)] {
+    if (!arrived() && waited->elapsed() < 10000) return;
+    VareliumForm->StopBtnClick(nullptr);
+    timer->stop();
+    timer->deleteLater();
+    delete waited;
+  });
+  timer->start(5);
 }
 
 std::vector<std::string> ProgramTest::StatusLines() {

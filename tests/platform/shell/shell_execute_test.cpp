@@ -141,7 +141,7 @@ TEST_F(SystemOpener, PassesTheFileAsOneArgumentThatNoShellReads) {
   fs::current_path(previous);
 
   EXPECT_TRUE(opened);
-  EXPECT_EQ(programs_->Started(),
+  EXPECT_EQ(programs_->WaitForStarts(1),
             (std::vector<std::vector<std::string>>{{"xdg-open", file.string()}}));
   EXPECT_FALSE(fs::exists(base_ / "pwned"));
 }
