@@ -1,12 +1,15 @@
 #include "app/ProgramStart.h"
 
+#include <cstring>
 #include <string>
 
+#include "app/VareliumForm.h"
 #include "app/WindowRegistry.h"
 #include "model/ProgramPaths.h"
 #include "platform/components/ComponentClasses.h"
 #include "platform/shell/clock.h"
 #include "platform/shell/drive_paths.h"
+#include "platform/vcl/EndSignals.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Services.h"
@@ -24,21 +27,48 @@ constexpr const char* kProgramFolder = "C:\\Varelium";
 constexpr const char* kProgramLockFile = "Varelium.lock";
 }  // namespace
 
+platform::ProgramFileInstall InstallHelpGuide() {
+  return platform::installProgramFile(kHelpFilePath, HelpGuideText());
+}
+
 bool InitializeProgram() {
   Application->Initialize();
   Application->Title = kProgramTitle;
   platform::createProgramFolder(kProgramFolder);
   // A second program on the same folder would save its design over the
   // first one's at exit: it says so and ends before it reads or writes.
-  if (platform::claimProgramFolder(kProgramLockFile) == platform::FolderClaim::HeldByOther) {
-    const std::string text =
-        "Varelium is already running with the folder " + platform::programFolder();
-    Application->MessageBox(text.c_str(), kProgramTitle, MB_OK);
-    return false;
+  int lockError = 0;
+  switch (platform::claimProgramFolder(kProgramLockFile, &lockError)) {
+    case platform::FolderClaim::Taken:
+      break;
+    case platform::FolderClaim::HeldByOther: {
+      const std::string text =
+          "Varelium is already running with the folder " + platform::programFolder();
+      Application->MessageBox(text.c_str(), kProgramTitle, MB_OK);
+      return false;
+    }
+    case platform::FolderClaim::NoLock: {
+      // Said before the design can be changed; the exit save goes beside.
+      const std::string text = "Varelium could not lock the folder " + platform::programFolder() +
+                               " (" + std::strerror(lockError) +
+                               "), so another Varelium may be using it. The design will be "
+                               "saved beside its Design file at exit, not over it.";
+      Application->MessageBox(text.c_str(), kProgramTitle, MB_OK);
+      break;
+    }
   }
   // The guide goes where an installer would have put it; when it cannot be
-  // written, the Help command says that it could not open it.
-  platform::installProgramFile(kHelpFilePath, HelpGuideText());
+  // written, the Help command says where.
+  InstallHelpGuide();
+  // A logout, a shutdown or `kill` ends the program as "File" > "Exit"
+  // does; before the windows exist there is nothing to save.
+  HandleEndSignals([](int) {
+    if (VareliumForm != nullptr) {
+      VareliumForm->Close();
+    } else {
+      Application->Terminate();
+    }
+  });
   RegisterStandardClasses();
   RegisterComponentsClasses();
   RegisterFormResources();

@@ -228,6 +228,10 @@ void TVareliumForm::StartTimerTimer(TObject* Sender) {
 void TVareliumForm::Exit1Click(TObject* Sender) { Close(); }
 
 void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
+  // A close that comes before the start-up load (a quick close, a signal
+  // at start) loads first, so that what is saved is the design that was
+  // read, never the start values over it.
+  if (StartTimer->Enabled) StartTimerTimer(this);
   StopRunForClose();
   Sleep(250);
   if (NMUDP1.Active) NMUDP1.Active = false;
@@ -235,11 +239,13 @@ void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
   CaptureLayout();
   HideAllBlocks();
   int error = 0;
-  // A start-up file that could not be read stays as it was: the design goes
-  // to a new file beside it, whose name the user is given.
+  // A start-up file that could not be read, or that another program may
+  // hold (no lock on the folder could be had), stays as it was: the design
+  // goes to a new file beside it, whose name the user is given.
   const std::string startupFile = platform::hostPath(Derived.StartupDesignPath);
-  const std::string savePath =
-      startupDesignUnreadable_ ? FreeDesignFileNameBeside(startupFile) : startupFile;
+  const bool folderUnlocked = platform::programFolderUnlocked();
+  const bool saveBeside = startupDesignUnreadable_ || folderUnlocked;
+  const std::string savePath = saveBeside ? FreeDesignFileNameBeside(startupFile) : startupFile;
   if (!exitSaveFailed_ && !SaveDesignFile(savePath.c_str(), &error)) {
     // The changes would be lost without a word: the program stays open with
     // its canvas back, so the user can save the design elsewhere.
@@ -251,11 +257,13 @@ void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
     Action = caNone;
     return;
   }
-  if (startupDesignUnreadable_ && !exitSaveFailed_) {
-    const std::string text = "The Design file " + startupFile +
-                             " could not be read at start and is left as it was; the design is "
-                             "saved as " +
-                             savePath;
+  if (saveBeside && !exitSaveFailed_) {
+    const std::string text =
+        "The Design file " + startupFile +
+        (startupDesignUnreadable_ ? " could not be read at start"
+                                  : " may belong to another Varelium (the folder could not be "
+                                    "locked)") +
+        " and is left as it was; the design is saved as " + savePath;
     AddStatusLine(text.c_str());
     ShowMessageBox(text.c_str(), "File Error Message");
   }

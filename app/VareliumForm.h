@@ -219,9 +219,14 @@ class TVareliumForm : public TForm, public ProgramWindows {
   void BindNetworkComponents();
   // Sets the session counter to 0:00:00 and stops it.
   void StopAndZeroSessionClock();
-  // Starts the file with the desktop's opener for it; false when nothing
-  // opened it.
-  bool OpenWithShell(const char* programPath);
+  // Starts the program for programPath through the shell (the desktop's
+  // opener for a file, the desktop's mixer for the Windows mixer) and
+  // returns at once. False, with the shell's result code in *result, when
+  // nothing could be started. Should the started program end with an error
+  // later, `failed` is called then with what went wrong (its name and how
+  // it ended).
+  bool OpenWithShell(const char* programPath, intptr_t* result,
+                     std::function<void(const std::string& failure)> failed);
   // Copy Form and Save Form: the window's image, with a run paused around it.
   void WithFormImage(TObject* Sender, const std::function<void(TBitmap*)>& use);
 

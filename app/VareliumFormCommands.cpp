@@ -1,9 +1,12 @@
 // The main window's own commands: the run buttons and their menu items,
 // showing the canvas, the session clock, copying and saving the window's
 // image, the volume control, the help file, the Windows variant and About.
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "app/ProgramStart.h"
 #include "app/VareliumForm.h"
 #include "design/DesignForm.h"
 #include "engine/RunFlags.h"
@@ -11,11 +14,13 @@
 #include "model/SettingsStore.h"
 #include "platform/components/AbCounters.h"
 #include "platform/components/AbSwitches.h"
+#include "platform/shell/drive_paths.h"
 #include "platform/shell/os_version.h"
 #include "platform/shell/shell_execute.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/ProgramEnd.h"
 #include "platform/vcl/StdCtrls.h"
 
 // ---------------------------------------------------------------------------
@@ -108,7 +113,8 @@ void TVareliumForm::SaveForm1Click(TObject* Sender) {
 // program and opens the guide with the desktop's opener.
 // ---------------------------------------------------------------------------
 
-bool TVareliumForm::OpenWithShell(const char* programPath) {
+bool TVareliumForm::OpenWithShell(const char* programPath, intptr_t* result,
+                                  std::function<void(const std::string& failure)> failed) {
   ShellExecuteInfo info{};
   info.cbSize = sizeof(info);
   info.fMask = SEE_MASK_NOCLOSEPROCESS;
@@ -118,7 +124,18 @@ bool TVareliumForm::OpenWithShell(const char* programPath) {
   info.lpParameters = "";
   info.lpDirectory = nullptr;
   info.nShow = SW_SHOWDEFAULT;
-  return ShellExecuteExA(&info);
+  const bool started = ShellExecuteExA(&info);
+  *result = info.hInstApp;
+  if (!started) return false;
+  std::unique_ptr<platform::StartedProgram> program(
+      static_cast<platform::StartedProgram*>(info.hProcess));
+  const std::string name = program ? program->Name() : std::string();
+  // Never waited for: the program's end is learned from the event loop.
+  WhenProgramEnds(std::move(program), [name, failed = std::move(failed)](int waitStatus) {
+    const std::string failure = platform::programFailure(waitStatus);
+    if (!failure.empty()) failed(name + " " + failure);
+  });
+  return true;
 }
 
 void TVareliumForm::VolumeControl1Click(TObject* Sender) {
@@ -132,11 +149,34 @@ void TVareliumForm::VolumeControl1Click(TObject* Sender) {
   } else if (version.dwPlatformId == VER_PLATFORM_WIN32_NT && Settings.WindowsVariant == 4) {
     program = "C:\\WINDOWS\\SYSTEM32\\SNDVOL32.EXE";
   }
-  if (!OpenWithShell(program)) ShowMessage("Could not run the Volume Control");
+  intptr_t result = 0;
+  const bool started = OpenWithShell(program, &result, [](const std::string& failure) {
+    ShowMessage("Could not run the Volume Control: " + failure);
+  });
+  if (!started) ShowMessage("Could not run the Volume Control");
 }
 
 void TVareliumForm::HelpMenu1Click(TObject* Sender) {
-  if (!OpenWithShell(Derived.HelpFilePath)) ShowMessage("Could not run the help application");
+  const std::string guide = platform::hostPath(Derived.HelpFilePath);
+  // Put back when it has gone or been changed since the start; anything
+  // that is no file in its place is left alone, and the user is told where.
+  const platform::ProgramFileInstall installed = InstallHelpGuide();
+  if (!installed) {
+    const std::string why = installed.PlaceTaken ? "something other than a file is in its place"
+                                                 : std::string(std::strerror(installed.Error));
+    ShowMessage("Could not run the help application: the user guide could not be written to " +
+                guide + " (" + why + ")");
+    return;
+  }
+  const std::string byHand = "\nThe user guide is " + guide + ": open it in a web browser.";
+  intptr_t result = 0;
+  const bool started =
+      OpenWithShell(Derived.HelpFilePath, &result, [byHand](const std::string& failure) {
+        ShowMessage("Could not run the help application: " + failure + byHand);
+      });
+  if (!started)
+    ShowMessage(result == SE_ERR_FNF ? std::string("Could not run the help application")
+                                     : "Could not run the help application" + byHand);
 }
 
 // ---------------------------------------------------------------------------

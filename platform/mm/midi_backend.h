@@ -62,7 +62,7 @@ std::unique_ptr<MidiBackend> openBuiltInSynth(const std::string& soundFont, MMRE
 void shutDownBuiltInSynth();
 // For tests: renders the next `frames` stereo frames of the built-in
 // synthesizer into `out`, as its sound output would play them. Only where
-// that output is virtual (VARELIUM_AUDIO=null or file:), so nothing else
+// that output is virtual (VARELIUM_AUDIO=null), so nothing else
 // pulls its frames; false when no synthesizer has been made yet or a sound
 // card stream plays it.
 bool renderBuiltInSynth(int16_t* out, size_t frames);

@@ -12,7 +12,9 @@
 // itself (the sound server went away) is closed, and a new one is opened at
 // the next open or sound check once the sound is back; an output opens even
 // while there is no sound, and its messages still set the channels. On a
-// virtual device (null, file:PATH) what it would play is discarded.
+// virtual device (null) what it would play is discarded; a recording
+// (file:PATH) replaces only the capture, so the synthesizer plays on the
+// sound card then too.
 #include <portaudio.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/mm/audio_choice.h"
 #include "platform/mm/gm_synth.h"
 #include "platform/mm/midi_backend.h"
 #include "platform/mm/portaudio_session.h"
@@ -31,10 +34,7 @@ constexpr double kSampleRate = 44100;
 constexpr uint8_t kControlChange = 0xB0;
 constexpr uint8_t kAllNotesOff = 123;
 
-bool soundCardChosen() {
-  const char* audio = std::getenv("VARELIUM_AUDIO");
-  return audio == nullptr || *audio == '\0';
-}
+bool soundCardChosen() { return audio::playbackOnSoundCard(); }
 
 class BuiltInSynth {
  public:

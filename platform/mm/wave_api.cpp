@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/mm/audio_choice.h"
 #include "platform/mm/error_text.h"
 #include "platform/mm/wave_device.h"
+#include "platform/shell/regular_file.h"
 
 namespace platform::wave {
 namespace {
@@ -49,19 +51,14 @@ bool formatSupported(const WaveFormat& f) {
 // Said with every failure to open or query the sound card.
 constexpr char kWithoutSoundCard[] = "to run without a sound card, set VARELIUM_AUDIO=null";
 
-// The device chosen by VARELIUM_AUDIO.
-struct Choice {
-  enum Kind { SoundCard, Null, File, Unknown } kind;
-  std::string path;
-};
+using audio::Choice;
+using audio::chosenDevice;
 
-Choice chosenDevice() {
-  const char* value = std::getenv("VARELIUM_AUDIO");
-  if (value == nullptr || *value == '\0') return {Choice::SoundCard, {}};
-  const std::string_view v(value);
-  if (v == "null") return {Choice::Null, {}};
-  if (v.starts_with("file:") && v.size() > 5) return {Choice::File, std::string(v.substr(5))};
-  return {Choice::Unknown, std::string(v)};
+bool recordingReadable(const std::string& path) {
+  const int fd = platform::openRegularFile(path, O_RDONLY);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }
 
 Device* lookup(const void* handle, Direction direction) {
@@ -120,8 +117,19 @@ MMRESULT openDevice(Direction direction, const void** handle, uint32_t deviceId,
         if (result != MMSYSERR_NOERROR) lastDeviceAdvice() = kWithoutSoundCard;
         if (query) return result;
         break;
-      case Choice::Null:
       case Choice::File:
+        // The recording replaces the capture only: playback goes to the
+        // sound card, and to the paced device (nowhere) when there is none.
+        // A recording that cannot be read stops the run at the capture's
+        // open right after, so the card is not woken for it.
+        if (direction == Direction::Playback && recordingReadable(choice.path)) {
+          if (query) return MMSYSERR_NOERROR;
+          device->backend = openPortAudio(direction, *format, device->queue, result);
+          if (result == MMSYSERR_NOERROR) break;
+          lastDeviceProblem().clear();
+        }
+        [[fallthrough]];
+      case Choice::Null:
         if (query) return MMSYSERR_NOERROR;
         device->backend = openPacedDevice(direction, *format, device->queue, choice.path, result);
         break;

@@ -6,7 +6,9 @@
 //   unset       the sound card, through PortAudio
 //   null        a virtual device at real pace that captures silence and
 //               discards what it plays
-//   file:PATH   as null, but capture loops the 16-bit PCM WAV file PATH
+//   file:PATH   capture loops the 16-bit PCM WAV file PATH at real pace;
+//               playback goes to the sound card as when unset, and is
+//               discarded only when there is no sound card
 // A platform::ScriptedWaveDevice alive in the process takes precedence over
 // all of them (see scripted_wave_device.h).
 //

@@ -3,14 +3,16 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "platform/shell/regular_file.h"
 
 namespace platform {
 namespace {
@@ -26,6 +28,7 @@ std::string homeFolder() {
 // The program's folder as the program named it; set once at start.
 struct DrivePathState {
   std::string NamedProgramFolder;
+  bool FolderUnlocked = false;  // the last claim found no lock to take
 };
 DrivePathState DrivePaths;
 
@@ -63,35 +66,51 @@ bool createProgramFolder(std::string_view programFolder) {
   return std::filesystem::is_directory(folder, ec);
 }
 
-bool installProgramFile(std::string_view programPath, std::string_view contents) {
-  namespace fs = std::filesystem;
-  const fs::path file = hostPath(programPath);
-  {
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-      const std::string present{std::istreambuf_iterator<char>(in), {}};
-      if (present == contents) return true;
-    }
+namespace {
+
+// True when the regular file at path (not a link) holds exactly contents.
+// Its size is compared first, so no more than contents' size is ever read,
+// and it is opened without waiting, so nothing swapped in can hold it.
+bool holdsExactly(const std::string& path, std::string_view contents) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat opened {};
+  bool same = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+              static_cast<std::uintmax_t>(opened.st_size) == contents.size();
+  std::string present(same ? contents.size() : 0, '\0');
+  std::size_t got = 0;
+  while (same && got < present.size()) {
+    const ssize_t n = read(fd, present.data() + got, present.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) same = false;
+    if (n > 0) got += static_cast<std::size_t>(n);
   }
-  // Written beside the file and renamed over it, so that a reader sees the
-  // old file or the new one whole.
-  fs::path written = file;
-  written += ".new";
-  {
-    std::ofstream out(written, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(written, ec);
-      return false;
+  close(fd);
+  return same && present == contents;
+}
+
+}  // namespace
+
+ProgramFileInstall installProgramFile(std::string_view programPath, std::string_view contents) {
+  const std::string file = hostPath(programPath);
+  ProgramFileInstall result;
+  struct stat at {};
+  if (lstat(file.c_str(), &at) == 0) {
+    if (!S_ISREG(at.st_mode)) {
+      result.PlaceTaken = true;
+      return result;
     }
+    if (holdsExactly(file, contents)) {
+      result.Installed = true;
+      return result;
+    }
+  } else if (errno != ENOENT) {
+    result.Error = errno;
+    return result;
   }
-  std::error_code ec;
-  fs::rename(written, file, ec);
-  if (!ec) return true;
-  fs::remove(written, ec);
-  return false;
+  result.Installed = replaceFileWhole(file, contents, 0644);
+  if (!result.Installed) result.Error = errno;
+  return result;
 }
 
 std::string programFolder() {
@@ -99,25 +118,118 @@ std::string programFolder() {
   return named.empty() ? std::string() : hostPath(named);
 }
 
-FolderClaim claimProgramFolder(std::string_view lockName) {
-  const std::string path = programFolder() + "/" + std::string(lockName);
-  // Kept open for the life of the process: closing it would drop the lock.
-  static int held = -1;
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-  if (fd < 0) return FolderClaim::NoLockFile;
+namespace {
+
+// Takes an exclusive lock on fd without waiting: 0, or the errno
+// (EWOULDBLOCK: another process holds it).
+int lockWithoutWaiting(int fd) {
   int locked = -1;
   do {
     locked = flock(fd, LOCK_EX | LOCK_NB);
   } while (locked != 0 && errno == EINTR);
-  if (locked == 0) {
-    if (held >= 0) close(held);
-    held = fd;
-    return FolderClaim::Taken;
-  }
-  const bool busy = errno == EWOULDBLOCK;
-  close(fd);
-  return busy ? FolderClaim::HeldByOther : FolderClaim::NoLockFile;
+  return locked == 0 ? 0 : errno;
 }
+
+// Opens the regular file at path for a lock, never through a link, making
+// it when missing. A lock needs no write access, but some network file
+// systems lock only files open for writing, so that is tried first.
+int openLockFile(const std::string& path) {
+  int error = 0;
+  for (const int access : {O_RDWR, O_RDONLY}) {
+    const int fd =
+        open(path.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) {
+      error = errno;
+      if (error == EACCES || error == EROFS || error == EPERM) continue;
+      break;
+    }
+    struct stat opened {};
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) return fd;
+    error = notARegularFileError(opened.st_mode);
+    close(fd);
+    break;
+  }
+  errno = error;
+  return -1;
+}
+
+// The lock file when no folder lock can be had: a symbolic link or a stray
+// FIFO, device or socket in its place is removed (it holds nothing; a link's
+// target stays) and a new file made. A folder in its place stays.
+int openOrReplaceLockFile(const std::string& path) {
+  const int fd = openLockFile(path);
+  if (fd >= 0) return fd;
+  const int error = errno;
+  struct stat at {};
+  if (lstat(path.c_str(), &at) != 0 || S_ISREG(at.st_mode) || S_ISDIR(at.st_mode) ||
+      unlink(path.c_str()) != 0) {
+    errno = error;
+    return -1;
+  }
+  return openLockFile(path);
+}
+
+// The descriptors whose locks mark this process as the folder's program;
+// kept open for the life of the process, as closing them drops the locks.
+struct HeldLocks {
+  int Folder = -1;
+  int File = -1;
+};
+
+void release(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+FolderClaim claimProgramFolder(std::string_view lockName, int* error) {
+  static HeldLocks held;
+  const std::string folder = programFolder();
+  const std::string file = folder + "/" + std::string(lockName);
+  HeldLocks taken;
+  int failure = 0;
+  const auto claimed = [&] {
+    release(held.Folder);
+    release(held.File);
+    held = taken;
+    DrivePaths.FolderUnlocked = false;
+    return FolderClaim::Taken;
+  };
+  const auto heldByOther = [&] {
+    release(taken.Folder);
+    release(taken.File);
+    return FolderClaim::HeldByOther;
+  };
+
+  taken.Folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (taken.Folder >= 0) failure = lockWithoutWaiting(taken.Folder);
+  if (taken.Folder < 0) failure = errno;
+  if (failure == EWOULDBLOCK) return heldByOther();
+  const bool folderLocked = taken.Folder >= 0 && failure == 0;
+  if (!folderLocked) release(taken.Folder);
+
+  taken.File = folderLocked ? openLockFile(file) : openOrReplaceLockFile(file);
+  if (taken.File < 0) {
+    // The folder's own lock is enough.
+    if (folderLocked) return claimed();
+    failure = errno;
+  } else {
+    const int fileFailure = lockWithoutWaiting(taken.File);
+    if (fileFailure == EWOULDBLOCK) return heldByOther();
+    if (fileFailure == 0 || folderLocked) {
+      if (fileFailure != 0) release(taken.File);
+      return claimed();
+    }
+    failure = fileFailure;
+    release(taken.File);
+  }
+  if (error != nullptr) *error = failure;
+  DrivePaths.FolderUnlocked = true;
+  return FolderClaim::NoLock;
+}
+
+bool programFolderUnlocked() { return DrivePaths.FolderUnlocked; }
 
 }  // namespace platform
 

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -45,6 +47,48 @@ inline int openRegularFile(const std::string& path, int flags, mode_t mode = 066
     return -1;
   }
   return fd;
+}
+
+// Writes every byte of data to fd, going on after interruptions. False,
+// with errno set, when a write fails.
+inline bool writeWhole(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Replaces (or creates) the file at path with data, whole: the bytes go to
+// a temporary file beside it ("<path>.XXXXXX") that is created new and
+// exclusively, so never through an existing name or a link planted there,
+// are synced with the given mode, and the temporary file is renamed over
+// path. The rename replaces a link at path itself, never what it leads to.
+// On failure the temporary file is removed, path is untouched and errno
+// holds the cause.
+inline bool replaceFileWhole(const std::string& path, std::string_view data, mode_t mode) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, mode) == 0 && writeWhole(fd, data) && fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    unlink(temporary.c_str());
+    errno = error;
+  }
+  return ok;
 }
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 // The main window's own commands: the window image commands and a run, the
 // shell commands (the guide and the desktop's volume control) with their
 // messages, showing the canvas and About.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
@@ -84,43 +87,50 @@ TEST_F(CommandTest, SaveFormDuringARunWithTheDialogCancelledRestartsTheRunAndWri
   EXPECT_EQ(RunState.EngineRunning, 0);
 }
 
+// What Help says when the desktop's opener cannot be started: the guide's
+// path, so that the user can open it by hand.
+std::string NoOpenerText(const std::string& guide) {
+  return "Could not run the help application\nThe user guide is " + guide +
+         ": open it in a web browser.";
+}
+
 struct ShellCase {
   const char* name;
-  bool fileExists;
+  bool guideRemoved;  // since the start
   bool openerTakesIt;
-  const char* message;  // nullptr: none
+  bool saysNoOpener;
 };
+
+void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
 
 class HelpMenuTest : public ProgramTest, public ::testing::WithParamInterface<ShellCase> {};
 
 TEST_P(HelpMenuTest, OpensTheHelpFileOrSaysItCouldNot) {
   const ShellCase& c = GetParam();
   const std::string helpFile = HostPath(kHelpFilePath);
-  if (!c.fileExists) fs::remove(helpFile);
+  if (c.guideRemoved) fs::remove(helpFile);
   Doubles().ShellOpener.succeed = c.openerTakesIt;
 
   VareliumForm->HelpMenu1Click(nullptr);
 
   const auto& boxes = Doubles().MessageBoxes.calls;
-  if (c.message) {
+  if (c.saysNoOpener) {
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_EQ(boxes[0].text, NoOpenerText(helpFile));
   } else {
     EXPECT_TRUE(boxes.empty());
   }
-  if (c.fileExists) {
-    EXPECT_EQ(Doubles().ShellOpener.requests, std::vector<std::string>{helpFile});
-  } else {
-    EXPECT_TRUE(Doubles().ShellOpener.requests.empty());
-  }
+  // A guide gone since the start is put back first.
+  std::ifstream in(helpFile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), HelpGuideText());
+  EXPECT_EQ(Doubles().ShellOpener.requests, std::vector<std::string>{helpFile});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HelpMenuTest,
-                         ::testing::Values(ShellCase{"Opened", true, true, nullptr},
-                                           ShellCase{"FileMissing", false, true,
-                                                     "Could not run the help application"},
-                                           ShellCase{"NothingOpensIt", true, false,
-                                                     "Could not run the help application"}),
+                         ::testing::Values(ShellCase{"Opened", false, true, false},
+                                           ShellCase{"GuideRemovedSinceTheStart", true, true,
+                                                     false},
+                                           ShellCase{"NothingOpensIt", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The desktop's own opener and mixers: stand-ins on a PATH of the test's own
@@ -130,6 +140,11 @@ class DesktopCommandTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     platform::setShellOpener(nullptr);  // the system's, which runs what the PATH finds
+  }
+  // Pumps events until a box has been shown or 10 s have passed.
+  static void PumpUntilABox() {
+    for (int i = 0; i < 2000 && Doubles().MessageBoxes.calls.empty(); ++i)
+      PumpFor(std::chrono::milliseconds(5));
   }
   StandInPrograms programs_{fs::temp_directory_path() / "programs"};
 };
@@ -144,13 +159,85 @@ TEST_F(DesktopCommandTest, HelpMenuOpensTheInstalledGuideWithTheDesktopsOpener) 
   programs_.Add("xdg-open");
 
   VareliumForm->HelpMenu1Click(nullptr);
-  EXPECT_EQ(programs_.Started(), (std::vector<std::vector<std::string>>{{"xdg-open", guide}}));
+  EXPECT_EQ(programs_.WaitForStarts(1),
+            (std::vector<std::vector<std::string>>{{"xdg-open", guide}}));
   EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
 
   fs::remove(programs_.Folder() / "bin" / "xdg-open");
   VareliumForm->HelpMenu1Click(nullptr);
   ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
-  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, "Could not run the help application");
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text, NoOpenerText(guide));
+}
+
+// The program's threads, as the system lists them.
+std::size_t ThreadCount() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), {}));
+}
+
+// An opener that keeps running (a browser in the foreground) is not waited
+// for: every press answers at once, and no thread is left per opener.
+TEST_F(DesktopCommandTest, HelpReturnsAtOnceWhileItsOpenersKeepRunning) {
+  programs_.Add("xdg-open",
+                "i=0; while [ ! -e \"$STAND_INS/close\" ] && [ $i -lt 1000 ]; do "
+                "sleep 0.02; i=$((i+1)); done");
+  VareliumForm->HelpMenu1Click(nullptr);
+  programs_.WaitForStarts(1);
+  const std::size_t threads = ThreadCount();
+
+  for (int press = 2; press <= 6; ++press) {
+    QElapsedTimer answer;
+    answer.start();
+    VareliumForm->HelpMenu1Click(nullptr);
+    EXPECT_LT(answer.elapsed(), 1000) << "press " << press;
+  }
+  EXPECT_EQ(programs_.WaitForStarts(6).size(), 6u);
+  EXPECT_LE(ThreadCount(), threads);
+
+  // Openers that end well say nothing.
+  std::ofstream(programs_.Folder() / "close") << "";
+  PumpFor(std::chrono::milliseconds(500));
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+}
+
+// An opener that starts but fails (no browser behind it): a box says so
+// with the guide's path, and what the opener printed stays off the
+// program's terminal.
+TEST_F(DesktopCommandTest, HelpWhoseOpenerFailsSaysSoWithTheGuidesPath) {
+  const std::string guide = HostPath(kHelpFilePath);
+  programs_.Add("xdg-open",
+                "for i in 1 2 3 4 5 6 7 8 9 10; do echo \"xdg-open: no method available\" >&2; "
+                "done; exit 3");
+  const fs::path terminal = programs_.Folder() / "terminal.txt";
+  const int savedError = dup(STDERR_FILENO);
+  const int captured = open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(captured, STDERR_FILENO);
+
+  VareliumForm->HelpMenu1Click(nullptr);
+  PumpUntilABox();
+
+  dup2(savedError, STDERR_FILENO);
+  close(captured);
+  close(savedError);
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text,
+            "Could not run the help application: xdg-open ended with exit status 3\nThe user "
+            "guide is " +
+                guide + ": open it in a web browser.");
+  std::ifstream in(terminal);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).find("no method"),
+            std::string::npos);
+}
+
+TEST_F(DesktopCommandTest, VolumeControlWhoseMixerFailsSaysSo) {
+  programs_.Add("kmix", "echo 'kmix: cannot reach the sound server' >&2; exit 1");
+
+  VareliumForm->VolumeControl1Click(nullptr);
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());  // the command did not wait
+  PumpUntilABox();
+
+  ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
+  EXPECT_EQ(Doubles().MessageBoxes.calls[0].text,
+            "Could not run the Volume Control: kmix ended with exit status 1");
 }
 
 // Volume Control starts the first desktop mixer on the PATH, whichever

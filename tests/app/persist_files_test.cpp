@@ -434,10 +434,13 @@ TEST_F(FileCasesTest, AnHourLongCaptureFileRunsAtOnceInLittleMemory) {
   VareliumForm->ClrMsgBtnClick(nullptr);
   const long memoryBefore = PeakResidentMegabytes();
 
-  QTimer::singleShot(300, [] { VareliumForm->StopBtnClick(nullptr); });
+  // Stopped once the file's first samples are captured. RUN opens the
+  // sound card for playback first, which may take a second on a loaded
+  // machine; reading the whole file took minutes.
+  StopTheNextRunWhen([] { return Input.InputIntLeft[0] == 777; });
   const long long ran = Timed([] { VareliumForm->StartBtnClick(nullptr); });
 
-  EXPECT_LT(ran, 300 + kAnswerMs);
+  EXPECT_LT(ran, 300 + 2 * kAnswerMs);
   EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Running", "Stopped"}));
   EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
   EXPECT_EQ(Input.InputIntLeft[0], 777);  // the file was captured

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -80,6 +81,20 @@ bool ProgramTest::PumpUntil(const std::function<bool()>& done, std::chrono::mill
 void ProgramTest::FinishStartupLoad() {
   EXPECT_TRUE(PumpUntil([] { return !VareliumForm->StartTimer->Enabled; }))
       << "the start-up load did not run";
+}
+
+void ProgramTest::StopTheNextRunWhen(std::function<bool()> arrived) {
+  auto* timer = new QTimer;
+  auto* waited = new QElapsedTimer;
+  waited->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, waited, arrived = std::move(arrived)] {
+    if (!arrived() && waited->elapsed() < 10000) return;
+    VareliumForm->StopBtnClick(nullptr);
+    timer->stop();
+    timer->deleteLater();
+    delete waited;
+  });
+  timer->start(5);
 }
 
 std::vector<std::string> ProgramTest::StatusLines() {

@@ -58,6 +58,10 @@ class ProgramTest : public ::testing::Test {
   // timer) has run, so that it cannot hide blocks a test has put on the
   // canvas meanwhile.
   static void FinishStartupLoad();
+  // Stops the run the next RUN starts once `arrived` holds (looked at every
+  // 5 ms while the run pumps its events), or after 10 s: a run whose
+  // devices take their time to open still gets to what the test waits for.
+  static void StopTheNextRunWhen(std::function<bool()> arrived);
   // The status list's lines.
   static std::vector<std::string> StatusLines();
   // A program path on drive C as a host path ("C:\Varelium\x" -> ...).

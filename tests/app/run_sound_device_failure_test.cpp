@@ -128,7 +128,7 @@ TEST_P(RunOnBadCaptureFile, ShowsTheMessageStopsAndStaysOpenUntilTheFileIsMended
   // The user puts a good file in place and presses RUN again.
   std::ofstream(path_, std::ios::binary | std::ios::trunc) << WavBytes(16, 44100, 4096, 1234);
   VareliumForm->ClrMsgBtnClick(nullptr);
-  QTimer::singleShot(400, [] { VareliumForm->StopBtnClick(nullptr); });
+  StopTheNextRunWhen([] { return Input.InputIntLeft[0] == 1234; });
   VareliumForm->StartBtnClick(nullptr);
 
   EXPECT_EQ(boxes.size(), 1u);

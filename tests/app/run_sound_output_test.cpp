@@ -3,11 +3,19 @@
 // plays on the left channel comes back through the sink's monitor, which
 // the same run captures in stereo.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/InputUnpack.h"
@@ -78,6 +86,81 @@ TEST_F(RunSoundOutputTest, LeftToneOfFourHundredFortyHertzReachesTheSinkAndTheRi
   EXPECT_GT(Rms(tone), 5000);
   EXPECT_NEAR(PeakFrequency(tone, 400, 480), 440, 2);
   EXPECT_LT(Rms(quiet), 10);
+}
+
+// A 16-bit stereo WAV of silence at 44100 samples/s, `seconds` long.
+void WriteSilentWav(const std::string& path, int seconds) {
+  const std::uint32_t data = static_cast<std::uint32_t>(seconds) * 44100u * 4u;
+  std::string bytes = "RIFF";
+  const auto put = [&bytes](std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  put(36 + data, 4);
+  bytes += "WAVEfmt ";
+  put(16, 4), put(1, 2), put(2, 2), put(44100, 4), put(44100 * 4, 4), put(4, 2), put(16, 2);
+  bytes += "data";
+  put(data, 4);
+  bytes.append(data, '\0');
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A recording feeds the unit (VARELIUM_AUDIO=file:): the capture comes from
+// it, while the tone the run plays still reaches the sound card, where the
+// practitioner hears it; the sink's monitor records it.
+TEST_F(RunSoundOutputTest, WithARecordingAsCaptureTheToneStillReachesTheSoundCard) {
+  if (!PulseServerReachable()) {
+    GTEST_SKIP() << "no PulseAudio server is reachable; tools/start-pulse starts one";
+  }
+  const std::string wav =
+      (std::filesystem::temp_directory_path() / ("silence-" + std::to_string(getpid()) + ".wav"))
+          .string();
+  const std::string heard = wav + ".monitor.raw";
+  WriteSilentWav(wav, 2);
+  setenv("VARELIUM_AUDIO", ("file:" + wav).c_str(), 1);
+  const PrivateSink sink;
+  FinishStartupLoad();
+  VareliumForm->ShowDesign1Click(nullptr);
+  VareliumForm->InsertBlock(BlockId::FourChanAMStereo, nullptr);
+  static std::vector<float> reward(kIdleInputBufferLength, 100.0f);
+  TerminalTable[ToInt(TerminalId::WaveOut_In1)].InBuffer = reward.data();
+  test_support::PlayLeftAmplitudeTone(440, 100);
+  // The sink's monitor, recorded beside the run.
+  const std::string record =
+      "parec --device=\"$PULSE_SINK.monitor\" --raw --format=s16le "
+      "--rate=44100 --channels=2 > '" +
+      heard + "' 2>/dev/null & echo $!";
+  FILE* started = popen(record.c_str(), "r");
+  ASSERT_NE(started, nullptr);
+  char pid[32] = {};
+  ASSERT_NE(std::fgets(pid, sizeof pid, started), nullptr);
+  pclose(started);
+
+  int blocks = 0;
+  QTimer counter;
+  QObject::connect(&counter, &QTimer::timeout, [&] {
+    if (++blocks >= 40 && RunState.EngineRunning == 1) VareliumForm->StopBtnClick(nullptr);
+  });
+  counter.start(62);
+  VareliumForm->StartBtnClick(nullptr);
+  counter.stop();
+  kill(std::atoi(pid), SIGTERM);
+  EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
+
+  std::ifstream in(heard, std::ios::binary);
+  const std::string raw{std::istreambuf_iterator<char>(in), {}};
+  std::vector<float> left;
+  for (std::size_t i = 0; i + 3 < raw.size(); i += 4)
+    left.push_back(static_cast<float>(static_cast<std::int16_t>(
+        static_cast<std::uint8_t>(raw[i]) | (static_cast<std::uint8_t>(raw[i + 1]) << 8))));
+  const auto loud = std::find_if(left.begin(), left.end(), [](float v) { return v > 5000; });
+  ASSERT_NE(loud, left.end()) << "no tone reached the sink in " << left.size() << " frames";
+  const std::size_t from = static_cast<std::size_t>(loud - left.begin()) + kFrames;
+  ASSERT_GE(left.size(), from + 8 * kFrames) << "the tone came too late";
+  const std::vector<float> tone(left.begin() + from, left.begin() + from + 8 * kFrames);
+  EXPECT_GT(Rms(tone), 5000);
+  EXPECT_NEAR(PeakFrequency(tone, 400, 480), 440, 2);
+  std::filesystem::remove(wav);
+  std::filesystem::remove(heard);
 }
 
 }  // namespace

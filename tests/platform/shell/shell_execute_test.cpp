@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/shell/drive_paths.h"
@@ -28,10 +32,11 @@ class ShellExecute : public ::testing::Test {
 
   void touch(const fs::path& file) { std::ofstream(file) << "x"; }
 
+  // A record that leaves the started program to the shell, which reaps it.
   static ShellExecuteInfo openRecord(const char* file, const char* verb = "open") {
     ShellExecuteInfo info{};
     info.cbSize = sizeof(info);
-    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    info.fMask = 0;
     info.lpVerb = verb;
     info.lpFile = file;
     info.lpParameters = "";
@@ -136,7 +141,7 @@ TEST_F(SystemOpener, PassesTheFileAsOneArgumentThatNoShellReads) {
   fs::current_path(previous);
 
   EXPECT_TRUE(opened);
-  EXPECT_EQ(programs_->Started(),
+  EXPECT_EQ(programs_->WaitForStarts(1),
             (std::vector<std::vector<std::string>>{{"xdg-open", file.string()}}));
   EXPECT_FALSE(fs::exists(base_ / "pwned"));
 }
@@ -148,12 +153,63 @@ TEST_F(SystemOpener, MissingFileStartsNoOpener) {
   EXPECT_TRUE(programs_->Started().empty());
 }
 
-TEST_F(SystemOpener, FailsWhenTheOpenerFindsNoApplication) {
+// The opener is never waited for: the call returns once it is started, and
+// how it ended (its verdict on the file) comes from the process it hands
+// over.
+TEST_F(SystemOpener, HandsOverTheStartedOpenerWhoseEndGivesItsVerdict) {
   touch(base_ / "drive_c" / "doc.txt");
-  setenv("OPENER_STATUS", "3", 1);
+  struct Case {
+    const char* status;
+    const char* failure;
+  };
+  for (const Case c : {Case{"0", ""}, Case{"3", "ended with exit status 3"}}) {
+    SCOPED_TRACE(c.status);
+    setenv("OPENER_STATUS", c.status, 1);
+    ShellExecuteInfo info = openRecord("C:\\doc.txt");
+    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    ASSERT_TRUE(ShellExecuteExA(&info));
+    EXPECT_EQ(info.hInstApp, SE_OPENED);
+    std::unique_ptr<platform::StartedProgram> opener(
+        static_cast<platform::StartedProgram*>(info.hProcess));
+    ASSERT_NE(opener, nullptr);
+    EXPECT_EQ(opener->Name(), "xdg-open");
+    EXPECT_GE(opener->EndDescriptor(), 0);
+    std::optional<int> status;
+    for (int i = 0; i < 1000 && !status; ++i) {
+      status = opener->Ended();
+      if (!status) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(platform::programFailure(*status), c.failure);
+  }
+}
+
+// An opener that keeps running (a browser in the foreground) does not hold
+// the call; once let go it is still reaped when it ends.
+TEST_F(SystemOpener, ReturnsAtOnceWhileTheOpenerKeepsRunning) {
+  touch(base_ / "drive_c" / "doc.txt");
+  programs_->Add("xdg-open", "sleep 3");
+  const auto before = std::chrono::steady_clock::now();
   ShellExecuteInfo info = openRecord("C:\\doc.txt");
-  EXPECT_FALSE(ShellExecuteExA(&info));
-  EXPECT_EQ(info.hInstApp, SE_ERR_NOASSOC);
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  ASSERT_TRUE(ShellExecuteExA(&info));
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+  std::unique_ptr<platform::StartedProgram> opener(
+      static_cast<platform::StartedProgram*>(info.hProcess));
+  EXPECT_FALSE(opener->Ended().has_value());
+}
+
+TEST(ProgramFailure, SaysHowAProgramFailedAndNothingForAWillfulEnd) {
+  struct Case {
+    int waitStatus;
+    const char* failure;
+  };
+  for (const Case c :
+       {Case{0, ""}, Case{1 << 8, "ended with exit status 1"},
+        Case{127 << 8, "ended with exit status 127"}, Case{SIGSEGV, "was ended by signal 11"},
+        Case{SIGTERM, ""}, Case{SIGHUP, ""}, Case{SIGINT, ""}, Case{SIGKILL, ""}}) {
+    EXPECT_EQ(platform::programFailure(c.waitStatus), c.failure) << c.waitStatus;
+  }
 }
 
 TEST_F(SystemOpener, FailsWhenThereIsNoOpener) {
