@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/mm/error_text.h"
+#include "platform/mm/process_registry.h"
 #include "platform/mm/wave_device.h"
 
 namespace platform::wave {
@@ -232,16 +233,7 @@ MMRESULT errorText(MMRESULT error, char* text, uint32_t textSize) {
 
 }  // namespace
 
-Registry& Registry::instance() {
-  // Never destroyed: calls made while the process ends still find it; the
-  // exit handler closes the devices.
-  static Registry* registry = [] {
-    auto* created = new Registry;
-    std::atexit(shutDownAll);
-    return created;
-  }();
-  return *registry;
-}
+Registry& Registry::instance() { return processRegistry<Registry>(shutDownAll); }
 
 Device* Registry::find(const void* handle, Direction direction) const {
   for (const Entry& entry : devices) {
