@@ -213,6 +213,7 @@ void TVareliumForm::StartTimerTimer(TObject* Sender) {
   LoadDesignFile(Derived.StartupDesignPath);
   HideAllBlocks();
   RestoreLayout();
+  DropWiresToAbsentBlocks();
   RelinkDesign();
   // Two passes of the inverting pen leave the canvas as it was.
   DesignForm->RedrawAllWires();

@@ -170,6 +170,9 @@ class TVareliumForm : public TForm, public ProgramWindows {
   // reason as an errno value.
   bool SaveDesignFile(const char* path, int* error = nullptr);
   void RelinkDesign();
+  // After a read design's layout is applied: drops the wires whose other
+  // block is not on the canvas and says how many in a status line.
+  void DropWiresToAbsentBlocks();
   void HideAllBlocks();
   void RestoreLayout();
   void CaptureLayout();

@@ -45,6 +45,7 @@ void TVareliumForm::LoadDesign1Click(TObject* Sender) {
   AddStatusLine("Design file retrieved");
   HideAllBlocks();
   RestoreLayout();
+  DropWiresToAbsentBlocks();
   RelinkDesign();
   DesignForm->RedrawAllWires();
   DesignForm->RedrawAllWires();
@@ -92,6 +93,11 @@ void TVareliumForm::LoadDesignFile(const char* path) {
 
 bool TVareliumForm::SaveDesignFile(const char* path, int* error) {
   return WriteDesignFile(platform::hostPath(path), error);
+}
+
+void TVareliumForm::DropWiresToAbsentBlocks() {
+  const std::string line = DroppedWiresStatusLine(::DropWiresToAbsentBlocks(*DesignForm));
+  if (!line.empty()) AddStatusLine(line.c_str());
 }
 
 void TVareliumForm::RelinkDesign() {

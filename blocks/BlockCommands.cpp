@@ -1,5 +1,7 @@
 #include "blocks/BlockCommands.h"
 
+#include <algorithm>
+
 #include "blocks/BlockCommandHost.h"
 #include "blocks/PartGeometry.h"
 #include "blocks/sources/SourceInsertion.h"
@@ -30,7 +32,7 @@ void ArmPins(const BlockPartSet& set) {
       r.InNumber = n;
       r.InLink = n;
       r.Present = 1;
-      r.Connected = 0;
+      UnwireInput(r);
       r.InBounds = HitBoxOf(shape);
     } else {
       r.Kind = kTerminalOutput;
@@ -51,9 +53,16 @@ void ArmPins(const BlockPartSet& set) {
 // Takes the wire of record i off the canvas and out of the design.
 void RemoveWire(TDesignForm& form, int i) {
   form.DrawRecordWire(i);
-  TerminalRecord& r = TerminalTable[i];
-  r.Connected = 0;
-  r.WireSelected = 0;
+  UnwireInput(TerminalTable[i]);
+}
+
+// Where Insert puts a block's body: half the window's outer width and height
+// less 100, moved left and up as far as the body needs to lie wholly inside
+// the canvas, but never beyond its left or top edge.
+TPoint InsertPoint(const TDesignForm& form, const TShape* body) {
+  const int left = std::min(form.Width / 2 - 100, form.ClientWidth - body->Width);
+  const int top = std::min(form.Height / 2 - 100, form.ClientHeight - body->Height);
+  return TPoint(std::max(left, 0), std::max(top, 0));
 }
 
 }  // namespace
@@ -70,8 +79,9 @@ void InsertCommand(TDesignForm& form, BlockId block, BlockCommandHost& host, TOb
     }
     return;
   }
-  set.Body->Left = form.Width / 2 - 100;
-  set.Body->Top = form.Height / 2 - 100;
+  const TPoint at = InsertPoint(form, set.Body);
+  set.Body->Left = at.x;
+  set.Body->Top = at.y;
   form.ShowBlock(block);
   if (source) Settings.SourcePresent = 1;
   ArmPins(set);
@@ -111,8 +121,7 @@ void DeleteCommand(TDesignForm& form, BlockCommandHost& host, TObject* Sender) {
       TerminalRecord& r = TerminalTable[i];
       if (r.Connected != 1 || r.WireSelected != 1) continue;
       EraseSelectedWire(r.Line, form.DesignPaintBox, 1);
-      r.WireSelected = 0;
-      r.Connected = 0;
+      UnwireInput(r);
       r.InLevel = 0;
       r.OutLevel = 0;
     }
@@ -125,13 +134,12 @@ void DeleteCommand(TDesignForm& form, BlockCommandHost& host, TObject* Sender) {
   if (row.Family == BlockFamily::Source) Settings.SourcePresent = 0;
   for (const PinSlot& pin : row.Pins) {
     if (!pin.IsInput) continue;
+    // The wire ending at input k is held by k's own record, whatever its
+    // InLink says (a loaded file may say anything there).
     const std::int32_t k = ToInt(pin.Terminal);
-    for (int i = 1; i < kTerminalCount; ++i) {
-      const TerminalRecord& r = TerminalTable[i];
-      if (r.InLink != k || r.Connected != 1) continue;
-      RemoveWire(form, i);
-      TerminalTable[k].InLevel = 0;
-    }
+    if (TerminalTable[k].Connected != 1) continue;
+    RemoveWire(form, k);
+    TerminalTable[k].InLevel = 0;
   }
   for (const PinSlot& pin : row.Pins) {
     if (pin.IsInput) continue;

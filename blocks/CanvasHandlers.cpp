@@ -1,7 +1,5 @@
 #include "blocks/CanvasHandlers.h"
 
-#include <array>
-
 #include "blocks/BlockCommandHost.h"
 #include "blocks/BlockCommands.h"
 #include "blocks/PartGeometry.h"
@@ -21,12 +19,12 @@ void ColourHeld(const BlockPartSet& set, TColor colour) {
   for (int i = 0; i < set.PinCount; ++i) set.PinLabels[i]->Color = colour;
 }
 
-// A drop reaches a pin only while the pin's block is on the canvas.
-bool OnCanvas(const TDesignForm& form, const TShape* pin) {
-  if (pin == nullptr) return false;
-  const int id = pin->Tag;
-  if (id < 1 || id > kBlockCount) return false;
-  return form.BodyOf(static_cast<BlockId>(id))->GetVisible();
+// A drop reaches a pin only where the canvas shows it: the pin is the
+// topmost part under the drop point. So a pin of a block not on the canvas,
+// or one that another block's body covers, takes no wire, and of pins that
+// coincide only the one on top does.
+bool ShownAt(const TDesignForm& form, const TShape* pin, TPoint p) {
+  return pin != nullptr && form.PartAt(p.x, p.y) == pin;
 }
 
 bool IsOwnInput(const BlockType& row, std::int32_t terminal) {
@@ -68,34 +66,34 @@ void OutputPinPress(TDesignForm& form, TShape* pin, TShiftState Shift) {
   if (Shift.Contains(ssLeft)) pin->Brush->Color = clRed;
 }
 
-// Every free input of another block (or, from a source or processing output,
-// of any block but its own) under the drop point takes the wire, in ascending
-// terminal order; the output's InLink names the last one. The band goes once
-// and each new wire is drawn once.
+// The free input shown under the drop point takes the wire (from a source or
+// processing output, unless it is one of the block's own); the output's
+// InLink names it. The band goes and the new wire is drawn once.
 void OutputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, int Y) {
   TShape* shape = form.PartsOf(row.Id).Pins[pin];
   const int o = ToInt(SlotOf(row, pin).Terminal);
   TerminalRecord& out = TerminalTable[o];
   const TPoint p = DropPoint(shape, X, Y);
-  std::array<int, kTerminalCount> wired{};
-  int count = 0;
-  for (int i = 0; i < kTerminalCount; ++i) {
-    TerminalRecord& r = TerminalTable[i];
+  int target = -1;
+  for (int i = 0; i < kTerminalCount && target < 0; ++i) {
+    const TerminalRecord& r = TerminalTable[i];
     if (!Holds(r.InBounds, p) || r.Present != 1 || r.Connected != 0) continue;
     if (row.RefusesOwnWires && IsOwnInput(row, r.InNumber)) continue;
-    if (!OnCanvas(form, r.InShape)) continue;
+    if (ShownAt(form, r.InShape, p)) target = i;
+  }
+  form.EraseBand(out.Line);
+  if (target >= 0) {
+    TerminalRecord& r = TerminalTable[target];
     CanvasState.DropConnected = 1;
     ConnectWire(r, o, shape, CentreOf(shape), CentreOf(r.InShape));
-    out.InLink = i;
+    out.InLink = target;
     if (row.Family == BlockFamily::Source) {
       r.InLevel = 1;
       r.OutLevel = 2;
       out.OutLevel = 1;
     }
-    wired[static_cast<std::size_t>(count++)] = i;
+    form.DrawRecordWire(target);
   }
-  form.EraseBand(out.Line);
-  for (int k = 0; k < count; ++k) form.DrawRecordWire(wired[static_cast<std::size_t>(k)]);
   CanvasState.DropConnected = 0;
   CanvasState.MouseDragging = 0;
   shape->Brush->Color = clYellow;
@@ -113,9 +111,8 @@ void InputPinPress(TDesignForm& form, const BlockType& row, int pin, TShiftState
   if (Shift.Contains(ssLeft)) shape->Brush->Color = clRed;
 }
 
-// A free input takes the wire of the present output under the drop point (the
-// block's own output refused); with several, the one with the highest
-// terminal number. The band goes once and the wire is drawn once.
+// A free input takes the wire of the output shown under the drop point (the
+// block's own output refused). The band goes and the wire is drawn once.
 void InputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, int Y) {
   TShape* shape = form.PartsOf(row.Id).Pins[pin];
   const int k = ToInt(SlotOf(row, pin).Terminal);
@@ -124,12 +121,11 @@ void InputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, in
   if (own.Connected == 0) {
     const std::int32_t ownOutput = row.RefusesOwnWires ? OwnOutput(row) : -1;
     int driver = -1;
-    for (int i = 0; i < kTerminalCount; ++i) {
+    for (int i = 0; i < kTerminalCount && driver < 0; ++i) {
       const TerminalRecord& r = TerminalTable[i];
       if (!Holds(r.OutBounds, p) || r.Present != 1) continue;
       if (row.RefusesOwnWires && r.OutNumber == ownOutput) continue;
-      if (!OnCanvas(form, r.OutShape)) continue;
-      driver = i;
+      if (ShownAt(form, r.OutShape, p)) driver = i;
     }
     form.EraseBand(own.Line);
     if (driver >= 0) {

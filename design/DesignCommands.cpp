@@ -16,10 +16,42 @@ void WireErasePass(TDesignForm& canvas) {
     TerminalRecord& r = TerminalTable[n];
     if (r.Connected != 1) continue;
     canvas.DrawRecordWire(n);
-    r.Connected = 0;
-    r.WireSelected = 0;
+    UnwireInput(r);
     r.InLevel = 0;
   }
+}
+
+namespace {
+
+// Whether the block of a pin is on the canvas: its body is shown. Terminal 1
+// is taken as the pin the relink ties it to (the design's source).
+bool PinOnCanvas(const TDesignForm& canvas, std::int64_t terminal) {
+  const TShape* pin = TerminalShapes[terminal];
+  if (pin == nullptr) return false;
+  const int block = pin->Tag;
+  return block >= 1 && block <= kBlockCount && canvas.BodyOf(static_cast<BlockId>(block))->Visible;
+}
+
+}  // namespace
+
+int DropWiresToAbsentBlocks(const TDesignForm& canvas) {
+  int dropped = 0;
+  for (int n = 1; n < kTerminalCount; ++n) {
+    TerminalRecord& r = TerminalTable[n];
+    if (r.Connected != 1) continue;
+    if (PinOnCanvas(canvas, n) && PinOnCanvas(canvas, r.OutLink)) continue;
+    UnwireInput(r);
+    r.InLevel = 0;
+    ++dropped;
+  }
+  return dropped;
+}
+
+std::string DroppedWiresStatusLine(int dropped) {
+  if (dropped <= 0) return "";
+  if (dropped == 1) return "Design file: 1 wire to a block not on the canvas was dropped";
+  return "Design file: " + std::to_string(dropped) +
+         " wires to blocks not on the canvas were dropped";
 }
 
 void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs) {
@@ -39,8 +71,9 @@ void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs) {
     if (r.Kind == kTerminalInput) {
       r.InShape = TerminalShapes[n];
       if (placed) r.OutShape = TerminalShapes[r.OutLink];
-      // A removed wire leaves its input reading the output it was wired to.
-      if (IsOutputTerminal(r.OutLink)) r.InBuffer = TerminalTable[r.OutLink].OutBuffer;
+      // An unwired input reads silence, whatever output its links still name.
+      if (r.Connected == 1 && IsOutputTerminal(r.OutLink))
+        r.InBuffer = TerminalTable[r.OutLink].OutBuffer;
     }
     if (IsOutputTerminal(n)) {
       r.OutShape = TerminalShapes[n];

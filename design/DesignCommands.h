@@ -14,10 +14,21 @@ class TDesignForm;
 
 // Takes every wire off the canvas (drawn once more with the inverting pen in
 // its own look) and out of the records: Connected, WireSelected and the
-// input's level are cleared. Kind, Present, links, boxes, buffers and the
-// outputs' levels stay (a source output keeps the level 1 its insertion
-// gave it, from which every run derives the others).
+// input's level are cleared, and the input reads the idle buffer. Kind,
+// Present, links, boxes and the outputs' levels stay (a source output keeps
+// the level 1 its insertion gave it, from which every run derives the
+// others).
 void WireErasePass(TDesignForm& canvas);
+
+// After a design's layout is applied: takes out of the records every wire
+// (not yet drawn) whose input or driving output belongs to a block that is
+// not on the canvas, as UnwireInput does, its level cleared. Returns how
+// many there were.
+int DropWiresToAbsentBlocks(const TDesignForm& canvas);
+
+// The status line that reports the wires DropWiresToAbsentBlocks took out
+// ("" when there were none).
+std::string DroppedWiresStatusLine(int dropped);
 
 // Points the output terminals of a source type at the buffers its stage
 // writes (the run's engine owns them).
@@ -28,8 +39,8 @@ using SourceOutputWiring = void (*)(std::int32_t sourceType);
 // then, through `wireSourceOutputs` (when given), the outputs of the source
 // named by SourceType on the buffers of its stage; each output's own pin and, when placed, the pin
 // of the input last wired from it; each input's own pin, when placed the pin of its driving output,
-// and the buffer it reads: that of the output its OutLink names (wired, or wired before and since
-// unwired), else the idle buffer.
+// and the buffer it reads: that of the output its OutLink names while it is wired, else the idle
+// buffer.
 void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs);
 
 // The status line that reports values of a read design that were out of

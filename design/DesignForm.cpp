@@ -60,6 +60,20 @@ void SyncLine(TerminalRecord& r) {
 TPoint LineStart(const TLineElement* line) { return ToPoint(line->StartPoint); }
 TPoint LineEnd(const TLineElement* line) { return ToPoint(line->EndPoint); }
 
+// The topmost visible graphic control of `parent`, `except` left out, that
+// holds the point (x, y) of the parent's client area. Controls made later lie
+// above earlier ones, as the platform paints them and routes the mouse.
+const TControl* TopControlAt(const TWinControl& parent, const TControl* except, int x, int y) {
+  const auto& controls = parent.Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    const TControl* control = *it;
+    if (control == except || !control->GetVisible()) continue;
+    const auto* part = dynamic_cast<const TGraphicControl*>(control);
+    if (part != nullptr && part->HitTest(x - part->GetLeft(), y - part->GetTop())) return part;
+  }
+  return nullptr;
+}
+
 void RegisterDesignClasses() {
   static const bool registered = [] {
     RegisterComponentClass<TDesignPaintBox>("TDesignPaintBox");
@@ -131,13 +145,7 @@ bool TDesignPaintBox::HitTest(int X, int Y) const {
   if (!TPaintBox::HitTest(X, Y)) return false;
   const TWinControl* parent = GetParent();
   if (parent == nullptr) return true;
-  const int x = GetLeft() + X, y = GetTop() + Y;
-  for (const TControl* control : parent->Controls()) {
-    if (control == this || !control->GetVisible()) continue;
-    const auto* part = dynamic_cast<const TGraphicControl*>(control);
-    if (part != nullptr && part->HitTest(x - part->GetLeft(), y - part->GetTop())) return false;
-  }
-  return true;
+  return TopControlAt(*parent, this, GetLeft() + X, GetTop() + Y) == nullptr;
 }
 
 // --- The window --------------------------------------------------------------------
@@ -319,6 +327,10 @@ void TDesignForm::BuildTerminalShapeTable() {
   }
   TerminalShapes.SetTerminalOne(parts_.Of(BlockId::SingleChanAM).Pins[0],
                                 parts_.Of(BlockId::EMG).Pins[0]);
+}
+
+const TControl* TDesignForm::PartAt(int x, int y) const {
+  return TopControlAt(*this, DesignPaintBox, x, y);
 }
 
 void TDesignForm::StartBand(TPoint at) {

@@ -130,6 +130,10 @@ class TDesignForm : public TForm {
   int DistanceToWire(int x, int y, TPoint start, TPoint end);
   // Fills TerminalShapes from the pin shapes of the window.
   void BuildTerminalShapeTable();
+  // The block part the canvas shows at (x, y): the topmost visible one there
+  // (blocks lie in BlockId order, each one's pins and labels above its
+  // body), or nullptr where only the paint box is.
+  const TControl* PartAt(int x, int y) const;
 
   // --- Handlers bound in the resource.
   void FormResize(TObject* Sender);

@@ -73,6 +73,12 @@ void InitTerminalTable() {
   }
 }
 
+void UnwireInput(TerminalRecord& r) {
+  r.Connected = 0;
+  r.WireSelected = 0;
+  r.InBuffer = IdleInputBuffer;
+}
+
 void ResetTerminalTable() {
   RestoreStartValue(TerminalTable);
   RestoreStartValue(LineElements);

@@ -60,7 +60,7 @@ extern TerminalRecord TerminalTable[kTerminalCount];
 // One drawing object per terminal record; entry n draws the wire of input n.
 extern TLineElement LineElements[kTerminalCount];
 
-// 4097 zero samples that every never-wired input reads. Never written.
+// 4097 zero samples that every unwired input reads. Never written.
 extern const float IdleInputBuffer[kIdleInputBufferLength];
 
 // Flags of the design canvas (all 0 at start). SourcePresent, which is stored
@@ -126,6 +126,11 @@ class OutputBufferPool {
 // Line = &LineElements[n]; every output terminal's OutBuffer its own buffer
 // and every other record's none. WireSelected is left as it is.
 void InitTerminalTable();
+
+// Takes the wire off input record `r`: unwired and unselected, it reads the
+// idle buffer's zeros from now on. Its links stay as they are (the design
+// file keeps them).
+void UnwireInput(TerminalRecord& r);
 
 // Puts the terminal table, the wires and the output buffers back to their
 // program-start values (all zero; the main window's constructor fills them).

@@ -96,8 +96,7 @@ TEST_F(NetworkRestartTest, AUdpRelayDesignSendsAndReceivesOnItsSavedPortsAfterAR
   VareliumForm->UDPTransmitReceive1Click(nullptr);
   EXPECT_EQ(StatusLines(), Lines{"UDP Activated"});
   // Enabling sends the stored packet once, from the saved local port.
-  PumpFor(100ms);
-  ASSERT_TRUE(peer.hasPendingDatagrams());
+  ASSERT_TRUE(PumpUntil([&] { return peer.hasPendingDatagrams(); }));
   QHostAddress from;
   quint16 fromPort = 0;
   QByteArray first(static_cast<int>(peer.pendingDatagramSize()), '\0');

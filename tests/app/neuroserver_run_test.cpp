@@ -136,7 +136,10 @@ TEST_F(NeuroServerProgramTest, ARefusedHandshakeClosesTheLinkBeforeItsBoxAndShow
     ServiceOverride<MessageBoxService> boxGuard(&boxes);
 
     NeuroServerForm->ConnectBtnClick(nullptr);
-    PumpFor(200ms);
+    // Once the server has seen the link end, nothing more of its flood can
+    // come; what did come has been handled when the queue is empty.
+    ASSERT_TRUE(PumpUntil([&] { return server.ConnectionsEnded() == 1; }));
+    Application->ProcessMessages();
 
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].text, c.box);

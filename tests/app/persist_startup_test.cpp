@@ -173,7 +173,10 @@ TEST_F(PersistTest, AHostileFileIsReadSafelyAtStartAndThroughLoadDesign) {
   put32(record(63, 0), 1);       // an input wired from nowhere
   hostile[record(63, 4)] = 1;
   put32(record(63, 52), -1);  // OutLink
-  // A wire from LP1 to Reward1 running far off the canvas.
+  // A wire from LP1 to Reward1 running far off the canvas; both blocks are
+  // shown, so the wire is kept and drawn.
+  hostile[LayoutIndexOfBlock(BlockId::LP1)] = 1;
+  hostile[LayoutIndexOfBlock(BlockId::Reward1)] = 1;
   put32(record(95, 0), 1);
   hostile[record(95, 4)] = 1;
   put32(record(95, 52), 56);

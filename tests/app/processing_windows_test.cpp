@@ -141,8 +141,7 @@ TEST_F(ProcessingWindows, FrequencyCounterWritesItsHiddenWindowsText) {
 // stopped run leaves the last text.
 TEST_F(ProcessingWindows, FrequencyMemoFollowsTheRunWhileHiddenAndKeepsItsTextAfterStop) {
   // The start-up load first, so it does not take the blocks away mid-run.
-  PumpFor(std::chrono::milliseconds(500));
-  ASSERT_FALSE(VareliumForm->StartTimer->Enabled);
+  FinishStartupLoad();
   VareliumForm->ShowDesign1Click(nullptr);
   VareliumForm->InsertBlock(BlockId::TestGen, nullptr);
   VareliumForm->InsertBlock(BlockId::FreqCntr1, nullptr);

@@ -67,11 +67,19 @@ void ProgramTest::PumpFor(std::chrono::milliseconds duration) {
   }
 }
 
-void ProgramTest::FinishStartupLoad() {
+bool ProgramTest::PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   QElapsedTimer timer;
   timer.start();
-  while (VareliumForm->StartTimer->Enabled && timer.elapsed() < 20000)
+  while (!done()) {
+    if (timer.elapsed() >= limit.count()) return done();
     PumpFor(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+void ProgramTest::FinishStartupLoad() {
+  EXPECT_TRUE(PumpUntil([] { return !VareliumForm->StartTimer->Enabled; }))
+      << "the start-up load did not run";
 }
 
 std::vector<std::string> ProgramTest::StatusLines() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,8 +47,13 @@ class ProgramTest : public ::testing::Test {
   // True: the program plays on the sound card (VARELIUM_AUDIO unset) from
   // its start, instead of the virtual one.
   static inline bool SoundCard = false;
-  // Pumps events for the given real time.
+  // Pumps events for the given real time: for a test that shows that
+  // nothing happens within a span.
   static void PumpFor(std::chrono::milliseconds duration);
+  // Pumps events until `done` holds or `limit` has passed; returns `done`'s
+  // last answer. For a test that waits for an event.
+  static bool PumpUntil(const std::function<bool()>& done,
+                        std::chrono::milliseconds limit = std::chrono::seconds(20));
   // Pumps events until the start-up load (the first tick of the start
   // timer) has run, so that it cannot hide blocks a test has put on the
   // canvas meanwhile.

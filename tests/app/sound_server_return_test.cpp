@@ -224,7 +224,7 @@ TEST_F(SoundServerReturnTest,
               << " kB, note at " << PeakFrequency(note, 500, 550, 0.2) << " Hz\n";
   }
   // The sound threads of the dead servers have all ended.
-  PumpFor(std::chrono::milliseconds(200));
+  PumpUntil([&] { return Threads() <= threads; });
   EXPECT_LE(Threads(), threads);
 }
 

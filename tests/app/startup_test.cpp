@@ -223,7 +223,7 @@ TEST_F(StartupTest, StartupLoadRunsOnceWhenTheMessageLoopRuns) {
   Settings.LP[2].Cutoff = 1.0f;
   // However late the loop starts, the load happens once.
   QThread::msleep(800);
-  PumpFor(std::chrono::milliseconds(1200));
+  FinishStartupLoad();
 
   EXPECT_EQ(Settings.LP[2].Cutoff, 55.0f);  // the design was read
   EXPECT_FALSE(VareliumForm->StartTimer->Enabled);
@@ -236,12 +236,12 @@ TEST_F(StartupTest, StartupLoadRunsOnceWhenTheMessageLoopRuns) {
   EXPECT_TRUE(StatusLines().empty());
 
   Settings.LP[2].Cutoff = 77.0f;
-  PumpFor(std::chrono::milliseconds(500));
+  PumpFor(std::chrono::milliseconds(500));  // more than a start timer interval
   EXPECT_EQ(Settings.LP[2].Cutoff, 77.0f);  // not read again
 }
 
 TEST_F(StartupTest, ClosingTheMainWindowStopsTheRunSavesTheDesignAndEnds) {
-  PumpFor(std::chrono::milliseconds(500));  // the start-up load is done
+  FinishStartupLoad();
   const std::string path = HostPath("C:\\Varelium\\Varelium.cfg");
   std::filesystem::remove(path);
   Settings.LP[2].Cutoff = 66.0f;

@@ -153,12 +153,13 @@ TEST_F(CommandsTest, DeleteRemovesEveryWireAtTheBlockAndOnlyThose) {
   for (int n : {93, 151, 257}) {
     EXPECT_EQ(TerminalTable[n].Connected, 0) << n;
     EXPECT_EQ(TerminalTable[n].InLevel, 0) << n;
+    EXPECT_EQ(TerminalTable[n].InBuffer, IdleInputBuffer) << n;  // silence at once
   }
   EXPECT_EQ(TerminalTable[94].OutLevel, 0);
   EXPECT_EQ(TerminalTable[35].OutLevel, 1);  // the driving source output keeps its level
   EXPECT_EQ(TerminalTable[152].Connected, 1);
   EXPECT_EQ(TerminalTable[153].Connected, 1);
-  EXPECT_EQ(TerminalTable[151].InBuffer, TerminalTable[94].OutBuffer);  // kept
+  EXPECT_EQ(TerminalTable[151].OutLink, 94);  // kept
   EXPECT_EQ(TerminalTable[93].Present, 1);
   EXPECT_TRUE(host.windows[BlockWindow::BPForm]->Visible);
   EXPECT_TRUE(CanvasMatchesRecords());
@@ -168,6 +169,22 @@ TEST_F(CommandsTest, DeleteRemovesEveryWireAtTheBlockAndOnlyThose) {
   CanvasState.SelectedBlock = ToInt(BlockId::Avg1);
   DeleteCommand(*form, host, nullptr);
   EXPECT_EQ(TerminalTable[153].InLevel, 3);
+}
+
+// The wire at an input is the input's own record's, whatever its InLink
+// says (a design file may hold anything there): Delete takes it away.
+TEST_F(CommandsTest, DeleteRemovesTheWireAtAnInputWhoseRecordNamesAnotherLink) {
+  Put(BlockId::TestGen, 20, 20);
+  Put(BlockId::Bars3, 420, 20);
+  Wire(Pin(BlockId::TestGen, "Out1"), Pin(BlockId::Bars3, "In1"));  // 195 from 35
+  Wire(Pin(BlockId::TestGen, "Out2"), Pin(BlockId::Bars3, "In2"));  // 196 from 36
+  TerminalTable[195].InLink = 196;
+  TerminalTable[196].InLink = 17;
+  CanvasState.SelectedBlock = ToInt(BlockId::Bars3);
+  DeleteCommand(*form, host, nullptr);
+  EXPECT_EQ(TerminalTable[195].Connected, 0);
+  EXPECT_EQ(TerminalTable[196].Connected, 0);
+  EXPECT_TRUE(CanvasMatchesRecords());
 }
 
 TEST_F(CommandsTest, DeleteWithNoBlockSelectedRemovesTheSelectedWireOnly) {
@@ -191,6 +208,7 @@ TEST_F(CommandsTest, DeleteWithNoBlockSelectedRemovesTheSelectedWireOnly) {
   const TerminalRecord& r = TerminalTable[199];
   EXPECT_EQ(r.Connected, 0);
   EXPECT_EQ(r.WireSelected, 0);
+  EXPECT_EQ(r.InBuffer, IdleInputBuffer);
   EXPECT_EQ(r.InLevel, 0);
   EXPECT_EQ(r.OutLevel, 0);
   EXPECT_EQ(TerminalTable[15].OutLevel, 1);

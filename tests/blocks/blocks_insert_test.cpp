@@ -13,19 +13,34 @@
 
 namespace {
 
-TEST_F(BlocksTest, TheBodyLandsAtHalfTheWindowSizeLess100) {
+// Half the window's outer size less 100, as far as the body then lies
+// wholly inside the canvas; a small window moves it up and left to fit, but
+// never past the canvas's left or top edge.
+TEST_F(BlocksTest, TheBodyLandsAtHalfTheWindowSizeLess100InsideTheCanvas) {
   const struct {
-    int width, height, left, top;
-  } cases[] = {{640, 480, 220, 140}, {801, 480, 300, 140}, {150, 300, -25, 50}};
-  BlockId blocks[] = {BlockId::LP1, BlockId::LP2, BlockId::LP3};
-  for (int i = 0; i < 3; ++i) {
-    form->Width = cases[i].width;
-    form->Height = cases[i].height;
-    Insert(blocks[i]);
-    EXPECT_EQ(Body(blocks[i])->Left, cases[i].left) << cases[i].width;
-    EXPECT_EQ(Body(blocks[i])->Top, cases[i].top) << cases[i].height;
-    EXPECT_TRUE(Body(blocks[i])->Visible);
-    EXPECT_EQ(Pin(blocks[i], "In1")->Left, cases[i].left + 2);
+    BlockId block;
+    int width, height;
+    int left, top;  // top -1: as far down as the body fits
+  } cases[] = {
+      {BlockId::LP1, 640, 480, 220, 140},   {BlockId::LP2, 801, 480, 300, 140},
+      {BlockId::LP3, 150, 300, 0, 50},      {BlockId::LP4, 640, 120, 220, 0},
+      {BlockId::Scope1, 640, 300, 220, -1}, {BlockId::Scope2, 120, 120, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    form->Width = c.width;
+    form->Height = c.height;
+    Insert(c.block);
+    const TShape* body = Body(c.block);
+    EXPECT_EQ(body->Left, c.left);
+    if (c.top >= 0) {
+      EXPECT_EQ(body->Top, c.top);
+    } else {
+      EXPECT_EQ(body->Top + body->Height, form->ClientHeight);
+      EXPECT_LT(body->Top, c.height / 2 - 100);
+    }
+    EXPECT_TRUE(body->Visible);
+    EXPECT_EQ(Pin(c.block, "In1")->Left, body->Left + 2);
   }
 }
 
@@ -102,6 +117,9 @@ TEST_F(BlocksTest, EveryBlockArmsItsPinsAndWritesNothingElse) {
       expected.Present = 1;
       expected.Connected = 0;
       if (pin.IsInput) {
+        // Unwired, the input reads silence.
+        expected.WireSelected = 0;
+        expected.InBuffer = IdleInputBuffer;
         expected.Kind = 1;
         expected.InShape = set.Pins[i];
         expected.InNumber = n;
@@ -162,8 +180,8 @@ TEST_F(BlocksTest, InsertedAgainAfterDeleteTheBlockIsReArmedWithoutItsWires) {
   const TerminalRecord& in = TerminalTable[59];
   EXPECT_EQ(in.Connected, 0);
   EXPECT_EQ(in.Present, 1);
-  EXPECT_EQ(in.OutLink, 36);                       // kept
-  EXPECT_EQ(in.InBuffer, SourceChannelBuffer(2));  // kept
+  EXPECT_EQ(in.OutLink, 36);  // kept
+  EXPECT_EQ(in.InBuffer, IdleInputBuffer);
   EXPECT_EQ(in.OutShape, Pin(BlockId::TestGen, "Out2"));
   EXPECT_TRUE(CanvasMatchesRecords());
 }

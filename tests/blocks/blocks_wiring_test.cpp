@@ -199,24 +199,56 @@ TEST_F(BlocksTest, ADropOnNoPinLeavesNoBandAndNoRecordChanged) {
 }
 
 // Blocks inserted one after the other land on the same place: their pins
-// overlap exactly.
-TEST_F(BlocksTest, SeveralPinsUnderOneDropAndTheCanvasShowsTheRecordedWires) {
+// overlap exactly, and the block with the higher number lies on top. A drop
+// wires only the pin the canvas shows there.
+TEST_F(BlocksTest, OfPinsUnderOneDropOnlyTheOneOnTopIsWired) {
   Put(BlockId::TestGen, 20, 20);
   Put(BlockId::Scope2, 420, 20);
-  Insert(BlockId::LP1);
   Insert(BlockId::LP2);
+  Insert(BlockId::LP1);
   ASSERT_EQ(Pin(BlockId::LP1, "In1")->BoundsRect, Pin(BlockId::LP2, "In1")->BoundsRect);
-  // From an output every free input under the drop is wired, InLink the last.
+  const QImage before = Repainted();
   Wire(Pin(BlockId::TestGen, "Out4"), Pin(BlockId::LP2, "In1"));
-  EXPECT_EQ(TerminalTable[55].OutLink, 38);
+  EXPECT_EQ(TerminalTable[55].Connected, 0);
+  EXPECT_EQ(TerminalTable[57].Connected, 1);
   EXPECT_EQ(TerminalTable[57].OutLink, 38);
   EXPECT_EQ(TerminalTable[38].InLink, 57);
   EXPECT_FALSE(form->BandShown());
   EXPECT_TRUE(CanvasMatchesRecords());
-  // From an input the output with the highest number wins.
-  Wire(Pin(BlockId::Scope2, "In5"), Pin(BlockId::LP2, "Out1"));
+  EXPECT_FALSE(SameImage(Surface(), before)) << "the one wire is seen";
+  Wire(Pin(BlockId::Scope2, "In5"), Pin(BlockId::LP1, "Out1"));
   EXPECT_EQ(TerminalTable[163].OutLink, 58);
   EXPECT_EQ(TerminalTable[163].OutShape, Pin(BlockId::LP2, "Out1"));
+  EXPECT_TRUE(CanvasMatchesRecords());
+}
+
+// A pin that another block's body covers takes no drop from either end, and
+// takes one again once the cover has moved away.
+TEST_F(BlocksTest, APinCoveredByAnotherBlockTakesNoDrop) {
+  Put(BlockId::Chart, 420, 20);
+  Put(BlockId::BP1, 250, 330);
+  Put(BlockId::LP1, 20, 200);
+  Insert(BlockId::TestGen);     // at the insert point
+  Insert(BlockId::Waterfall1);  // over it, its body on the generator's outputs
+  const auto covers = [this](BlockId id, QPoint p) {
+    const TShape* b = Body(id);
+    return QRect(b->Left, b->Top, b->Width, b->Height).contains(p);
+  };
+  const QPoint out1 = CentreOf(Pin(BlockId::TestGen, "Out1"));
+  ASSERT_TRUE(covers(BlockId::Waterfall1, out1));
+  Drag(CentreOf(Pin(BlockId::Waterfall1, "In1")), out1);
+  Drag(CentreOf(Pin(BlockId::Chart, "In1")), out1);
+  EXPECT_EQ(TerminalTable[143].Connected, 0);
+  EXPECT_EQ(TerminalTable[167].Connected, 0);
+  // Waterfall 1 moved onto LP1's input; the generator's outputs are bare.
+  Put(BlockId::Waterfall1, 10, 170);
+  const QPoint lpIn = CentreOf(Pin(BlockId::LP1, "In1"));
+  ASSERT_TRUE(covers(BlockId::Waterfall1, lpIn));
+  Drag(CentreOf(Pin(BlockId::BP1, "Out1")), lpIn);
+  EXPECT_EQ(TerminalTable[55].Connected, 0);
+  Drag(CentreOf(Pin(BlockId::Chart, "In1")), out1);
+  EXPECT_EQ(TerminalTable[167].Connected, 1);
+  EXPECT_EQ(TerminalTable[167].OutLink, 35);
   EXPECT_TRUE(CanvasMatchesRecords());
 }
 

@@ -77,7 +77,7 @@ TEST_F(RelinkTest, WiredInputsReadTheirOutputAndShapesFollowTheNumbers) {
   }
   EXPECT_EQ(TerminalTable[63].InBuffer, OutputBufferPool::BufferFor(56));
   EXPECT_EQ(TerminalTable[95].InBuffer, OutputBufferPool::BufferFor(56));
-  EXPECT_EQ(TerminalTable[97].InBuffer, OutputBufferPool::BufferFor(64));
+  EXPECT_EQ(TerminalTable[97].InBuffer, IdleInputBuffer);  // unwired: silence
   EXPECT_EQ(TerminalTable[99].InBuffer, IdleInputBuffer);
   EXPECT_EQ(TerminalTable[150].InBuffer, IdleInputBuffer);  // no pin placed
 

@@ -9,6 +9,7 @@
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
+#include "tests/support/fingerprint.h"
 
 namespace {
 
@@ -182,48 +183,23 @@ TEST(CatalogueTable, FamiliesDecideWhichPinsABlockHas) {
   EXPECT_EQ(counts[static_cast<int>(BlockFamily::Sink)], 27);
 }
 
+// A caption stands inside its title bar and carries its block's instance
+// number; the captions and their offsets, which the canvas draws as they
+// have always stood, keep their fingerprint.
 TEST(CatalogueTable, CaptionsAndTheirOffsets) {
-  struct Case {
-    BlockId id;
-    const char* caption;
-    int captionX;
-  };
-  const Case cases[] = {
-      {BlockId::SingleChanAM, "EEG AM Unit", 6},
-      {BlockId::EightChanAMMix, "EEG Mx Unit", 11},
-      {BlockId::TestGen, "Test Gen", 18},
-      {BlockId::TCPInput, "TCP Input", 15},
-      {BlockId::EMG, "EMG Unit", 6},
-      {BlockId::LP4, "LP Filter 4", 15},
-      {BlockId::BP10, "BP Filter 10", 15},
-      {BlockId::Reward8, "Reward 8", 15},
-      {BlockId::Suppress1, "Suppress 1", 15},
-      {BlockId::Avg1, "Averager1", 15},
-      {BlockId::Summer3, "Summer3", 15},
-      {BlockId::Compare2, "Compare2", 15},
-      {BlockId::Sum1, "Sum1", 22},
-      {BlockId::FFT3, "FFT3", 30},
-      {BlockId::Scope1, "Scope 1", 22},
-      {BlockId::Waterfall2, "WaterFall 2", 12},
-      {BlockId::Bars1, "Bars1", 30},
-      {BlockId::Bars4, "Bars4", 22},
-      {BlockId::MIDIOut, "MidiOut", 22},
-      {BlockId::WaveOut, "WaveOut", 19},
-      {BlockId::EyeCursor, "Eye Cursor", 14},
-      {BlockId::EEGCursor, "EEG Cursor", 12},
-      {BlockId::UDPOutput, "UDP Out", 18},
-      {BlockId::TCPOutput, "TCP Out", 18},
-      {BlockId::Temp, "Temperature", 4},
-      {BlockId::GSR, "GSR", 30},
-      {BlockId::Chart, "Chart", 28},
-      {BlockId::FreqCntr1, "Freq Cntr1", 16},
-      {BlockId::NeuroServer, "NeuroServer", 6},
-      {BlockId::VoiceCursor, "Voice Cursor", 6},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(BlockTypeOf(c.id).Caption, c.caption);
-    EXPECT_EQ(BlockTypeOf(c.id).CaptionX, c.captionX) << c.caption;
+  test_support::Fingerprint print;
+  for (const BlockType& row : BlockTypeTable()) {
+    SCOPED_TRACE(row.Name);
+    EXPECT_FALSE(row.Caption.empty());
+    EXPECT_GE(row.CaptionX, 0);
+    EXPECT_LT(row.CaptionX, row.HeaderWidth);
+    const std::size_t digits = row.Name.find_last_not_of("0123456789") + 1;
+    if (digits < row.Name.size()) {
+      EXPECT_TRUE(row.Caption.ends_with(row.Name.substr(digits))) << row.Caption;
+    }
+    print.Add(row.Caption).Add(row.CaptionX);
   }
+  EXPECT_EQ(print.Text(), "0x6d28a4f1991b659c");
 }
 
 TEST(CatalogueTable, PinLabels) {
@@ -327,63 +303,26 @@ TEST(CatalogueTable, LayoutSlots) {
   }
 }
 
+// The main window's resource holds the same items (the menu test holds the
+// two together); the items keep their fingerprint, so that a change made to
+// both alike is seen too.
 TEST(CatalogueTable, InsertMenuItems) {
-  struct Case {
-    BlockId id;
-    InsertMenuItem item;
-  };
-  const Case cases[] = {
-      {BlockId::SingleChanAM, {"Source", "", "Single Chan AM", "SingleChanAm1", true}},
-      {BlockId::EightChanAMMix, {"Source", "", "4 Chan AM + 4 Mix", "EightChanAMMix1", true}},
-      {BlockId::TCPInput, {"Source", "Network", "TCP Source", "TCPSource1", false}},
-      {BlockId::UDPInput, {"Source", "Network", "UDP Source", "UDPSource1", true}},
-      {BlockId::TestGen, {"Source", "", "Test Generator", "TestGen11", true}},
-      {BlockId::EMG, {"Source", "", "Single Chan EMG", "SingleChanEMG1", true}},
-      {BlockId::BP1, {"Filter", "", "BP1", "BP11", true}},
-      {BlockId::BP10, {"Filter", "", "Bp10", "Bp101", true}},
-      {BlockId::BP16, {"Filter", "", "BP16", "BP161", true}},
-      {BlockId::LP3, {"Filter", "", "LP3", "LP3", true}},
-      {BlockId::Reward5, {"Gate", "", "Reward5", "Reward51", true}},
-      {BlockId::Suppress1, {"Gate", "", "Suppress1", "Suppress11", true}},
-      {BlockId::Avg8, {"Processing", "Averager", "Avg8", "Avg81", true}},
-      {BlockId::Summer2, {"Processing", "Summer (2 ch)", "Summer2", "Summer22", true}},
-      {BlockId::Summer3, {"Processing", "Summer (2 ch)", "Summer3", "Summer31", true}},
-      {BlockId::Sum2, {"Processing", "Summer (4 ch)", "Sum2", "Sum21", true}},
-      {BlockId::Compare2, {"Processing", "Comparitor", "Compare2", "Compare21", true}},
-      {BlockId::FreqCntr1, {"Processing", "Frequency Cntr", "FreqCntr1", "FreqCntr11", true}},
-      {BlockId::Scope1, {"Output Display", "", "Oscilloscope1", "Oscilloscope1", true}},
-      {BlockId::Scope2, {"Output Display", "", "Oscilloscope2", "Oscilloscope21", true}},
-      {BlockId::FFT1, {"Output Display", "", "FFTDisplay1", "FFTDisplay11", true}},
-      {BlockId::FFT3, {"Output Display", "", "FFT Display3", "FFTDisplay31", true}},
-      {BlockId::Waterfall2, {"Output Display", "", "Waterfall2", "Waterfall2", true}},
-      {BlockId::Waterfall3, {"Output Display", "", "Waterfall3", "Waterfall31", true}},
-      {BlockId::Chart, {"Output Display", "", "Chart", "Chart", true}},
-      {BlockId::Bars4, {"Output Display", "", "Bars4", "Bars41", true}},
-      {BlockId::EEGCursor, {"Cursor Control", "", "EEG Cursor", "EEGCursor1", true}},
-      {BlockId::MIDIOut, {"Sound Output", "", "Midi Sound", "MidiSound1", true}},
-      {BlockId::WaveOut, {"Sound Output", "", "Wave Sound", "WaveSound1", true}},
-      {BlockId::TCPOutput, {"Network", "", "TCP Output", "TCP1", false}},
-      {BlockId::NeuroServer, {"Network", "", "NeuroServer", "NeuroServer1", true}},
-      {BlockId::Temp, {"Other", "", "Temperature", "Temperature1", true}},
-      {BlockId::GSR, {"Other", "", "GSR", "GSR1", true}},
-  };
-  for (const Case& c : cases) {
-    const InsertMenuItem& item = BlockTypeOf(c.id).InsertItem;
-    SCOPED_TRACE(c.item.Component);
-    EXPECT_EQ(item.Submenu, c.item.Submenu);
-    EXPECT_EQ(item.Group, c.item.Group);
-    EXPECT_EQ(item.Caption, c.item.Caption);
-    EXPECT_EQ(item.Component, c.item.Component);
-    EXPECT_EQ(item.Visible, c.item.Visible);
-  }
   // Every block has its own item, and only the two TCP items are hidden.
   std::set<std::string> components;
   int hidden = 0;
+  test_support::Fingerprint print;
   for (const BlockType& row : BlockTypeTable()) {
-    EXPECT_TRUE(components.insert(row.InsertItem.Component).second) << row.InsertItem.Component;
-    hidden += row.InsertItem.Visible ? 0 : 1;
+    const InsertMenuItem& item = row.InsertItem;
+    EXPECT_TRUE(components.insert(item.Component).second) << item.Component;
+    EXPECT_FALSE(item.Submenu.empty());
+    EXPECT_FALSE(item.Caption.empty());
+    hidden += item.Visible ? 0 : 1;
+    print.Add(item.Submenu).Add(item.Group).Add(item.Caption).Add(item.Component).Add(item.Visible);
   }
   EXPECT_EQ(hidden, 2);
+  EXPECT_FALSE(BlockTypeOf(BlockId::TCPInput).InsertItem.Visible);
+  EXPECT_FALSE(BlockTypeOf(BlockId::TCPOutput).InsertItem.Visible);
+  EXPECT_EQ(print.Text(), "0x1e6922f7b12c82f1");
 }
 
 TEST(CatalogueTable, SettingsWindowsAndWhatDeleteCloses) {

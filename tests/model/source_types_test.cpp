@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
-#include <cstring>
-#include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "engine/SourceBuffers.h"
 #include "model/BlockTypeTable.h"
+#include "model/SettingsStore.h"
 #include "model/SourceTypes.h"
+#include "tests/support/fingerprint.h"
 
 namespace {
 
@@ -46,245 +50,123 @@ TEST(SourceTypes, ReadingsKeepTheirRangesForEveryValue) {
   }
 }
 
-TEST(SourceTypes, EachRowKeepsItsFacts) {
-  constexpr SourceFilterSteps kCarrier{F::ConfigureSourceFilters};
-  constexpr SourceFilterSteps kFm{F::DesignBlockFilters, F::ConfigureSourceFilters};
-  constexpr SourceFilterSteps kMux{F::DesignBlockFilters, F::UnitBands};
-  constexpr SourceFilterSteps kEmg{F::DesignBlockFilters, F::UnitBands, F::ConfigureSourceFilters};
-  constexpr SourceFilterSteps kNone{};
-  const struct {
-    std::int32_t type;
-    BlockId block;
-    int channels;
-    K kind;
-    S stage;
-    B outputs;
-    std::int32_t modulation;
-    C capture;
-    SourceRate rate;
-    SourceResampler resampler;
-    SourceFilterSteps filters;
-    bool disconnectsTcpInput;
-    int dataFileRows;
-    const char* loadDataText;
-  } cases[] = {
-      {0, BlockId::None, 0, K::None, S::None, B::Own, 0, C::Keep, {}, {}, kNone, false, 0, nullptr},
-      {1,
-       BlockId::SingleChanAM,
-       1,
-       K::SoundCard,
-       S::DemodulateSingleChanAM,
-       B::SourceChannel,
-       1,
-       C::Mono,
-       {},
-       {689, 1024},
-       kCarrier,
-       false,
-       1,
-       "Source type must be Single Channel AM Unit"},
-      {2,
-       BlockId::SingleChanFM,
-       1,
-       K::SoundCard,
-       S::DemodulateSingleChanFM,
-       B::SourceChannel,
-       2,
-       C::Mono,
-       {256.0f, 1, 16},
-       {2756, 4096},
-       kFm,
-       false,
-       1,
-       "Source type must be Single Channel FM Unit"},
-      {3,
-       BlockId::DualChanAM,
-       2,
-       K::SoundCard,
-       S::DemodulateDualChanAM,
-       B::SourceChannel,
-       1,
-       C::Mono,
-       {},
-       {689, 1024},
-       kCarrier,
-       false,
-       2,
-       "Source type must be Dual Channel AM Unit"},
-      {4,
-       BlockId::DualChanFM,
-       2,
-       K::SoundCard,
-       S::DemodulateDualChanFM,
-       B::SourceChannel,
-       2,
-       C::Mono,
-       {256.0f, 1, 16},
-       {2756, 4096},
-       kFm,
-       false,
-       2,
-       "Source type must be Dual Channel FM Unit"},
-      {5,
-       BlockId::FourChanAMStereo,
-       4,
-       K::SoundCard,
-       S::DemodulateFourChanAMStereo,
-       B::SourceChannel,
-       1,
-       C::Stereo,
-       {},
-       {689, 1024},
-       kCarrier,
-       false,
-       4,
-       "Source type must be Four Channel Stereo AM Unit"},
-      {6,
-       BlockId::FourChanFMStereo,
-       4,
-       K::SoundCard,
-       S::DemodulateFourChanFMStereo,
-       B::SourceChannel,
-       2,
-       C::Stereo,
-       {256.0f, 1, 16},
-       {2756, 4096},
-       kFm,
-       false,
-       4,
-       "Source type must be Four Channel Stereo FM Unit"},
-      {7,
-       BlockId::FourChanAMMono,
-       4,
-       K::SoundCard,
-       S::DemodulateFourChanAMMono,
-       B::MuxChannel,
-       1,
-       C::Mono,
-       {256.0f, 1, 16},
-       {2756, 4096},
-       kMux,
-       false,
-       4,
-       "Source type must be Four Channel Mono AM Unit"},
-      {8,
-       BlockId::EightChanAMStereo,
-       8,
-       K::SoundCard,
-       S::DemodulateEightChanAMStereo,
-       B::MuxChannel,
-       1,
-       C::Stereo,
-       {256.0f, 1, 16},
-       {2756, 4096},
-       kMux,
-       false,
-       8,
-       "Source type must be Eight Channel AM Stereo Unit"},
-      {9,
-       BlockId::EightChanAMMix,
-       8,
-       K::SoundCard,
-       S::DemodulateEightChanAMMix,
-       B::MuxChannel,
-       1,
-       C::Stereo,
-       {256.0f, 1, 16},
-       {2756, 4095},
-       kMux,
-       false,
-       8,
-       "Source type must be Eight Channel Mix Unit"},
-      {10,
-       BlockId::TestGen,
-       4,
-       K::Generator,
-       S::GenerateTestSignals,
-       B::SourceChannel,
-       1,
-       C::MonoOnly,
-       {},
-       {},
-       kNone,
-       false,
-       0,
-       nullptr},
-      {11,
-       BlockId::TCPInput,
-       8,
-       K::Network,
-       S::ReadTCPInputBlock,
-       B::Own,
-       0,
-       C::Keep,
-       {},
-       {},
-       kNone,
-       false,
-       8,
-       nullptr},
-      {12,
-       BlockId::UDPInput,
-       8,
-       K::Network,
-       S::ReadUDPInputBlock,
-       B::Own,
-       0,
-       C::Keep,
-       {},
-       {},
-       kNone,
-       true,
-       8,
-       nullptr},
-      {92,
-       BlockId::EMG,
-       1,
-       K::SoundCard,
-       S::FilterEMGInput,
-       B::SourceChannel,
-       1,
-       C::StereoLeft,
-       {1024.0f, 3, 64},
-       {689, 1024},
-       kEmg,
-       false,
-       1,
-       "Source type must be Single Channel EMG Unit"},
-  };
-  ASSERT_EQ(kSourceTypes.size(), std::size(cases));
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    const SourceTypeRow* row = FindSourceType(c.type);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->Block, c.block);
-    EXPECT_EQ(row->Channels, c.channels);
-    EXPECT_EQ(row->Kind, c.kind);
-    EXPECT_EQ(row->Stage, c.stage);
-    EXPECT_EQ(row->Outputs, c.outputs);
-    EXPECT_EQ(row->Modulation, c.modulation);
-    EXPECT_EQ(row->Capture, c.capture);
-    EXPECT_EQ(row->Rate.SampleRate, c.rate.SampleRate);
-    EXPECT_EQ(row->Rate.Index, c.rate.Index);
-    EXPECT_EQ(row->Rate.BlockSize, c.rate.BlockSize);
-    EXPECT_EQ(row->Resampler.In, c.resampler.In);
-    EXPECT_EQ(row->Resampler.Out, c.resampler.Out);
-    EXPECT_EQ(row->Filters, c.filters);
-    EXPECT_EQ(row->DisconnectsTcpInput, c.disconnectsTcpInput);
-    EXPECT_EQ(row->DataFileRows(), c.dataFileRows);
-    if (c.loadDataText == nullptr) {
-      EXPECT_EQ(row->LoadDataMismatch, nullptr);
-    } else {
-      ASSERT_NE(row->LoadDataMismatch, nullptr);
-      EXPECT_STREQ(row->LoadDataMismatch, c.loadDataText);
+// What each row's cells must agree with: its block, the buffers its stage
+// writes, the rate it sets and the capture it reads. A fault in one cell
+// breaks one of these.
+TEST(SourceTypes, EachRowAgreesWithItsBlockBuffersAndRate) {
+  constexpr int kCaptureFrames = 44100 / 16;  // one block of capture at 44100 samples/s
+  std::set<SourceStage> stages;
+  std::set<std::string> mismatchTexts;
+  int disconnecting = 0;
+  for (const SourceTypeRow& row : kSourceTypes) {
+    SCOPED_TRACE(row.Type);
+    if (row.Block == BlockId::None) {
+      EXPECT_EQ(row.Type, 0);
+      EXPECT_EQ(row.Kind, K::None);
+      EXPECT_EQ(row.Stage, S::None);
+      EXPECT_EQ(row.Channels, 0);
+      continue;
     }
-    // A source block has one output pin per channel.
-    if (c.block == BlockId::None) continue;
+    const BlockType& block = BlockTypeOf(row.Block);
+    EXPECT_EQ(block.Family, BlockFamily::Source);
+    // One output pin per channel, and every stage its own.
     int outputs = 0;
-    for (const PinSlot& pin : BlockTypeOf(c.block).Pins) outputs += pin.IsInput ? 0 : 1;
-    EXPECT_EQ(outputs, c.channels);
-    EXPECT_EQ(BlockTypeOf(c.block).Family, BlockFamily::Source);
+    for (const PinSlot& pin : block.Pins) outputs += pin.IsInput ? 0 : 1;
+    EXPECT_EQ(outputs, row.Channels);
+    EXPECT_NE(row.Stage, S::None);
+    EXPECT_TRUE(stages.insert(row.Stage).second) << "a stage serves two types";
+
+    // The buffers the outputs point at hold every channel and every block
+    // the row's rate (or, where it keeps the rate, any rate) can make.
+    const bool keepsRate = row.Rate.SampleRate == 0.0f;
+    const int longestBlock = keepsRate ? kBlockSizes[4] : row.Rate.BlockSize;
+    switch (row.Outputs) {
+      case B::SourceChannel:
+        EXPECT_LE(row.Channels, kSourceChannelBufCount - 1);  // the last is scratch
+        EXPECT_LE(row.Resampler.Out, kSourceChannelBufLength);
+        EXPECT_LE(longestBlock, kSourceChannelBufLength);
+        break;
+      case B::MuxChannel:
+        EXPECT_LE(row.Channels, kMuxChannelBufCount);
+        EXPECT_LE(longestBlock, kMuxChannelBufLength);
+        break;
+      case B::Own:
+        // The network receivers collect a block in the mux buffers first.
+        EXPECT_EQ(row.Kind, K::Network);
+        EXPECT_LE(row.Channels, kMuxChannelBufCount);
+        EXPECT_LE(longestBlock, kMuxChannelBufLength);
+        break;
+    }
+    EXPECT_EQ(row.Kind == K::Network, row.Outputs == B::Own);
+
+    // A rate that Insert sets is one of the selector's: a sixteenth of a
+    // second of samples per block, at its own selector position.
+    if (!keepsRate) {
+      ASSERT_TRUE(row.Rate.Index >= 1 && row.Rate.Index <= 5);
+      EXPECT_EQ(row.Rate.BlockSize, kBlockSizes[row.Rate.Index - 1]);
+      EXPECT_EQ(row.Rate.SampleRate, 16.0f * static_cast<float>(row.Rate.BlockSize));
+    }
+    // Changing the rate redesigns the block filters, before any unit band or
+    // carrier filter the row sets; no step twice.
+    EXPECT_EQ(row.Filters[0] == F::DesignBlockFilters, !keepsRate);
+    EXPECT_TRUE(std::is_sorted(row.Filters.begin(),
+                               std::find(row.Filters.begin(), row.Filters.end(), F::None)));
+    EXPECT_EQ(std::adjacent_find(row.Filters.begin(), row.Filters.end(),
+                                 [](F a, F b) { return a == b && a != F::None; }),
+              row.Filters.end());
+
+    // Modulation and capture follow from the unit the block is.
+    const bool fm = block.Name.find("FM") != std::string::npos;
+    const bool stereo = block.Name.find("Stereo") != std::string::npos ||
+                        block.Name.find("Mix") != std::string::npos;
+    const bool soundCard = row.Kind == K::SoundCard;
+    EXPECT_EQ(row.Modulation, row.Kind == K::Network ? 0 : fm ? 2 : 1);
+    if (soundCard) {
+      EXPECT_EQ(row.Capture == C::Stereo || row.Capture == C::StereoLeft,
+                stereo || row.Block == BlockId::EMG);
+      // The resampler reads one capture block, or a quarter of it after the
+      // decimation by 4 of the AM and EMG chains, and never shortens it.
+      EXPECT_TRUE(row.Resampler.In == kCaptureFrames || row.Resampler.In == kCaptureFrames / 4);
+      EXPECT_GE(row.Resampler.Out, row.Resampler.In);
+      // Every sound-card unit but the multiplexed ones filters its carriers.
+      const bool carrier = row.Outputs == B::SourceChannel;
+      EXPECT_EQ(std::count(row.Filters.begin(), row.Filters.end(), F::ConfigureSourceFilters),
+                carrier ? 1 : 0);
+      EXPECT_EQ(std::count(row.Filters.begin(), row.Filters.end(), F::UnitBands),
+                row.Outputs == B::MuxChannel || row.Block == BlockId::EMG ? 1 : 0);
+    } else {
+      EXPECT_EQ(row.Capture, row.Kind == K::Generator ? C::MonoOnly : C::Keep);
+      EXPECT_EQ(row.Resampler.In, 0);
+      EXPECT_EQ(row.Filters, SourceFilterSteps{});
+    }
+    // A unit's own text when Load Data meets a file of another type.
+    EXPECT_EQ(row.LoadDataMismatch != nullptr, soundCard);
+    if (row.LoadDataMismatch != nullptr) {
+      const std::string text = row.LoadDataMismatch;
+      EXPECT_TRUE(text.starts_with("Source type must be ") && text.ends_with(" Unit")) << text;
+      EXPECT_TRUE(mismatchTexts.insert(text).second) << text;
+    }
+    EXPECT_EQ(row.DataFileRows(), row.ExchangesDataFile ? row.Channels : 0);
+    disconnecting += row.DisconnectsTcpInput ? 1 : 0;
+    EXPECT_EQ(row.DisconnectsTcpInput, row.Block == BlockId::UDPInput);
   }
+  EXPECT_EQ(disconnecting, 1);
+}
+
+// The rows' values are what design files, data files and the program's
+// messages rely on: any changed cell changes this fingerprint.
+TEST(SourceTypes, RowValuesKeepTheirFingerprint) {
+  test_support::Fingerprint print;
+  for (const SourceTypeRow& row : kSourceTypes) {
+    print.Add(row.Type).Add(row.Block).Add(row.Channels).Add(row.Kind).Add(row.Stage);
+    print.Add(row.Outputs).Add(row.RefreshedWindow).Add(row.Modulation).Add(row.Capture);
+    print.Add(row.Rate.SampleRate).Add(row.Rate.Index).Add(row.Rate.BlockSize);
+    print.Add(row.Resampler.In).Add(row.Resampler.Out);
+    for (F step : row.Filters) print.Add(step);
+    print.Add(row.DisconnectsTcpInput).Add(row.LoadDataMismatch);
+    print.Add(row.MayRecordDataFile).Add(row.ExchangesDataFile);
+  }
+  EXPECT_EQ(print.Text(), "0xa3002a4b05f2d9ad");
 }
 
 // A refreshed window takes its types as one range; windows no source names

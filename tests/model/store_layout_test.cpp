@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <vector>
 
 #include "model/BlockTypeTable.h"
 #include "model/LayoutTables.h"
+#include "tests/support/fingerprint.h"
 
 namespace {
 
@@ -44,58 +46,23 @@ TEST(LayoutTablesTest, RestoreVisitsEveryWindowOnceAndTheCanvasAgainLast) {
 }
 
 // The window entries and the restore pass are stored facts of the design
-// file and of the order windows open in: they keep these exact values.
+// file and of the order windows open in. The windows take their entries in
+// creation order; which tables each keeps and the restore pass keep these
+// values, which the fingerprint covers.
 TEST(LayoutTablesTest, WindowEntriesAndRestoreOrderKeepTheirValues) {
-  using K = LayoutKept;
-  const LayoutWindowEntry windows[] = {
-      {90, K::AllFive},
-      {91, K::AllFive},
-      {92, K::AllFive},
-      {93, K::AllFive},
-      {94, K::AllFive},
-      {95, K::AllFive},
-      {96, K::AllFive},
-      {97, K::AllFive},
-      {98, K::AllFive},
-      {99, K::AllFive},
-      {100, K::AllFive},
-      {101, K::AllFive},
-      {102, K::AllFive},
-      {103, K::AllFive},
-      {104, K::AllFive},
-      {105, K::AllFive},
-      {106, K::AllFive},
-      {107, K::AllFive},
-      {108, K::AllFive},
-      {109, K::AllFive},
-      {110, K::AllFive},
-      {111, K::AllFive},
-      {112, K::AllFive},
-      {113, K::AllFive},
-      {114, K::AllFive},
-      {115, K::AllFive},
-      {116, K::AllFive},
-      {117, K::AllFive},
-      {118, K::AllFive},
-      {119, K::AllFive},
-      {120, K::AllFive},
-      {121, K::AllFive},
-      {122, K::AllFiveRestorePlace},
-      {123, K::AllFiveRestorePlace},
-      {125, K::VisibleTopLeft},
-      {127, K::VisibleTopLeft},
-      {129, K::VisibleTopLeft},
-  };
-  ASSERT_EQ(std::size(kLayoutWindows), std::size(windows));
-  for (std::size_t i = 0; i < std::size(windows); ++i) {
-    EXPECT_EQ(kLayoutWindows[i].Index, windows[i].Index) << i;
-    EXPECT_EQ(kLayoutWindows[i].Kept, windows[i].Kept) << i;
+  EXPECT_TRUE(std::is_sorted(
+      std::begin(kLayoutWindows), std::end(kLayoutWindows),
+      [](const LayoutWindowEntry& a, const LayoutWindowEntry& b) { return a.Index < b.Index; }));
+  // The entries of the three late blocks (124, 126, 128) stand between the
+  // last windows; every other window entry follows the one before.
+  for (std::size_t i = 1; i < std::size(kLayoutWindows); ++i) {
+    const int step = kLayoutWindows[i].Index - kLayoutWindows[i - 1].Index;
+    EXPECT_EQ(step, kLayoutWindows[i].Index > 123 ? 2 : 1) << kLayoutWindows[i].Index;
   }
-  const std::vector<int> restore = {90,  91,  92,  93,  94,  95,  96,  97,  98,  129, 99,  100, 101,
-                                    102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
-                                    115, 116, 117, 125, 127, 118, 119, 120, 121, 122, 123, 97};
-  EXPECT_EQ(std::vector<int>(std::begin(kLayoutRestoreOrder), std::end(kLayoutRestoreOrder)),
-            restore);
+  test_support::Fingerprint print;
+  for (const LayoutWindowEntry& window : kLayoutWindows) print.Add(window.Index).Add(window.Kept);
+  for (int index : kLayoutRestoreOrder) print.Add(index);
+  EXPECT_EQ(print.Text(), "0x7d20cbe2eb6c7426");
 }
 
 }  // namespace

@@ -1,80 +1,57 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "model/DesignFile.h"
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
+#include "tests/support/fingerprint.h"
 
 namespace {
 
+// Every stored start value reaches the design file a new design writes: the
+// fingerprint of that image keeps them all. Beside it, the values that must
+// agree with one another, and the derived values no file stores.
 TEST(SettingsStartValuesTest, MainWindowConstructorSetsTheStore) {
   SetStartValuesTVareliumForm();
   const SettingsStore& s = Settings;
+  const std::vector<std::uint8_t> image = EncodeDesignImage();
+  test_support::Fingerprint print;
+  print.AddBytes(image.data(), image.size());
+  EXPECT_EQ(print.Text(), "0xf1dc23596f90929a") << "a stored start value changed";
 
-  // Phase steps at the fixed start rate of 256 samples/s.
-  const float steps[4] = {0.12271847f, 0.19634955f, 0.22089323f, 0.36815539f};
-  for (int n = 0; n < 4; ++n) EXPECT_NEAR(s.TestGenPhaseStep[n], steps[n], 1e-7) << n;
-
-  EXPECT_EQ(s.InputBufferFrames, 2756);
-  EXPECT_EQ(s.WaveInChannels, 1);
-  EXPECT_EQ(s.WaveInBlockAlign, 2);
-  EXPECT_EQ(s.WaveInBytesPerSecond, 88200);
-  EXPECT_EQ(s.WaveInBufferBytes, 5512);
-  EXPECT_EQ(s.WaveInBufferBytesCopy, 5512);
-  EXPECT_EQ(s.ResampleOutLength, 1024);
-  EXPECT_EQ(s.BlockSize, 16);
+  // The test generator's phase steps are its frequencies at the start rate.
   EXPECT_EQ(s.SampleRate, 256.0f);
-  EXPECT_EQ(s.SampleRateIndex, 1);
-  EXPECT_EQ(s.WindowsVariant, 4);
-  EXPECT_EQ(s.Modulation, 1);
-  EXPECT_EQ(s.CarrierFreq[1], 4096.0f);
-  EXPECT_EQ(s.ChannelGainDb[7], 1);
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_NEAR(s.TestGenPhaseStep[n], 2.0 * 3.1415927 * s.TestGenFreq[n] / s.SampleRate, 1e-7)
+        << n;
+  }
+  // The capture format: mono 16-bit at the capture rate, one buffer a
+  // sixteenth of a second; the rate and block size of one selector position.
+  EXPECT_EQ(s.WaveInChannels, 1);
+  EXPECT_EQ(s.WaveInBlockAlign, 2 * s.WaveInChannels);
+  EXPECT_EQ(s.InputBufferFrames, Derived.WaveInSampleRate / 16);
+  EXPECT_EQ(s.WaveInBytesPerSecond, Derived.WaveInSampleRate * s.WaveInBlockAlign);
+  EXPECT_EQ(s.WaveInBufferBytes, s.InputBufferFrames * s.WaveInBlockAlign);
+  EXPECT_EQ(s.WaveInBufferBytesCopy, s.WaveInBufferBytes);
+  EXPECT_EQ(s.BlockSize, kBlockSizes[s.SampleRateIndex - 1]);
+  EXPECT_EQ(s.SampleRate, 16.0f * static_cast<float>(s.BlockSize));
 
   // Instance arrays start at 1..N; element 0 stays 0.
   EXPECT_EQ(s.Reward[0].DnThreshold, 0.0f);
-  EXPECT_EQ(s.Reward[8].DnThreshold, 100.0f);
-  EXPECT_EQ(s.Suppress[1].GateBand, 2.0f);
-  EXPECT_EQ(s.Avg[8].Band, 1.0f);
   EXPECT_EQ(s.Compare[0].Mode, 0);
-  EXPECT_EQ(s.Compare[2].Mode, 1);
-  EXPECT_EQ(s.Compare[1].Level, 1.0f);
   EXPECT_EQ(Derived.RewardGainStep[0], 0);
-  EXPECT_EQ(Derived.SuppressGainStep[8], 10);
-  for (int k : {s.LPInstance, s.BPInstance, s.RewardInstance, s.SuppressInstance, s.CompareInstance,
-                s.AvgInstance}) {
-    EXPECT_EQ(k, 1);
-  }
-
-  EXPECT_EQ(s.Scope[2].Reserved[1], 514);
+  EXPECT_EQ(s.LP[1].Cutoff, 0.0f);   // the first show sets the corners
   EXPECT_EQ(s.Scope[1].Gain[0], 0);  // set by the oscilloscope window, not here
-  EXPECT_EQ(s.FFT[3].Scale, 0.0f);
-  EXPECT_EQ(s.FFT[3].VerticalPts, 5);
-  EXPECT_EQ(s.Waterfall[2].Scale, 3.5f);
-  EXPECT_EQ(s.Waterfall[4].ColourMode, 9);
-  EXPECT_EQ(s.ChartGain, 48.0f);
-  EXPECT_EQ(s.ChartTimeScale, 0);
-  EXPECT_EQ(s.EyeCursorClickDelay, 3);
-  EXPECT_EQ(s.EEGCursorDirection, 7);
-  EXPECT_EQ(s.WaveOutFreq[3], 440.0f);
-  EXPECT_EQ(s.WaveOutGain[0], 0.0f);
-  EXPECT_EQ(s.MIDIOutChannel[3], 4);
-  EXPECT_EQ(s.MIDIOutInstrument[2], 74);
-  EXPECT_EQ(s.VoiceCursorReserved, 1);
-  EXPECT_EQ(s.VocabularyEpochs, 1);
-  EXPECT_EQ(s.EMGGain, 1.0f);
-  EXPECT_EQ(s.LP[1].Cutoff, 0.0f);  // the first show sets the corners
 
-  EXPECT_EQ(s.UDPLocalPort, 1090);
-  EXPECT_EQ(s.UDPRemotePort, 1080);
-  EXPECT_EQ(s.TCPRemotePort, 1090);
-  EXPECT_EQ(s.TCPLocalPort, 0);
-  EXPECT_STREQ(s.NeuroServerPort, "8336");
-  EXPECT_STREQ(s.UDPRemoteHost, "");
-  EXPECT_EQ(Derived.UDPLocalPortText, "1090");
-  EXPECT_EQ(Derived.UDPRemotePortText, "1080");
+  // Derived values, which no file stores.
+  EXPECT_EQ(Derived.RewardGainStep[1], 10);
+  EXPECT_EQ(Derived.SuppressGainStep[8], 10);
+  EXPECT_EQ(Derived.UDPLocalPortText, std::to_string(s.UDPLocalPort));
+  EXPECT_EQ(Derived.UDPRemotePortText, std::to_string(s.UDPRemotePort));
   EXPECT_EQ(Derived.TCPRemotePortText, "Default String");
-
   EXPECT_EQ(Derived.SourceGainFactor[5], 1.0f);
   EXPECT_EQ(Derived.MidiGainFactor[3], 1.0f);
   EXPECT_EQ(Derived.CarrierBandwidth, 500.0f);

@@ -53,6 +53,9 @@ class LoopbackLineServer {
   // After each refusal, sends `bytes` of text lines while the client stays.
   void FloodAfterRefusal(std::size_t bytes) { floodBytes_ = bytes; }
   int Connections() const { return connections_; }
+  // Connections that have ended: the client closed, the server closed or
+  // the server stopped.
+  int ConnectionsEnded() const { return ended_; }
   std::string Received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -85,6 +88,7 @@ class LoopbackLineServer {
       ++connections_;
       ServeClient(client);
       ::close(client);
+      ++ended_;
     }
   }
 
@@ -149,6 +153,7 @@ class LoopbackLineServer {
   std::atomic<Mode> mode_;
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
+  std::atomic<int> ended_{0};
   std::atomic<std::size_t> floodBytes_{0};
   int listen_ = -1;
   int port_ = 0;
