@@ -1,6 +1,5 @@
 #include "app/ProcessingDisplaysOnWindows.h"
 
-#include "displays/FreqCntrForm.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/GateMeterView.h"
 #include "settings/RewardForm.h"
@@ -32,13 +31,6 @@ class WindowDisplays final : public ProcessingDisplays {
           ShowGateMeterReading(SuppressForm->GateGauge, SuppressForm->GateSignalMemo, reading);
         break;
     }
-  }
-
-  void ShowFrequency(int counter, const char* text) override {
-    TFreqCntrForm* form = counter == 1   ? static_cast<TFreqCntrForm*>(FreqCntrForm1)
-                          : counter == 2 ? static_cast<TFreqCntrForm*>(FreqCntrForm2)
-                                         : nullptr;
-    if (form != nullptr && form->FrequencyMemo != nullptr) form->FrequencyMemo->Text = text;
   }
 };
 

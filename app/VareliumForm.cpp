@@ -320,14 +320,14 @@ void TVareliumForm::ShowMessageBox(const char* text, const char* caption) {
 
 bool TVareliumForm::BlockOnCanvas(BlockId block) {
   const int id = static_cast<int>(block);
-  if (id < 1 || id > 92 || DesignForm == nullptr) return false;
+  if (id < 1 || id > kBlockCount || DesignForm == nullptr) return false;
   const TShape* body = DesignForm->BodyOf(block);
   return body != nullptr && body->Visible;
 }
 
 bool TVareliumForm::BlockWindowVisible(BlockId block) {
   const int id = static_cast<int>(block);
-  if (id < 1 || id > 92) return false;
+  if (id < 1 || id > kBlockCount) return false;
   const TForm* window = PropertiesWindow(BlockTypeOf(block).SettingsWindow);
   return window != nullptr && window->Visible;
 }
@@ -340,10 +340,6 @@ bool TVareliumForm::GateWindowVisible(GateWindow window) {
 
 void TVareliumForm::ShowGateMeter(GateMeter meter, const MeterReading& reading) {
   ProcessingDisplaysOnWindows().ShowGateMeter(meter, reading);
-}
-
-void TVareliumForm::ShowFrequency(int counter, const char* text) {
-  ProcessingDisplaysOnWindows().ShowFrequency(counter, text);
 }
 
 std::span<const FeedRow> TVareliumForm::FeedRows() { return RegisteredFeedRows(); }

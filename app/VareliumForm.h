@@ -200,11 +200,10 @@ class TVareliumForm : public TForm, public ProgramWindows {
   void SetDataFileCounting(bool counting) override;
   void ZeroDataFileCounter() override;
 
-  // --- ProcessingDisplays: the Reward and Suppress meters and the frequency
-  // counters' read-outs, on their own windows.
+  // --- ProcessingDisplays: the Reward and Suppress meters, on their own
+  // windows.
   bool GateWindowVisible(GateWindow window) override;
   void ShowGateMeter(GateMeter meter, const MeterReading& reading) override;
-  void ShowFrequency(int counter, const char* text) override;
 
   // --- The feeds of the registered windows.
   std::span<const FeedRow> FeedRows() override;

@@ -15,7 +15,7 @@
 #include "displays/SpectrumForm.h"
 #include "displays/TimeLineForm.h"
 #include "displays/WaterfallForm.h"
-#include "engine/Stages.h"
+#include "engine/FrequencyCounter.h"
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Forms.h"
@@ -60,8 +60,8 @@ using M = FeedMode;
 // The feed a run gives every window of a family, one template for each
 // family it feeds: the family's place in the order every turn feeds them
 // (the windows of a family in their number order), the operation's name
-// within the window's class (or, for a free operation, its whole name), the
-// guard, the further argument and what it calls. The feed's block is the
+// within the window's class, the guard, the further argument and what it
+// calls. The feed's block is the
 // one whose Properties opens the window, and its run switch the one that
 // block's Insert sets. Windows of no family take no feed.
 template <auto& Global>
@@ -71,44 +71,46 @@ WindowFeed FeedOf() {
     const FeedOperation run = [](const FeedCall& c) {
       Global->FeedScope(c.Inputs, c.Mode, c.BlockSize);
     };
-    return {1, "DrawScope", true, G::OnCanvas, M::One, run};
+    return {1, "DrawScope", G::OnCanvas, M::One, run};
   } else if constexpr (std::is_base_of_v<TSpectrumForm, Form>) {
     const FeedOperation run = [](const FeedCall& c) {
       Global->DrawSpectrum(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize);
     };
-    return {2, "DrawSpectrum", true, G::WindowVisible, M::Modulation, run};
+    return {2, "DrawSpectrum", G::WindowVisible, M::Modulation, run};
   } else if constexpr (std::is_base_of_v<TGraphForm, Form>) {
     const FeedOperation run = [](const FeedCall& c) {
       Global->DrawChart(c.Inputs, c.Mode, c.BlockSize);
     };
-    return {3, "DrawChart", true, G::WindowVisible, M::Modulation, run};
+    return {3, "DrawChart", G::WindowVisible, M::Modulation, run};
   } else if constexpr (std::is_base_of_v<TBarsForm, Form>) {
     const FeedOperation run = [](const FeedCall& c) { Global->UpdateBars(c.Inputs, c.BlockSize); };
-    return {4, "UpdateBars", true, G::WindowVisible, M::None, run};
+    return {4, "UpdateBars", G::WindowVisible, M::None, run};
   } else if constexpr (std::is_base_of_v<TWaterfallForm, Form>) {
     const FeedOperation run = [](const FeedCall& c) {
       Global->DrawWaterfall(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize);
     };
-    return {5, "DrawWaterfall", true, G::WindowVisible, M::Modulation, run};
+    return {5, "DrawWaterfall", G::WindowVisible, M::Modulation, run};
   } else if constexpr (std::is_base_of_v<TFreqCntrForm, Form>) {
-    // The counter is the engine's; the window only shows what it counts.
-    const FeedOperation run = [](const FeedCall&) { RunFreqCntrBlock(kWindowNumber<Form>); };
-    return {6, "RunFreqCntrBlock", false, G::OnCanvas, M::None, run};
+    // The engine counted before the feeds; the window shows the count.
+    const FeedOperation run = [](const FeedCall&) {
+      Global->ShowFrequency(FreqCntr[kWindowNumber<Form> - 1].Value);
+    };
+    return {6, "ShowFrequency", G::OnCanvas, M::None, run};
   } else if constexpr (std::is_base_of_v<TEyeCursorForm, Form>) {
     const FeedOperation run = [](const FeedCall& c) {
       Global->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Mode, c.BlockSize);
     };
-    return {7, "ProcessBlock", true, G::WindowVisible, M::Modulation, run};
+    return {7, "ProcessBlock", G::WindowVisible, M::Modulation, run};
   } else if constexpr (std::is_base_of_v<TEEGCursorForm, Form>) {
     const FeedOperation run = [](const FeedCall& c) {
       Global->ProcessBlock(c.Inputs[0], c.Inputs[1], c.Inputs[2], c.Inputs[3], c.Mode, c.BlockSize);
     };
-    return {8, "ProcessBlock", true, G::WindowVisible, M::Modulation, run};
+    return {8, "ProcessBlock", G::WindowVisible, M::Modulation, run};
   } else if constexpr (std::is_base_of_v<TVoiceCursorForm, Form>) {
     const FeedOperation run = [](const FeedCall& c) {
       Global->ProcessBlock(c.Inputs[0], c.Inputs[1], c.BlockSize);
     };
-    return {9, "ProcessBlock", true, G::WindowVisible, M::None, run};
+    return {9, "ProcessBlock", G::WindowVisible, M::None, run};
   } else {
     return {};
   }
@@ -133,8 +135,7 @@ WindowRow Window(const char* name, int layoutIndex, BlockWindow properties = Blo
   row.Properties = properties;
   row.Feed = FeedOf<Global>();
   // A window's own operation goes by its class: "TSpectrumForm1::DrawSpectrum".
-  if (row.Feed.OfTheWindow)
-    row.Feed.Operation = std::string("T") + name + "::" + row.Feed.Operation;
+  if (row.Feed.Order != 0) row.Feed.Operation = std::string("T") + name + "::" + row.Feed.Operation;
   return row;
 }
 

@@ -21,9 +21,8 @@ class TForm;
 // The feed a window takes every turn of a run (its block and run switch
 // come from the catalogue row whose Properties opens the window).
 struct WindowFeed {
-  int Order = 0;            // its family's place in the feed order, 1 first; 0 when none
-  std::string Operation;    // e.g. "TSpectrumForm1::DrawSpectrum"
-  bool OfTheWindow = true;  // Operation is a member of the window's class
+  int Order = 0;          // its family's place in the feed order, 1 first; 0 when none
+  std::string Operation;  // e.g. "TSpectrumForm1::DrawSpectrum"
   FeedGuard Guard = FeedGuard::WindowVisible;
   FeedMode Mode = FeedMode::None;
   FeedOperation Run = nullptr;

@@ -42,6 +42,23 @@ function(varelium_library target)
   set_property(TARGET ${target} PROPERTY VARELIUM_STATE_RESETS ${ARG_STATE_RESETS})
 endfunction()
 
+# varelium_no_math_errno(<file>...)
+# Compiles the named sources of the current folder with -fno-math-errno:
+# their square roots never see a negative argument, so they need not set
+# errno, and the loops around them run in vector lanes (the same correctly
+# rounded roots, so no result changes, only the speed). Each file says so at
+# its top. A name that is no file of the folder stops the configure, so a
+# renamed or moved file cannot lose the option unnoticed.
+function(varelium_no_math_errno)
+  foreach(file ${ARGN})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "varelium_no_math_errno: ${CMAKE_CURRENT_SOURCE_DIR}/${file} does not "
+                          "exist; name the file that now holds its square roots")
+    endif()
+  endforeach()
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -fno-math-errno)
+endfunction()
+
 # varelium_state_resets(<out-var> <targets>...)
 # The program-state resets of the given libraries and of every library they
 # link, each once, lower libraries first.
@@ -74,9 +91,12 @@ function(varelium_state_resets out)
 endfunction()
 
 # varelium_test_suite(<name> [NO_QT] [PER_TEST] DEPS <targets>...
+#                     [SOURCES <files>...]
 #                     [SLOW <Suite.Test>...] [SERIAL <Suite.Test>...]
 #                     [APART <Suite.Test>...] [RESTARTS_SOUND <Suite.Test>...])
-# One test executable per folder under tests/. The tests of each of its files
+# One test executable per folder under tests/, from every .cpp of the folder
+# or only the SOURCES named (a second suite of the folder's tests run against
+# other builds of the libraries). The tests of each of its files
 # share one process under CTest, registered as the test <name>/<file>;
 # before each test the test entry calls the state resets of every library
 # the suite links, so each test starts from the program's start values as a
@@ -99,8 +119,13 @@ endfunction()
 #   fixture builds the whole program once per process).
 # NO_QT: the suite tests Qt-free code and its entry creates no Qt application.
 function(varelium_test_suite name)
-  cmake_parse_arguments(ARG "NO_QT;PER_TEST" "" "DEPS;SLOW;SERIAL;APART;RESTARTS_SOUND" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "NO_QT;PER_TEST" "" "DEPS;SOURCES;SLOW;SERIAL;APART;RESTARTS_SOUND"
+                        ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()

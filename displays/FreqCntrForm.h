@@ -2,8 +2,8 @@
 // The family is one class; each numbered window differs only in its number
 // (Index), which picks its resource, its place among the settings and its
 // feed.
-// The window has no behaviour of its own: the run writes the counter's
-// value into FrequencyMemo.
+// The engine counts; the run's feed hands the window the counter's value,
+// which FrequencyMemo shows.
 #pragma once
 
 #include "displays/NumberedForm.h"
@@ -18,6 +18,10 @@ class TFreqCntrForm : public TForm {
 
   const int Index;
   TMemo* FrequencyMemo = nullptr;
+
+  // The counter's smoothed frequency in Hz, as the whole text of
+  // FrequencyMemo with one decimal ("6.7").
+  void ShowFrequency(float hz);
 };
 
 using TFreqCntrForm1 = TNumberedForm<TFreqCntrForm, 1>;

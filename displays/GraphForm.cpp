@@ -181,9 +181,7 @@ void TGraphForm::DrawChart(const float* const* in, int mode, int blockLength) {
 // 16 points per channel: the mean of each sixteenth of the block. Other
 // block lengths leave the points as they were.
 void TGraphForm::ReduceBlock(const float* const* in, int blockLength) {
-  if (blockLength != 16 && blockLength != 32 && blockLength != 64 && blockLength != 128 &&
-      blockLength != 256)
-    return;
+  if (!IsBlockSize(blockLength)) return;
   const int m = blockLength / kBatch;
   for (int k = 0; k < kChannels; ++k) {
     const float* samples = in[k];
@@ -238,10 +236,6 @@ void TGraphForm::DrawBatch(const float (&batch)[kChannels][kBatch]) {
 
   // Show the batch with the frame and grid over it, then move the history 16
   // pixels right.
-  const int width = TraceImage->Width;
-  const int height = TraceImage->Height;
-  SourceRect = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
-  DestRect = TRect(kBatch, 0, width + kBatch, height);
   ShowAndScrollTrace(TraceImage.get(), DisplayImage.get(), FrameFigures(), kBatch);
   ChartBox->Canvas->Draw(0, 0, DisplayImage.get());
 }
@@ -276,8 +270,8 @@ void TGraphForm::GStopBtnClick(TObject* Sender) { Settings.ChartRun = 0; }
 // Blanks the chart and lets it run again; the averaging goes on.
 void TGraphForm::ClearBtnClick(TObject* Sender) {
   Settings.ChartRun = 0;
-  FillWhite(TraceImage.get());
-  FillWhite(DisplayImage.get());
+  FillTraceArea(TraceImage.get(), TraceHeight, clWhite);
+  FillTraceArea(DisplayImage.get(), TraceHeight, clWhite);
   Settings.ChartRun = 1;
 }
 
@@ -361,20 +355,12 @@ void TGraphForm::FormResize(TObject* Sender) {
   }
 }
 
-void TGraphForm::FillWhite(TBitmap* image) {
-  TCanvas* canvas = image->Canvas;
-  canvas->Brush->Color = clWhite;
-  canvas->Pen->Color = clWhite;
-  canvas->Pen->Width = 1;
-  canvas->Rectangle(0, 0, image->Width, TraceHeight + 1);
-}
-
 void TGraphForm::GraphImagePanelResize(TObject* Sender) {
   if (!GraphImagePanel) return;  // while the resource is loading
   DisplayImage->SetSize(GraphImagePanel->Width, GraphImagePanel->Height);
   TraceImage->SetSize(GraphImagePanel->Width, GraphImagePanel->Height);
-  FillWhite(TraceImage.get());
-  FillWhite(DisplayImage.get());
+  FillTraceArea(TraceImage.get(), TraceHeight, clWhite);
+  FillTraceArea(DisplayImage.get(), TraceHeight, clWhite);
   std::fill(std::begin(Baseline), std::end(Baseline), GraphImagePanel->Height);
   VerticalScale = ScaleOfWindowHeight();
 }

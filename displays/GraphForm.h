@@ -77,8 +77,6 @@ class TGraphForm : public TForm {
   float HeightRatio = 1;
   int LastPoint[kChannels] = {};
   TColor TraceColour[kChannels] = {};
-  TRect SourceRect;
-  TRect DestRect;
 
   void FormShow(TObject* Sender);
   void FormResize(TObject* Sender);
@@ -100,7 +98,6 @@ class TGraphForm : public TForm {
   void CollectColumns(int pointsPerColumn);
   void DrawBatch(const float (&batch)[kChannels][kBatch]);
   const RowSpans& FrameFigures();
-  void FillWhite(TBitmap* image);
   float ScaleOfWindowHeight() const;
 
   // Whether the waiting batch is the block points themselves (time scale 1)

@@ -1,3 +1,7 @@
+// Built with -fno-math-errno (varelium_no_math_errno in displays/CMakeLists.txt,
+// which names this file): its square roots never see a negative value, so
+// the loops around them run in vector lanes. A rename must follow there; the
+// configure stops until it does.
 #include "displays/SpectralFrontEnd.h"
 
 #include <algorithm>
@@ -72,10 +76,7 @@ float SpectralFrontEnd::GainOf(float gainDb) {
   return static_cast<float>(1.0 / std::pow(10.0, 0.05 * std::fabs(gainDb)));
 }
 
-bool SpectralFrontEnd::Analyses(std::int32_t blockSize) {
-  return std::find(std::begin(kBlockSizes), std::end(kBlockSizes), blockSize) !=
-         std::end(kBlockSizes);
-}
+bool SpectralFrontEnd::Analyses(std::int32_t blockSize) { return IsBlockSize(blockSize); }
 
 bool SpectralFrontEnd::SelectSpan(std::int32_t position, std::int32_t blockSize,
                                   std::int32_t* storedPosition) {

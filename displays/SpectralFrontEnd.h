@@ -46,7 +46,7 @@ class SpectralFrontEnd {
   // Linear gain of a gain in dB: exactly 1 at 0 dB.
   static float GainOf(float gainDb);
 
-  // Whether the analysis runs at this block size (16, 32, 64, 128, 256).
+  // Whether the analysis runs at this block size (one of kBlockSizes).
   static bool Analyses(std::int32_t blockSize);
 
   // Span selection: stores the position and, for positions 1..8 at an

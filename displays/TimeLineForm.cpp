@@ -15,10 +15,6 @@
 
 TTimeLineForm1* TimeLineForm1 = nullptr;
 TTimeLineForm2* TimeLineForm2 = nullptr;
-TRect Scope1SourceRect(0, 0, 0, 0);
-TRect Scope1DestRect(0, 0, 0, 0);
-TRect Scope2SourceRect(0, 0, 0, 0);
-TRect Scope2DestRect(0, 0, 0, 0);
 
 namespace {
 
@@ -43,23 +39,6 @@ constexpr const char* kTimeScaleLabels[5][5] = {
     {"2.0 sec/div", "1.0 sec/div", "0.5 sec/div", "0.25 sec/div", "0.125 sec/div"},
     {"4.0 sec/div", "2.0 sec/div", "1.0 sec/div", "0.5 sec/div", "0.25 sec/div"},
 };
-
-int BlockSizeColumn(int blockSize) {
-  switch (blockSize) {
-    case 16:
-      return 0;
-    case 32:
-      return 1;
-    case 64:
-      return 2;
-    case 128:
-      return 3;
-    case 256:
-      return 4;
-    default:
-      return -1;
-  }
-}
 
 // Pixels a trace point may lie beyond the trace area before it is clamped;
 // clamped points lie off the image either way.
@@ -147,12 +126,6 @@ TTimeLineForm::~TTimeLineForm() = default;
 
 ScopeSettings& TTimeLineForm::Scope() const { return Settings.Scope[Index]; }
 
-TRect& TTimeLineForm::SourceRect() const {
-  return Index == 1 ? Scope1SourceRect : Scope2SourceRect;
-}
-
-TRect& TTimeLineForm::DestRect() const { return Index == 1 ? Scope1DestRect : Scope2DestRect; }
-
 int TTimeLineForm::SelectedChannel() const {
   const int n = Scope().Channel;
   return n >= 1 && n <= kChannels ? n - 1 : -1;
@@ -193,8 +166,6 @@ void TTimeLineForm::FeedScope(const float* const* in, int mode, int blockLength)
   const int points = ComputePoints(in, blockLength);
   if (points < 1) return;
   const int width = TraceImage->Width;
-  SourceRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
-  DestRect() = TRect(-points, 0, width - points, TraceImage->Height);
   const int values = kChannels * (points + 1);
   // Blocks whose pixels the later ones have scrolled out of the image are
   // dropped.
@@ -299,10 +270,6 @@ void TTimeLineForm::DrawTrace(TCanvas* trace, int k, const int* values, int poin
 void TTimeLineForm::ShowBlock(int points) {
   // Show the traces with the grid over them, then scroll them left by the new
   // points.
-  const int width = TraceImage->Width;
-  const int height = TraceImage->Height;
-  SourceRect() = TRect(0, 0, DisplayImage->Width, DisplayImage->Height);
-  DestRect() = TRect(-points, 0, width - points, height);
   ShowAndScrollTrace(TraceImage.get(), DisplayImage.get(), GridFigures(), -points);
   SpectrumBox3->Canvas->Draw(0, 0, DisplayImage.get());
 }
@@ -390,7 +357,7 @@ void TTimeLineForm::ApplyTimeScale(int p, int blockSize) {
   if (p < 1 || p > 5) return;
   PointsPerBlock = blockSize / (1 << (p - 1));
   TimeScaleMemo->Text = std::to_string(p);
-  const int column = BlockSizeColumn(blockSize);
+  const int column = BlockSizeIndex(blockSize);
   if (column >= 0) TimeScalLabel->Caption = kTimeScaleLabels[p - 1][column];
 }
 
@@ -444,21 +411,13 @@ void TTimeLineForm::FormResize(TObject* Sender) {
   SetGridValues();
 }
 
-void TTimeLineForm::FillBlack(TBitmap* image) {
-  TCanvas* canvas = image->Canvas;
-  canvas->Brush->Color = clBlack;
-  canvas->Pen->Color = clBlack;
-  canvas->Pen->Width = 1;
-  canvas->Rectangle(0, 0, image->Width, TraceHeight + 1);
-}
-
 void TTimeLineForm::TimeBasePanelResize(TObject* Sender) {
   if (!TimeBasePanel) return;  // while the resource is still loading
   DrawHiddenBlocks();
   TraceHeight = TimeBasePanel->Height;
   RightEdge = TimeBasePanel->Width;
-  FillBlack(TraceImage.get());
-  FillBlack(DisplayImage.get());
+  FillTraceArea(TraceImage.get(), TraceHeight, clBlack);
+  FillTraceArea(DisplayImage.get(), TraceHeight, clBlack);
   VerticalScale = float(Height) / 300.0f;
   OffsetUnit = TraceHeight / 40;
   ScopeSettings& scope = Scope();

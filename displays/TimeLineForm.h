@@ -28,12 +28,6 @@ class TMenuItem;
 class TSaveDialog;
 struct ScopeSettings;
 
-// The rectangles of the two scopes' copy and scroll steps.
-extern TRect Scope1SourceRect;
-extern TRect Scope1DestRect;
-extern TRect Scope2SourceRect;
-extern TRect Scope2DestRect;
-
 class TTimeLineForm : public TForm {
  public:
   static constexpr int kChannels = 8;
@@ -123,9 +117,6 @@ class TTimeLineForm : public TForm {
   void ApplySettings();
   // The scope's entries in the settings store.
   ScopeSettings& Scope() const;
-  // The program-wide rectangles of its copy and scroll steps.
-  TRect& SourceRect() const;
-  TRect& DestRect() const;
   // The selected channel as an index 0..7, or -1 when the stored channel
   // lies outside 1..8.
   int SelectedChannel() const;
@@ -133,7 +124,6 @@ class TTimeLineForm : public TForm {
   void ApplyTimeScale(int p, int blockSize);
   void PlaceTimeScaleLabel();
   void SetGridValues();
-  void FillBlack(TBitmap* image);
   const RowSpans& GridFigures();
   // The steps of the feed: blank the strip for the new points; decimate the
   // block into PointBuffer (returns the number of points, 0 for none); draw

@@ -6,6 +6,14 @@
 #include "displays/RowSpans.h"
 #include "platform/vcl/Graphics.h"
 
+void FillTraceArea(TBitmap* image, int traceHeight, TColor colour) {
+  TCanvas* canvas = image->Canvas;
+  canvas->Brush->Color = colour;
+  canvas->Pen->Color = colour;
+  canvas->Pen->Width = 1;
+  canvas->Rectangle(0, 0, image->Width, traceHeight + 1);
+}
+
 void ScrollTraceImage(TBitmap* trace, TBitmap* display, int dx) {
   const int width = trace->Width, height = trace->Height;
   if (display->Width != width || display->Height != height) {

@@ -2,8 +2,14 @@
 // shown with their grid, and moved sideways within their own image.
 #pragma once
 
+#include <cstdint>
+
 class RowSpans;
 class TBitmap;
+
+// Paints the image's rows 0..traceHeight in one colour (a TColor), pen and
+// brush alike: the empty trace area of a scope (black) or the chart (white).
+void FillTraceArea(TBitmap* image, int traceHeight, std::int32_t colour);
 
 // Moves the trace image's pixels dx columns (left when negative), leaving the
 // uncovered columns as they were: the pixels that copying the trace to the

@@ -4,7 +4,7 @@
 // described by a Kind:
 //
 //   static constexpr int Order;          // feedback taps, at most 4
-//   static constexpr int Skew;           // 2 or 3, see Chain
+//   static constexpr int Skew;           // 1 to 3 (the kinds here use 2 and 3), see Chain
 //   static constexpr bool Settles(int p);
 //       // whether section p's input is first rounded to float and a value
 //       // that is not finite replaced by 0
@@ -36,8 +36,12 @@ typedef long long LaneMask __attribute__((vector_size(16)));
 // Both lanes rounded to float and widened back. GCC's generic two-float
 // vector clears the upper half of the register between the two conversions,
 // which lengthens every feedback chain that rounds, so with SSE2 the
-// instructions are named directly.
-#if defined(__SSE2__) && defined(__GNUC__) && !defined(__clang__)
+// instructions are named directly. The generic form serves other compilers
+// and targets; the dsp tests also run the chains built in it
+// (VARELIUM_GENERIC_LANES, tests/dsp/CMakeLists.txt), so both forms give the
+// same bits.
+#if defined(__SSE2__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(VARELIUM_GENERIC_LANES)
 typedef float RoundedLanes __attribute__((vector_size(16)));  // lanes 2, 3 unused
 inline RoundedLanes RoundToFloat(Lanes v) { return __builtin_ia32_cvtpd2ps(v); }
 inline Lanes WidenToDouble(RoundedLanes f) { return __builtin_ia32_cvtps2pd(f); }
@@ -58,6 +62,9 @@ inline Lanes FiniteOrZero(Lanes w) {
   const LaneMask finite = (w >= -max) & (w <= max);  // false for NaN
   return reinterpret_cast<Lanes>(finite & reinterpret_cast<LaneMask>(w));
 }
+#endif
+#ifdef VARELIUM_GENERIC_LANES
+static_assert(sizeof(RoundedLanes) == 8, "a build that asks for the generic form gets it");
 #endif
 
 // A value passed on as a float32 sample and read back as a double, with NaN

@@ -71,8 +71,7 @@ void AdoptDataFileRate(DataFilePanelView& view, std::int32_t blockSize) {
   const bool changed = Settings.BlockSize != blockSize;
   Settings.BlockSize = blockSize;
   Settings.SampleRate = 16.0f * static_cast<float>(blockSize);
-  const auto* at = std::find(std::begin(kBlockSizes), std::end(kBlockSizes), blockSize);
-  Settings.SampleRateIndex = static_cast<std::int32_t>(at - std::begin(kBlockSizes)) + 1;
+  Settings.SampleRateIndex = BlockSizeIndex(blockSize) + 1;
   DesignBlockFilters();
   if (changed) CloseStaleRecordFile(view, blockSize);
 }

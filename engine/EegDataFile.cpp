@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "dsp/NumericConvert.h"
+#include "model/SettingsStore.h"
 #include "model/SourceTypes.h"
 #include "platform/shell/regular_file.h"
 
@@ -39,10 +40,7 @@ int DataFileRowCount(std::int32_t sourceType) {
   return source != nullptr ? source->DataFileRows() : 0;
 }
 
-bool IsDataFileBlockSize(std::int32_t blockSize) {
-  return blockSize == 16 || blockSize == 32 || blockSize == 64 || blockSize == 128 ||
-         blockSize == 256;
-}
+bool IsDataFileBlockSize(std::int32_t blockSize) { return IsBlockSize(blockSize); }
 
 bool DataFileRowIsFloat(int row) { return row == 0 || row == 4; }
 

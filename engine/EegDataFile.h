@@ -27,7 +27,7 @@ struct EegDataFileHeader {
 // Channel rows a stage of this source type writes and reads; 0 for a type
 // that neither writes nor reads (the test generator, none, unknown).
 int DataFileRowCount(std::int32_t sourceType);
-// One of the processing block lengths 16, 32, 64, 128, 256.
+// One of the processing block lengths (kBlockSizes, model/SettingsStore.h).
 bool IsDataFileBlockSize(std::int32_t blockSize);
 // Row r (0-based) holds float patterns (rows 1 and 5), else int32 samples.
 bool DataFileRowIsFloat(int row);

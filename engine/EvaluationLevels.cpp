@@ -1,88 +1,31 @@
 #include "engine/EvaluationLevels.h"
 
 #include <algorithm>
-#include <string_view>
-
-#include "model/BlockNames.h"
-#include "model/BlockTypeTable.h"
-#include "model/TerminalNames.h"
 
 namespace {
 
-// The run order follows from the catalogue's own lists: each step's family is
-// the blocks named <Prefix><n>, in BlockId order, entered at the first pin the
-// terminal list gives them (their first input).
-struct Family {
-  ProcessingStep Step;
-  std::string_view Prefix;
-};
-constexpr Family kRunFamilies[] = {
-    {ProcessingStep::LP, "LP"},         {ProcessingStep::BP, "BP"},
-    {ProcessingStep::Reward, "Reward"}, {ProcessingStep::Suppress, "Suppress"},
-    {ProcessingStep::Avg, "Avg"},       {ProcessingStep::Summer, "Summer"},
-    {ProcessingStep::Sum, "Sum"},       {ProcessingStep::Compare, "Compare"},
-};
-
-struct NamedBlock {
-  std::string_view Name;
-  BlockId Id;
-};
-constexpr NamedBlock kNamedBlocks[] = {
-#define VARELIUM_NAMED_BLOCK(block, ...) {#block, BlockId::block},
-    VARELIUM_BLOCKS(VARELIUM_NAMED_BLOCK)
-#undef VARELIUM_NAMED_BLOCK
-};
-
-struct NamedPin {
-  std::string_view Block;
-  int Number;
-};
-constexpr NamedPin kNamedPins[] = {
-#define VARELIUM_NAMED_PIN(block, pin, number) {#block, number},
-    VARELIUM_TERMINALS(VARELIUM_NAMED_PIN)
-#undef VARELIUM_NAMED_PIN
-};
-
-// The instance number of a block named <prefix><digits>; 0 for another name.
-constexpr int InstanceOf(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix) || name.size() == prefix.size()) return 0;
-  int instance = 0;
-  for (const char c : name.substr(prefix.size())) {
-    if (c < '0' || c > '9') return 0;
-    instance = instance * 10 + (c - '0');
-  }
-  return instance;
-}
-
-constexpr int FirstPinOf(std::string_view block) {
-  for (const NamedPin& pin : kNamedPins) {
-    if (pin.Block == block) return pin.Number;
-  }
-  return 0;
-}
-
-constexpr std::array<RunOrderEntry, 52> MakeRunOrder() {
-  std::array<RunOrderEntry, 52> order{};
+RunOrder MakeRunOrder() {
+  RunOrder order{};
   std::size_t next = 0;
-  for (const Family& f : kRunFamilies) {
-    for (const NamedBlock& block : kNamedBlocks) {
-      const int instance = InstanceOf(block.Name, f.Prefix);
-      if (instance == 0) continue;
-      if (next == order.size()) throw "more processing blocks than the run order holds";
-      order[next++] = {block.Id, f.Step, instance, static_cast<TerminalId>(FirstPinOf(block.Name))};
-    }
+  std::array<int, static_cast<int>(ProcessingStep::None)> instances{};
+  for (const BlockType& row : BlockTypeTable()) {
+    if (row.Family != BlockFamily::Processing) continue;
+    // The catalogue holds exactly the processing blocks the terminal list
+    // names, each with its step (checked where it is built).
+    const int instance = ++instances[static_cast<int>(row.Step)];
+    order[next++] = {row.Id, row.Step, instance, row.Pins.front().Terminal};
   }
-  if (next != order.size()) throw "fewer processing blocks than the run order holds";
   return order;
 }
 
-constexpr int kFirstClearedRecord = 55;  // records below are the source outputs
+constexpr int kFirstClearedRecord = kSourceOutputCount + 1;  // records below are the source outputs
 
 }  // namespace
 
-// Made while compiling: a catalogue whose families do not fill the order fails the build.
-constexpr std::array<RunOrderEntry, 52> kRunOrder = MakeRunOrder();
-const std::array<RunOrderEntry, 52> BlockRunOrder = kRunOrder;
+const RunOrder& BlockRunOrder() {
+  static const RunOrder order = MakeRunOrder();
+  return order;
+}
 
 void ComputeEvaluationLevels(std::span<TerminalRecord, kTerminalCount> table) {
   for (int n = kFirstClearedRecord; n < kTerminalCount; ++n) {

@@ -13,32 +13,34 @@
 #include <span>
 
 #include "model/BlockIds.h"
+#include "model/BlockTypeTable.h"
 #include "model/TerminalTable.h"
 
 inline constexpr int kLowestEvaluationLevel = 1;
 inline constexpr int kHighestEvaluationLevel = 49;  // an output may reach 50, which nothing visits
 
-// Which processing step runs a block.
-enum class ProcessingStep : std::uint8_t { LP, BP, Reward, Suppress, Avg, Summer, Sum, Compare };
-
 struct RunOrderEntry {
   BlockId Block;
   ProcessingStep Step;
-  int Instance;           // 1-based number within the family (LP3: 3)
+  int Instance;           // 1-based number among the blocks of its step (LP3: 3)
   TerminalId FirstInput;  // its level alone decides when the block runs
 };
 
-// The 52 processing blocks in the order they run within one level: LP1-4,
-// BP1-16, Reward1-8, Suppress1-8, Avg1-8, Summer1-4, Sum1-2, Compare1-2.
-extern const std::array<RunOrderEntry, 52> BlockRunOrder;
+using RunOrder = std::array<RunOrderEntry, kProcessingBlockCount>;
 
-// The level pass: clears InLevel and OutLevel of records 55..299, then for
-// each level L = 1..49 and each output j (ascending) ready at L, gives every
-// connected input k driven by j (ascending) InLevel L and raises the output of
-// k's block to L + 1 when k is the block's last input, or when another input
-// of the block already has a level. Single-input blocks therefore always
-// raise; display and output blocks never do. Source outputs (1..54) keep the
-// OutLevel their insertion gave them.
+// The processing blocks in the order they run within one level: the
+// catalogue's processing rows in BlockId order (LP1-4, BP1-16, Reward1-8,
+// Suppress1-8, Avg1-8, Summer1-4, Sum1-2, Compare1-2), each with its step and
+// its first input pin. Made from the catalogue at the first call.
+const RunOrder& BlockRunOrder();
+
+// The level pass: clears InLevel and OutLevel of the records above the source
+// outputs, then for each level L = 1..49 and each output j (ascending) ready
+// at L, gives every connected input k driven by j (ascending) InLevel L and
+// raises the output of k's block to L + 1 when k is the block's last input,
+// or when another input of the block already has a level. Single-input blocks
+// therefore always raise; display and output blocks never do. Source outputs
+// keep the OutLevel their insertion gave them.
 void ComputeEvaluationLevels(std::span<TerminalRecord, kTerminalCount> table);
 
 // One turn's processing: for L = 1..49 and each block of BlockRunOrder,
@@ -47,8 +49,9 @@ void ComputeEvaluationLevels(std::span<TerminalRecord, kTerminalCount> table);
 template <typename OnCanvas, typename RunBlock>
 void RunProcessingLevels(std::span<const TerminalRecord, kTerminalCount> table, OnCanvas&& onCanvas,
                          RunBlock&& run) {
+  const RunOrder& order = BlockRunOrder();
   for (int level = kLowestEvaluationLevel; level <= kHighestEvaluationLevel; ++level) {
-    for (const RunOrderEntry& entry : BlockRunOrder) {
+    for (const RunOrderEntry& entry : order) {
       if (table[ToInt(entry.FirstInput)].InLevel == level && onCanvas(entry.Block)) run(entry);
     }
   }

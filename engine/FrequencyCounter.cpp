@@ -1,13 +1,12 @@
 #include "engine/FrequencyCounter.h"
 
+#include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "dsp/Fft.h"
 #include "dsp/PeakFrequency.h"
 #include "engine/ProcessingStep.h"
-#include "engine/ProgramWindows.h"
 #include "engine/RunLoop.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
@@ -25,15 +24,12 @@ float FreqCntrSpectrum[kFreqCntrHistoryLength];
 float FreqCntrRe[kFreqCntrHistoryLength];
 float FreqCntrIm[kFreqCntrHistoryLength];
 
-constexpr TerminalId kCounterInputs[kFreqCntrCount] = {TerminalId::FreqCntr1_In1,
-                                                       TerminalId::FreqCntr2_In1};
-
-// The spectrum is taken only at the five block sizes of the processing rates.
-bool IsRateBlockSize(int blockSize) {
-  for (int size : kBlockSizes)
-    if (size == blockSize) return true;
-  return false;
-}
+// Counter n's input pin at element n - 1.
+constexpr auto kCounterInputs = [] {
+  std::array<TerminalId, kFreqCntrCount> inputs{};
+  for (int n = 0; n < kFreqCntrCount; ++n) inputs[n] = TerminalOf(kFreqCntrBlocks[n], "In1");
+  return inputs;
+}();
 
 }  // namespace
 
@@ -50,17 +46,13 @@ void RunFreqCntrBlock(int n) {
 
   float estimate = counter.Value;
   const float* window = HammingWindows.Of(N);
-  if (IsRateBlockSize(B) && window != nullptr) {
+  if (IsBlockSize(B) && window != nullptr) {
     PowerSpectrum(counter.History, FreqCntrSpectrum, FreqCntrRe, FreqCntrIm, N, window, 0);
     const float peak = CalcPeakFrequency(FreqCntrSpectrum, N, static_cast<float>(16 * B));
     if (std::isfinite(peak)) estimate = peak;
   }
   constexpr long double kThird = 1.0L / 3.0L;
   counter.Value = static_cast<float>((2.0L * counter.Value + estimate) * kThird);
-
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", counter.Value);
-  InstalledWindows().ShowFrequency(n, text);
 }
 
 template const bool EnteredInStateReset<FreqCntr>;

@@ -1,3 +1,7 @@
+// Built with -fno-math-errno (varelium_no_math_errno in engine/CMakeLists.txt,
+// which names this file): its square roots never see a negative value, so
+// the loops around them run in vector lanes. A rename must follow there; the
+// configure stops until it does.
 #include "engine/GateEnvelope.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-// What the processing steps show on windows: the envelope meters of the
-// Reward and Suppress settings windows and the frequency counter windows'
-// text. The engine reaches it through the installed program windows
-// (engine/ProgramWindows.h); without them nothing is shown.
+// What the gate steps show on windows while they run: the envelope meters of
+// the Reward and Suppress settings windows. The engine reaches it through the
+// installed program windows (engine/ProgramWindows.h); without them nothing
+// is shown.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,4 @@ class ProcessingDisplays {
   // The settings window of the family is visible.
   virtual bool GateWindowVisible(GateWindow window) = 0;
   virtual void ShowGateMeter(GateMeter meter, const MeterReading& reading) = 0;
-  // Replaces the whole text of FrequencyMemo of counter 1 or 2.
-  virtual void ShowFrequency(int counter, const char* text) = 0;
 };

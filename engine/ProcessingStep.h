@@ -6,10 +6,12 @@
 
 #include "dsp/NumericConvert.h"
 #include "engine/StepContract.h"
+#include "model/SettingsStore.h"
 
-// Block lengths every processing buffer and scratch block holds.
-inline constexpr int kMinProcessingBlock = 16;
-inline constexpr int kMaxProcessingBlock = 256;
+// Block lengths every processing buffer and scratch block holds: those of
+// the processing rates.
+inline constexpr int kMinProcessingBlock = kBlockSizes[0];
+inline constexpr int kMaxProcessingBlock = kBlockSizes[std::size(kBlockSizes) - 1];
 
 // The step has the inputs and outputs it needs and a block size its buffers
 // hold; otherwise it leaves its outputs as they are.

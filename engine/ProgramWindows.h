@@ -1,7 +1,7 @@
 // Everything the engine reaches of the program's windows, as one interface:
 // the run's host (status list, time-out timer, network LED, message pump and
-// waits, message boxes, what is shown), the processing steps' meters and
-// counters, the data-file panel, the frame-sync LED and the rows of the
+// waits, message boxes, what is shown), the gate steps' meters, the
+// data-file panel, the frame-sync LED and the rows of the
 // windows' feeds. The main window implements it and installs itself once;
 // a test installs its own double, usually one derived from
 // QuietProgramWindows that overrides only what the test observes.
@@ -48,7 +48,6 @@ class QuietProgramWindows : public ProgramWindows {
 
   bool GateWindowVisible(GateWindow) override { return false; }
   void ShowGateMeter(GateMeter, const MeterReading&) override {}
-  void ShowFrequency(int, const char*) override {}
 
   void ShowDataFileMode(DataFileMode) override {}
   void SetDataFileCounting(bool) override {}

@@ -9,6 +9,7 @@
 #include "dsp/VectorState.h"
 #include "engine/EvaluationLevels.h"
 #include "engine/FeedTable.h"
+#include "engine/FrequencyCounter.h"
 #include "engine/InputUnpack.h"
 #include "engine/MidiOutput.h"
 #include "engine/MidiVoices.h"
@@ -89,7 +90,7 @@ constexpr StepFunction kProcessingSteps[] = {
     RunLPBlock,  RunBPBlock,     RunRewardBlock, RunSuppressBlock,
     RunAvgBlock, RunSummerBlock, RunSumBlock,    RunCompareBlock,
 };
-static_assert(std::size(kProcessingSteps) == static_cast<int>(ProcessingStep::Compare) + 1);
+static_assert(std::size(kProcessingSteps) == static_cast<int>(ProcessingStep::None));
 
 // The step's view of a block for this turn: its inputs resolved through the
 // terminal table (an unwired input reads the idle buffer) and its outputs'
@@ -162,6 +163,14 @@ void RunLevels(RunHost& host) {
       [](const RunOrderEntry& entry) {
         kProcessingSteps[static_cast<int>(entry.Step)](ContextFor(entry.Block, entry.Instance));
       });
+}
+
+// Each frequency counter on the canvas counts this turn's block; its window
+// shows the value in the feeds that follow.
+void RunFrequencyCounters(RunHost& host) {
+  for (int n = 1; n <= kFreqCntrCount; ++n) {
+    if (host.BlockOnCanvas(kFreqCntrBlocks[n - 1])) RunFreqCntrBlock(n);
+  }
 }
 
 // A device call has failed since the run last started: only that first
@@ -273,6 +282,7 @@ void RunTurn() {
   RunSourceStage(host);
   // 9.
   RunLevels(host);
+  RunFrequencyCounters(host);
   // 10.
   RunFeeds(host);
   // 11.

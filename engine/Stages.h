@@ -40,8 +40,9 @@ void RunSummerBlock(const StepContext& step);
 void RunSumBlock(const StepContext& step);
 void RunCompareBlock(const StepContext& step);
 
-// Frequency counter step of FreqCntr1 (n = 1) or FreqCntr2 (n = 2), run by
-// the feeds while its block is on the canvas.
+// Frequency counter step of FreqCntr1 (n = 1) or FreqCntr2 (n = 2): takes
+// the block at the counter's input into its history and smooths its value.
+// Every turn runs it while the counter's block is on the canvas.
 void RunFreqCntrBlock(int n);
 
 // The multiplexer's frame, slot and sample counters, which start again at

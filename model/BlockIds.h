@@ -1,13 +1,15 @@
 // Block and terminal numbering of the design catalogue.
 //
-// Every block is a fixed slot numbered 1..92 and named after its body shape
-// (s<Block> without the s). Every pin has a fixed terminal number 1..270,
-// named <Block>_<Pin> after its pin shape; the same number names the same pin
-// in every design and every design file. Terminal 1 is the output of both
+// Every block is a fixed slot numbered from 1 in the order of the block list
+// and named after its body shape (s<Block> without the s). Every pin has the
+// fixed terminal number the terminal list gives it, named <Block>_<Pin> after
+// its pin shape; the same number names the same pin in every design and
+// every design file. Terminal 1 is the output of both
 // SingleChanAM and EMG, which never stand on the canvas together.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "model/BlockNames.h"
@@ -27,9 +29,14 @@ enum class TerminalId : std::int32_t {
 #undef VARELIUM_TERMINAL_ID
 };
 
-inline constexpr int kBlockCount = 92;  // BlockId 1..92
-static_assert(static_cast<int>(BlockId::EMG) == kBlockCount, "the block list holds 92 blocks");
-inline constexpr int kPinTerminalCount = 270;     // TerminalId 1..270
+// Every block of the block list, in BlockId order.
+inline constexpr BlockId kBlockIds[] = {
+#define VARELIUM_LISTED_BLOCK(block, ...) BlockId::block,
+    VARELIUM_BLOCKS(VARELIUM_LISTED_BLOCK)
+#undef VARELIUM_LISTED_BLOCK
+};
+// BlockId 1..kBlockCount.
+inline constexpr int kBlockCount = static_cast<int>(std::size(kBlockIds));
 inline constexpr int kTerminalRecordCount = 300;  // records 0..299 of the terminal table
 
 constexpr std::int32_t ToInt(BlockId id) { return static_cast<std::int32_t>(id); }
@@ -60,3 +67,18 @@ constexpr TerminalId TerminalOf(BlockId block, std::string_view pin) {
 
 // Output pins are the ones named Out1..Out8; every other pin is an input.
 constexpr bool IsOutputPinName(std::string_view pin) { return pin.starts_with("Out"); }
+
+// The processing blocks are those with both inputs and an output in the
+// terminal list (a source has outputs only, a sink inputs only).
+constexpr bool IsProcessingBlock(BlockId block) {
+  bool input = false, output = false;
+  for (const TerminalPin& p : kTerminalPins) {
+    if (p.Block == block) (IsOutputPinName(p.Pin) ? output : input) = true;
+  }
+  return input && output;
+}
+inline constexpr int kProcessingBlockCount = [] {
+  int count = 0;
+  for (const BlockId block : kBlockIds) count += IsProcessingBlock(block) ? 1 : 0;
+  return count;
+}();

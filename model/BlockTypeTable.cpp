@@ -126,20 +126,24 @@ struct RowBuilder {
     struct Family {
       int count;
       BlockId first;
+      ProcessingStep step;
       const char* caption;
       BlockWindow window;
       std::int32_t* selector;
     };
+    using S = ProcessingStep;
     const Family families[] = {
-        {4, BlockId::LP1, "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance},
-        {16, BlockId::BP1, "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance},
-        {8, BlockId::Reward1, "Reward ", BlockWindow::RewardForm, &Settings.RewardInstance},
-        {8, BlockId::Avg1, "Averager", BlockWindow::AvgForm, &Settings.AvgInstance},
+        {4, BlockId::LP1, S::LP, "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance},
+        {16, BlockId::BP1, S::BP, "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance},
+        {8, BlockId::Reward1, S::Reward, "Reward ", BlockWindow::RewardForm,
+         &Settings.RewardInstance},
+        {8, BlockId::Avg1, S::Avg, "Averager", BlockWindow::AvgForm, &Settings.AvgInstance},
     };
     for (const Family& f : families) {
       for (int k = 1; k <= f.count; ++k) {
         BlockType& row = Start(Nth(f.first, k), BlockFamily::Processing, Numbered(f.caption, k), 15,
                                {89, 57}, 89, kNavyPen);
+        row.Step = f.step;
         row.Pins = {Input("In1", "In", 32), Output(1, "Out", 32, 49)};
         row.SettingsWindow = f.window;
         row.SettingsInstance = k;
@@ -153,23 +157,34 @@ struct RowBuilder {
     struct Family {
       int count;
       BlockId first;
+      ProcessingStep step;
       const char* caption;
       const char* labels[2];
       const char* secondPin;
       BlockWindow window;
       std::int32_t* selector;
     };
+    using S = ProcessingStep;
     const Family families[] = {
         {8,
          BlockId::Suppress1,
+         S::Suppress,
          "Suppress ",
          {"In1", "Gate"},
          "Gate",
          BlockWindow::SuppressForm,
          &Settings.SuppressInstance},
-        {4, BlockId::Summer1, "Summer", {"In1", "In2"}, "In2", BlockWindow::None, nullptr},
+        {4,
+         BlockId::Summer1,
+         S::Summer,
+         "Summer",
+         {"In1", "In2"},
+         "In2",
+         BlockWindow::None,
+         nullptr},
         {2,
          BlockId::Compare1,
+         S::Compare,
          "Compare",
          {"A", "B"},
          "In2",
@@ -180,6 +195,7 @@ struct RowBuilder {
       for (int k = 1; k <= f.count; ++k) {
         BlockType& row = Start(Nth(f.first, k), BlockFamily::Processing, Numbered(f.caption, k), 15,
                                {89, 81}, 88, kBlackPen);
+        row.Step = f.step;
         row.Pins = {Input("In1", f.labels[0], 32), Input(f.secondPin, f.labels[1], 52),
                     Output(1, "Out", 32, 49)};
         row.SettingsWindow = f.window;
@@ -194,6 +210,7 @@ struct RowBuilder {
     for (int k = 1; k <= 2; ++k) {
       BlockType& row = Start(Nth(BlockId::Sum1, k), BlockFamily::Processing, Numbered("Sum", k), 22,
                              {89, 129}, 88, kBlackPen);
+      row.Step = ProcessingStep::Sum;
       for (int n = 1; n <= 4; ++n) {
         row.Pins.push_back(Input(Numbered("In", n), Numbered("In", n), WideRow(n)));
       }
@@ -297,6 +314,12 @@ struct Catalogue {
     builder.AddSinks();
     rows = std::move(builder.rows);
     for (BlockType& row : rows) {
+      // The processing rows are the blocks with inputs and an output, each
+      // with its step.
+      const bool processing = row.Family == BlockFamily::Processing;
+      if (processing != IsProcessingBlock(row.Id) ||
+          processing != (row.Step != ProcessingStep::None))
+        std::abort();
       for (PinSlot& pin : row.Pins) {
         // Every pin the builder lays out is in the terminal list; a pin that
         // is not is a fault in this file, caught by the first use of the table.

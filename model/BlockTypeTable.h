@@ -21,6 +21,21 @@ enum class BlockFamily : std::uint8_t {
   Sink,        // inputs only
 };
 
+// The step that runs a processing block in every turn, one for each kind of
+// processing block; the engine gives each its function. None for sources
+// and sinks.
+enum class ProcessingStep : std::uint8_t {
+  LP,
+  BP,
+  Reward,
+  Suppress,
+  Avg,
+  Summer,
+  Sum,
+  Compare,
+  None
+};
+
 // The window that the canvas's Properties command opens for a block, one
 // enumerator for each window of the window list that a block opens, in the
 // list's order; the values live only in memory, never in a file.
@@ -62,6 +77,7 @@ struct BlockType {
   BlockId Id = BlockId::None;
   std::string Name;  // <Block> in s<Block>, s<Block>_Header, s<Block>_<Pin>, ...
   BlockFamily Family = BlockFamily::Sink;
+  ProcessingStep Step = ProcessingStep::None;
   std::string Caption;
   int CaptionX = 0;
   PixelSize BodySize;

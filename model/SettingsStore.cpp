@@ -70,6 +70,15 @@ void SetSourceStartValues(SettingsStore& s) {
   s.TestGenNoiseEnable = 0;
 }
 
+// The start thresholds, gain and interval of one gate detector: a reward's,
+// a suppress's own or its gate input's.
+void SetGateStartValues(float& upThreshold, float& dnThreshold, float& gain, float& band) {
+  upThreshold = 1;
+  dnThreshold = 100;
+  gain = 1.0f;
+  band = 2;
+}
+
 void SetBlockStartValues(SettingsStore& s) {
   s.BlockSize = 16;
   s.SampleRate = 256.0f;
@@ -81,25 +90,19 @@ void SetBlockStartValues(SettingsStore& s) {
   s.SuppressInstance = 1;
   s.AvgInstance = 1;
   for (int i = 1; i <= 8; ++i) {
-    s.Reward[i].Rms = 0;
-    s.Suppress[i].Rms = 0;
-    s.Reward[i].Reserved = 0;
-    s.Suppress[i].Reserved = 0;
-    s.Suppress[i].GateReserved = 0;
+    RewardSettings& reward = s.Reward[i];
+    SuppressSettings& suppress = s.Suppress[i];
+    reward.Rms = 0;
+    suppress.Rms = 0;
+    reward.Reserved = 0;
+    suppress.Reserved = 0;
+    suppress.GateReserved = 0;
     Derived.RewardGainStep[i] = 10;
     Derived.SuppressGainStep[i] = 10;
-    s.Reward[i].UpThreshold = 1;
-    s.Reward[i].DnThreshold = 100;
-    s.Reward[i].Gain = 1.0f;
-    s.Reward[i].Band = 2;
-    s.Suppress[i].UpThreshold = 1;
-    s.Suppress[i].DnThreshold = 100;
-    s.Suppress[i].Gain = 1.0f;
-    s.Suppress[i].Band = 2;
-    s.Suppress[i].GateUpThreshold = 1;
-    s.Suppress[i].GateDnThreshold = 100;
-    s.Suppress[i].GateGain = 1.0f;
-    s.Suppress[i].GateBand = 2;
+    SetGateStartValues(reward.UpThreshold, reward.DnThreshold, reward.Gain, reward.Band);
+    SetGateStartValues(suppress.UpThreshold, suppress.DnThreshold, suppress.Gain, suppress.Band);
+    SetGateStartValues(suppress.GateUpThreshold, suppress.GateDnThreshold, suppress.GateGain,
+                       suppress.GateBand);
     s.Avg[i].Band = 1;
   }
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 // Settings of a family of blocks or windows whose instances are numbered
@@ -307,6 +308,15 @@ void ResetSettingsStore();
 // The processing rates and their block lengths (SampleRate = 16 x BlockSize),
 // by selector position 1..5.
 inline constexpr std::int32_t kBlockSizes[5] = {16, 32, 64, 128, 256};
+
+// The place of a block length in kBlockSizes (selector position - 1), or -1
+// for a length that is none of the processing rates'.
+constexpr int BlockSizeIndex(std::int32_t blockSize) {
+  for (int i = 0; i < static_cast<int>(std::size(kBlockSizes)); ++i)
+    if (kBlockSizes[i] == blockSize) return i;
+  return -1;
+}
+constexpr bool IsBlockSize(std::int32_t blockSize) { return BlockSizeIndex(blockSize) >= 0; }
 
 // The designer of a recursive filter: fills the feed-forward array a and the
 // feedback array b (25 entries each) for a corner given as a fraction of the

@@ -12,12 +12,14 @@
 
 class TShape;
 
-inline constexpr int kTerminalCount = 300;           // records 0..299
+// Records 0..299, one a terminal number.
+inline constexpr int kTerminalCount = kTerminalRecordCount;
 inline constexpr int kSourceBufferLength = 4097;     // samples of a source output's buffer
 inline constexpr int kProcessingBufferLength = 257;  // samples of a processing output's buffer
 inline constexpr int kIdleInputBufferLength = 4097;
 inline constexpr int kSourceOutputCount = 54;  // terminals 1..54
-inline constexpr int kProcessingOutputCount = 52;
+// One output for each processing block.
+inline constexpr int kProcessingOutputCount = kProcessingBlockCount;
 inline constexpr int kOutputTerminalCount = kSourceOutputCount + kProcessingOutputCount;
 
 // Record kinds.

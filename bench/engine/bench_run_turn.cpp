@@ -73,7 +73,7 @@ void BusiestDesign() {
   TerminalTable[7].OutLevel = 1;
   for (int i = 0; i < 256; ++i)
     TerminalTable[7].OutBuffer[i] = 40.0f * std::sin(2.0f * 3.14159265f * 10.0f * i / 4096.0f);
-  for (const RunOrderEntry& entry : BlockRunOrder) {
+  for (const RunOrderEntry& entry : BlockRunOrder()) {
     for (const PinSlot& pin : BlockTypeOf(entry.Block).Pins) {
       if (!pin.IsInput) continue;
       TerminalRecord& in = TerminalTable[ToInt(pin.Terminal)];

@@ -108,7 +108,8 @@ void StartProgram() {
 
   VareliumForm->ShowDesign1Click(nullptr);
   VareliumForm->InsertBlock(BlockId::FourChanAMStereo, nullptr);
-  for (const RunOrderEntry& entry : BlockRunOrder) VareliumForm->InsertBlock(entry.Block, nullptr);
+  for (const RunOrderEntry& entry : BlockRunOrder())
+    VareliumForm->InsertBlock(entry.Block, nullptr);
   for (BlockId block : kDisplayBlocks) VareliumForm->InsertBlock(block, nullptr);
 
   // Two chains of 26 blocks: each block's first input takes the output of
@@ -117,7 +118,7 @@ void StartProgram() {
   std::vector<int> processed;
   int previous = source[0];
   int n = 0;
-  for (const RunOrderEntry& entry : BlockRunOrder) {
+  for (const RunOrderEntry& entry : BlockRunOrder()) {
     if (n++ % 26 == 0) previous = source[0];
     const std::vector<int> inputs = InputsOf(entry.Block);
     for (size_t i = 0; i < inputs.size(); ++i)

@@ -131,9 +131,6 @@ class TimingHost : public ProgramWindows {
   void ShowGateMeter(GateMeter meter, const MeterReading& reading) override {
     VareliumForm->ShowGateMeter(meter, reading);
   }
-  void ShowFrequency(int counter, const char* text) override {
-    VareliumForm->ShowFrequency(counter, text);
-  }
   void ShowDataFileMode(DataFileMode mode) override { VareliumForm->ShowDataFileMode(mode); }
   void SetDataFileCounting(bool counting) override { VareliumForm->SetDataFileCounting(counting); }
   void ZeroDataFileCounter() override { VareliumForm->ZeroDataFileCounter(); }

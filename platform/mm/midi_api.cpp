@@ -9,6 +9,7 @@
 #include "platform/mm/error_text.h"
 #include "platform/mm/midi_device.h"
 #include "platform/mm/midi_out.h"
+#include "platform/mm/process_registry.h"
 #include "platform/mm/sound_font.h"
 
 namespace platform::midi {
@@ -181,16 +182,7 @@ MMRESULT closeDevice(const void* handle) {
 
 }  // namespace
 
-Registry& Registry::instance() {
-  // Never destroyed: calls made while the process ends still find it; the
-  // exit handler closes the outputs.
-  static Registry* registry = [] {
-    auto* created = new Registry;
-    std::atexit(shutDownAll);
-    return created;
-  }();
-  return *registry;
-}
+Registry& Registry::instance() { return processRegistry<Registry>(shutDownAll); }
 
 Port* Registry::find(const void* handle) const {
   const auto it = std::find(ports.begin(), ports.end(), handle);

@@ -9,6 +9,7 @@
 
 #include "platform/mm/audio_choice.h"
 #include "platform/mm/error_text.h"
+#include "platform/mm/process_registry.h"
 #include "platform/mm/wave_device.h"
 #include "platform/shell/regular_file.h"
 
@@ -240,16 +241,7 @@ MMRESULT errorText(MMRESULT error, char* text, uint32_t textSize) {
 
 }  // namespace
 
-Registry& Registry::instance() {
-  // Never destroyed: calls made while the process ends still find it; the
-  // exit handler closes the devices.
-  static Registry* registry = [] {
-    auto* created = new Registry;
-    std::atexit(shutDownAll);
-    return created;
-  }();
-  return *registry;
-}
+Registry& Registry::instance() { return processRegistry<Registry>(shutDownAll); }
 
 Device* Registry::find(const void* handle, Direction direction) const {
   for (const Entry& entry : devices) {

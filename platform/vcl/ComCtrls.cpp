@@ -155,13 +155,8 @@ void TUpDown::LayoutArrows() {
 }
 
 bool TUpDown::ReadProperty(const std::string& name, const ResourceValue& v, ResourceReader& r) {
-  if (name == "Min")
-    Min = r.Int(v);
-  else if (name == "Max")
-    Max = r.Int(v);
-  else if (name == "Position")
-    Position = r.Int(v);
-  else if (name == "Increment")
+  if (ReadRangeProperty(*this, name, v, r)) return true;
+  if (name == "Increment")
     Increment = r.Int(v);
   else if (name == "Wrap")
     Wrap = r.Boolean(v);

@@ -40,13 +40,8 @@ void TRangeControl::SetPosition(int v) { SetRange(v, min_, max_); }
 
 bool TRangeControl::ReadProperty(const std::string& name, const ResourceValue& v,
                                  ResourceReader& r) {
-  if (name == "Min")
-    Min = r.Int(v);
-  else if (name == "Max")
-    Max = r.Int(v);
-  else if (name == "Position")
-    Position = r.Int(v);
-  else if (name == "OnChange")
+  if (ReadRangeProperty(*this, name, v, r)) return true;
+  if (name == "OnChange")
     OnChange = r.Handler<TNotifyEvent>(v);
   else
     return TWinControl::ReadProperty(name, v, r);

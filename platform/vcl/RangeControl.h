@@ -7,7 +7,26 @@
 //   settled once the whole resource is read, so their order does not matter.
 #pragma once
 
+#include <string>
+
 #include "platform/vcl/Controls.h"
+
+// Reads the Min, Max or Position of a resource into a control that keeps a
+// position in a range (this class's and the up-down's); false for another
+// property. The caller includes platform/vcl/FormResource.h.
+template <class Control, class Reader>
+bool ReadRangeProperty(Control& control, const std::string& name, const ResourceValue& value,
+                       Reader& reader) {
+  if (name == "Min")
+    control.Min = reader.Int(value);
+  else if (name == "Max")
+    control.Max = reader.Int(value);
+  else if (name == "Position")
+    control.Position = reader.Int(value);
+  else
+    return false;
+  return true;
+}
 
 class TRangeControl : public TWinControl {
  public:

@@ -130,6 +130,7 @@ TEST_F(ProcessingWindows, FrequencyCounterWritesItsHiddenWindowsText) {
   Settings.BlockSize = 16;
   Settings.SampleRate = 256.0f;
   RunFreqCntrBlock(1);
+  FreqCntrForm1->ShowFrequency(FreqCntr[0].Value);
   EXPECT_FALSE(FreqCntrForm1->Visible);
   EXPECT_EQ(FreqCntrForm1->FrequencyMemo->Text(), "6.7");
   EXPECT_EQ(FreqCntrForm2->FrequencyMemo->Text(), "0000");

@@ -1,4 +1,4 @@
-// The frequency counters: the estimate, its smoothing and its text.
+// The frequency counters: the estimate and its smoothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "engine/FrequencyCounter.h"
-#include "engine/ProgramWindows.h"
 #include "engine/SignalTables.h"
 #include "engine/Stages.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 
 namespace {
-
-class TextDisplays : public QuietProgramWindows {
- public:
-  std::vector<std::string> Texts[3];
-  void ShowFrequency(int counter, const char* text) override { Texts[counter].push_back(text); }
-};
 
 // FreqCntr1 at BlockSize 16 (256 samples/s, 2 Hz bins), fed from `input`.
 class FreqCntrTest : public ::testing::Test {
@@ -30,9 +23,7 @@ class FreqCntrTest : public ::testing::Test {
     Settings.BlockSize = 16;
     Settings.SampleRate = 256.0f;
     TerminalTable[259].InBuffer = input;
-    InstallProgramWindows(&displays);
   }
-  ~FreqCntrTest() override { InstallProgramWindows(nullptr); }
 
   // One turn with the next 16 samples of a sine of `hz` (0: silence).
   void Turn(double hz) {
@@ -43,21 +34,23 @@ class FreqCntrTest : public ::testing::Test {
 
   float input[257] = {};
   long sample = 0;
-  TextDisplays displays;
 };
 
 TEST_F(FreqCntrTest, SilenceFromTenFallsByAThirdEachTurn) {
-  for (int t = 0; t < 6; ++t) Turn(0.0);
-  EXPECT_EQ(displays.Texts[1],
-            (std::vector<std::string>{"6.7", "4.4", "3.0", "2.0", "1.3", "0.9"}));
-  EXPECT_TRUE(displays.Texts[2].empty());
+  float want = 10.0f;
+  for (int t = 0; t < 6; ++t) {
+    Turn(0.0);
+    want = want * 2 / 3;
+    EXPECT_NEAR(FreqCntr[0].Value, want, 1e-5f) << t;
+  }
+  EXPECT_EQ(FreqCntr[1].Value, 10.0f);
 }
 
 TEST_F(FreqCntrTest, SteadySineKeepsItsFrequencyAndAChangeIsSmoothed) {
   for (int t = 0; t < 30; ++t) Turn(10.0);
   for (int t = 0; t < 20; ++t) {
     Turn(10.0);
-    ASSERT_EQ(displays.Texts[1].back(), "10.0") << t;
+    ASSERT_NEAR(FreqCntr[0].Value, 10.0f, 0.05f) << t;
   }
   // Eight blocks of 11 Hz in the history with the value still at 10.
   for (int t = 0; t < 7; ++t) Turn(11.0);
@@ -65,11 +58,9 @@ TEST_F(FreqCntrTest, SteadySineKeepsItsFrequencyAndAChangeIsSmoothed) {
   // Each turn keeps two thirds of the value and adds a third of the
   // estimate (11 Hz within the interpolation's phase error).
   const float want[] = {10.3333f, 10.5556f, 10.7037f, 10.8025f};
-  const char* text[] = {"10.3", "10.6", "10.7", "10.8"};
   for (int t = 0; t < 4; ++t) {
     Turn(11.0);
     EXPECT_NEAR(FreqCntr[0].Value, want[t], 0.01f);
-    EXPECT_EQ(displays.Texts[1].back(), text[t]);
   }
 }
 

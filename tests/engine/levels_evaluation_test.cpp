@@ -187,7 +187,7 @@ TEST_F(LevelPass, LoopRisesToTheLastLevelAndEachBlockRunsOnce) {
 // need level 50 or more never run.
 TEST_F(LevelPass, ChainDeeperThanTheLevelsStopsAtLevelFortyNine) {
   TerminalId driver = T::EightChanAMStereo_Out1;
-  for (const RunOrderEntry& e : BlockRunOrder) {
+  for (const RunOrderEntry& e : BlockRunOrder()) {
     const BlockType& row = BlockTypeOf(e.Block);
     for (const PinSlot& pin : row.Pins) {
       if (pin.IsInput) {
@@ -201,7 +201,7 @@ TEST_F(LevelPass, ChainDeeperThanTheLevelsStopsAtLevelFortyNine) {
   const auto runs = Turn();
   ASSERT_EQ(runs.size(), 49u);
   for (int i = 0; i < 49; ++i) {
-    EXPECT_EQ(runs[i], (std::pair<BlockId, int>{BlockRunOrder[i].Block, i + 1}));
+    EXPECT_EQ(runs[i], (std::pair<BlockId, int>{BlockRunOrder()[i].Block, i + 1}));
   }
   EXPECT_EQ(Out(T::Sum1_Out1), 50);
   EXPECT_EQ(In(T::Sum2_In1), 0);
@@ -230,7 +230,7 @@ TEST(BlockRunOrder, FamiliesInOrderWithTheirFirstInputs) {
   size_t i = 0;
   for (int f = 0; f < 8; ++f) {
     for (int k = 1; k <= counts[f]; ++k, ++i) {
-      const RunOrderEntry& e = BlockRunOrder[i];
+      const RunOrderEntry& e = BlockRunOrder()[i];
       const BlockType& row = BlockTypeOf(e.Block);
       EXPECT_EQ(e.Step, steps[f]) << row.Name;
       EXPECT_EQ(e.Instance, k) << row.Name;
@@ -238,11 +238,11 @@ TEST(BlockRunOrder, FamiliesInOrderWithTheirFirstInputs) {
       EXPECT_EQ(e.FirstInput, row.Pins.front().Terminal) << row.Name;
     }
   }
-  EXPECT_EQ(i, BlockRunOrder.size());
-  EXPECT_EQ(BlockRunOrder[4].Block, BlockId::BP1);
-  EXPECT_EQ(BlockRunOrder[36].Block, BlockId::Avg1);
-  EXPECT_EQ(BlockRunOrder[36].FirstInput, T::Avg1_In1);
-  EXPECT_EQ(BlockRunOrder[51].Block, BlockId::Compare2);
+  EXPECT_EQ(i, BlockRunOrder().size());
+  EXPECT_EQ(BlockRunOrder()[4].Block, BlockId::BP1);
+  EXPECT_EQ(BlockRunOrder()[36].Block, BlockId::Avg1);
+  EXPECT_EQ(BlockRunOrder()[36].FirstInput, T::Avg1_In1);
+  EXPECT_EQ(BlockRunOrder()[51].Block, BlockId::Compare2);
 }
 
 }  // namespace

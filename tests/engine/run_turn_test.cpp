@@ -54,6 +54,7 @@ class RunTurnOrder : public RunTest {
   static Names Processed() {
     return {"TTimeLineForm1::DrawScope",
             "TSpectrumForm1::DrawSpectrum",
+            "TFreqCntrForm1::ShowFrequency",
             "TCP_UDP_LED on",
             "UDP datagram",
             "TCP_UDP_LED on",
@@ -201,7 +202,7 @@ TEST_F(RunTest, EveryFeedReadsTheInputPinsOfItsBlock) {
       if (pin.IsInput) expected.push_back(&samples[ToInt(pin.Terminal)]);
     EXPECT_EQ(std::vector<const float*>(call.Inputs, call.Inputs + call.InputCount), expected);
   }
-  EXPECT_EQ(recorded, InstalledFeedCount() - 2);  // the two counters compute instead
+  EXPECT_EQ(recorded, InstalledFeedCount());
 }
 
 // The installed windows' rows become the run's feeds; a row naming no block

@@ -1,7 +1,7 @@
 // The run's feeds as the program installs them, for suites that drive the
 // run loop without the program's windows: the same blocks, guards, run
 // switches and modes in the same order, every window feed a recording
-// stand-in and the frequency counters computing.
+// stand-in.
 #pragma once
 
 #include <span>
@@ -32,8 +32,8 @@ inline const FeedRow kDisplayFeeds[] = {
   {"TWaterfallForm2::DrawWaterfall", BlockId::Waterfall2,  G::WindowVisible, &Settings.Waterfall[2].Run, M::Modulation},
   {"TWaterfallForm3::DrawWaterfall", BlockId::Waterfall3,  G::WindowVisible, &Settings.Waterfall[3].Run, M::Modulation},
   {"TWaterfallForm4::DrawWaterfall", BlockId::Waterfall4,  G::WindowVisible, &Settings.Waterfall[4].Run, M::Modulation},
-  {"RunFreqCntrBlock",               BlockId::FreqCntr1,   G::OnCanvas,      nullptr,                    M::None, [](const FeedCall&) { RunFreqCntrBlock(1); }},
-  {"RunFreqCntrBlock",               BlockId::FreqCntr2,   G::OnCanvas,      nullptr,                    M::None, [](const FeedCall&) { RunFreqCntrBlock(2); }},
+  {"TFreqCntrForm1::ShowFrequency",  BlockId::FreqCntr1,   G::OnCanvas,      nullptr,                    M::None},
+  {"TFreqCntrForm2::ShowFrequency",  BlockId::FreqCntr2,   G::OnCanvas,      nullptr,                    M::None},
   {"TEyeCursorForm::ProcessBlock",   BlockId::EyeCursor,   G::WindowVisible, &Settings.EyeCursorRun,     M::Modulation},
   {"TEEGCursorForm::ProcessBlock",   BlockId::EEGCursor,   G::WindowVisible, nullptr,                    M::Modulation},
   {"TVoiceCursorForm::ProcessBlock", BlockId::VoiceCursor, G::WindowVisible, nullptr,                    M::None},
