@@ -36,6 +36,20 @@ constexpr int kFrames = 2756;
 class RunSoundOutputTest : public ProgramTest {
  protected:
   void TearDown() override { setenv("VARELIUM_AUDIO", "null", 1); }
+
+  // A stereo unit on the canvas and a 440 Hz amplitude tone on the left,
+  // driven by a constant reward of 100. The unit is stereo so that the
+  // monitor's two channels are captured apart: the first sample of a frame
+  // (left) lands in the Right arrays. The start-up load runs first: it
+  // rebuilds the terminal table's pointers.
+  void SetUpLeftTone() {
+    FinishStartupLoad();
+    VareliumForm->ShowDesign1Click(nullptr);
+    VareliumForm->InsertBlock(BlockId::FourChanAMStereo, nullptr);
+    static std::vector<float> reward(kIdleInputBufferLength, 100.0f);
+    TerminalTable[ToInt(TerminalId::WaveOut_In1)].InBuffer = reward.data();
+    test_support::PlayLeftAmplitudeTone(440, 100);
+  }
 };
 
 TEST_F(RunSoundOutputTest, LeftToneOfFourHundredFortyHertzReachesTheSinkAndTheRightIsSilent) {
@@ -44,16 +58,7 @@ TEST_F(RunSoundOutputTest, LeftToneOfFourHundredFortyHertzReachesTheSinkAndTheRi
   }
   unsetenv("VARELIUM_AUDIO");  // the sound card
   const PrivateSink sink;
-  // The start-up load runs first: it rebuilds the terminal table's pointers.
-  FinishStartupLoad();
-  VareliumForm->ShowDesign1Click(nullptr);
-  // A stereo source, so the monitor's two channels are captured apart: the
-  // first sample of a frame (left) lands in the Right arrays.
-  VareliumForm->InsertBlock(BlockId::FourChanAMStereo, nullptr);
-  // A constant reward of 100 drives an amplitude tone of 440 Hz on the left.
-  static std::vector<float> reward(kIdleInputBufferLength, 100.0f);
-  TerminalTable[ToInt(TerminalId::WaveOut_In1)].InBuffer = reward.data();
-  test_support::PlayLeftAmplitudeTone(440, 100);
+  SetUpLeftTone();
 
   std::vector<float> left, right;
   std::vector<float> lastRight;
@@ -118,12 +123,7 @@ TEST_F(RunSoundOutputTest, WithARecordingAsCaptureTheToneStillReachesTheSoundCar
   WriteSilentWav(wav, 2);
   setenv("VARELIUM_AUDIO", ("file:" + wav).c_str(), 1);
   const PrivateSink sink;
-  FinishStartupLoad();
-  VareliumForm->ShowDesign1Click(nullptr);
-  VareliumForm->InsertBlock(BlockId::FourChanAMStereo, nullptr);
-  static std::vector<float> reward(kIdleInputBufferLength, 100.0f);
-  TerminalTable[ToInt(TerminalId::WaveOut_In1)].InBuffer = reward.data();
-  test_support::PlayLeftAmplitudeTone(440, 100);
+  SetUpLeftTone();
   // The sink's monitor, recorded beside the run.
   const std::string record =
       "parec --device=\"$PULSE_SINK.monitor\" --raw --format=s16le "
