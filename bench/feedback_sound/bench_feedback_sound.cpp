@@ -52,8 +52,8 @@ void Measure(const char* load, int runs, int seconds, bool busy) {
       std::fclose(f);
     }
     std::printf(
-        "%s run %2d: load %.1f, busy loops %zu, tone %.2f s, dropouts %d, glitched windows %d of "
-        "%d,",
+        "%s run %2d: load %.1f, runnable before %d, busy loops %zu, tone %.2f s, dropouts %d, "
+        "glitched windows %d of %d,",
         load, n, load1, run.otherLoad, run.busyLoops, run.seconds, run.faults.dropouts,
         run.faults.glitchedWindows, run.faults.windows);
     if (run.latencyMs) {
