@@ -275,19 +275,6 @@ void DeriveGateGainSteps() {
   }
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 constexpr std::string_view kTemporaryInfix = ".tmp.";
 
 std::string TemporaryNameFor(const std::string& path) {
@@ -407,20 +394,14 @@ std::optional<std::vector<std::uint8_t>> ReadDesignFileBytes(const std::string& 
     return std::nullopt;
   }
   std::vector<std::uint8_t> image(DesignFileSize);
-  std::size_t got = 0;
-  while (got < image.size()) {
-    const ssize_t n = read(fd, image.data() + got, image.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (error != nullptr) *error = errno;
-      close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+  const ssize_t got = platform::readUpTo(fd, image.data(), image.size());
+  if (got < 0) {
+    if (error != nullptr) *error = errno;
+    close(fd);
+    return std::nullopt;
   }
   close(fd);
-  image.resize(got);
+  image.resize(static_cast<std::size_t>(got));
   return image;
 }
 
@@ -463,7 +444,10 @@ bool WriteDesignFile(const std::string& path, int* error) {
   // A replaced file keeps its permissions; a new one has the user's
   // default (the open's 0666 less the umask).
   bool ok = !exists || check(fchmod(fd, existing.st_mode & 07777) == 0);
-  ok = ok && check(WriteAll(fd, image.data(), image.size())) && check(fsync(fd) == 0);
+  ok = ok &&
+       check(platform::writeWhole(
+           fd, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()))) &&
+       check(fsync(fd) == 0);
   ok = check(close(fd) == 0) && ok;
   ok = ok && check(rename(temporary.c_str(), target.c_str()) == 0);
   if (!ok) unlink(temporary.c_str());

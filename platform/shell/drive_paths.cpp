@@ -78,13 +78,8 @@ bool holdsExactly(const std::string& path, std::string_view contents) {
   bool same = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
               static_cast<std::uintmax_t>(opened.st_size) == contents.size();
   std::string present(same ? contents.size() : 0, '\0');
-  std::size_t got = 0;
-  while (same && got < present.size()) {
-    const ssize_t n = read(fd, present.data() + got, present.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) same = false;
-    if (n > 0) got += static_cast<std::size_t>(n);
-  }
+  same = same && platform::readUpTo(fd, present.data(), present.size()) ==
+                     static_cast<ssize_t>(present.size());
   close(fd);
   return same && present == contents;
 }

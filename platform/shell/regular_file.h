@@ -49,6 +49,20 @@ inline int openRegularFile(const std::string& path, int flags, mode_t mode = 066
   return fd;
 }
 
+// Reads from fd until `size` bytes are in `out` or the file ends, going on
+// after interruptions. The bytes read, or -1 with errno set when a read fails.
+inline ssize_t readUpTo(int fd, void* out, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, static_cast<char*>(out) + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
 // Writes every byte of data to fd, going on after interruptions. False,
 // with errno set, when a write fails.
 inline bool writeWhole(int fd, std::string_view data) {
