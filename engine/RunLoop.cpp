@@ -200,6 +200,11 @@ bool Failed(RunHost& host, const WaveDeviceError& error) {
 // Opens and arms both devices for a new run. False after the first failure,
 // which has been reported.
 bool SetUpDevices(RunHost& host) {
+  // The first block played is silence. Buffer A still holds the last block
+  // packed by the previous run, feedback this run has not earned; the sound
+  // card's cushion takes it at once and the first turn queues it again, so
+  // it would be heard twice as the run starts.
+  std::fill(std::begin(WaveDevices.WaveOutBufferA), std::end(WaveDevices.WaveOutBufferA), 0);
   SetupWaveOut();
   if (Failed(host, OpenWaveOut()) || Failed(host, PrepareWaveOutHeader(WaveSlot::A))) return false;
   WriteWaveOut(WaveSlot::A);

@@ -57,8 +57,8 @@ TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
   EXPECT_FALSE(device.playbackFormat().has_value());
 }
 
-// The first buffer a run plays is the one packed last (before any packing,
-// what buffer A holds); after it each turn queues the other buffer once, so
+// The first buffer a run plays is silence, whatever the previous run packed
+// last into buffer A; after it each turn queues the other buffer once, so
 // every turn's packing is played once and in turn, the last one at the start
 // of the turn whose wait is stopped.
 TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
@@ -76,7 +76,7 @@ TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
   ASSERT_EQ(played.size() % (2 * 2756), 0u);
   std::vector<std::int16_t> order;
   for (std::size_t i = 0; i < played.size(); i += 2 * 2756) order.push_back(played[i]);
-  EXPECT_EQ(order, (std::vector<std::int16_t>{0x0101, 1, 2, 3, 4}));
+  EXPECT_EQ(order, (std::vector<std::int16_t>{0, 1, 2, 3, 4}));
   EXPECT_EQ(device.playbackFormat(), std::nullopt);
 }
 

@@ -9,14 +9,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/VareliumForm.h"
 #include "engine/RunFlags.h"
-#include "engine/SoundDevices.h"
 #include "model/BlockIds.h"
 #include "model/TerminalTable.h"
 #include "tests/support/sound_under_load.h"
@@ -69,9 +67,6 @@ inline FeedbackToneRun RunFeedbackTone(const std::string& source, std::chrono::m
     // The loops take the cores before RUN.
     recorder.WaitForFrames(recorder.Frames() + 22050, std::chrono::seconds(5));
   }
-  // The run first plays what was packed last; silence there, so the first
-  // sound is this run's own.
-  std::fill(std::begin(WaveDevices.WaveOutBufferA), std::end(WaveDevices.WaveOutBufferA), 0);
   QTimer::singleShot(length, [] {
     if (RunState.EngineRunning == 1) VareliumForm->StopBtnClick(nullptr);
   });
