@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -44,24 +45,28 @@ TEST_F(FeedbackUnderLoadTest, TheToneHasNoDropoutNorGlitchWhileEveryCoreIsBusy) 
   const FeedbackToneRun run = RunFeedbackTone(monitor, std::chrono::seconds(8), true);
   ASSERT_TRUE(run.recorded) << "parec could not record " << monitor;
   // What is measured is one busy loop on every core. Where other work already
-  // keeps the cores busy (other builds and tests), the run's threads wait
-  // behind it for as long as it takes, and no cushion of a block covers that.
+  // keeps the cores busy (other builds and tests), the captured sound itself
+  // can stall for longer than the cushion covers, so the test says what it
+  // heard and skips.
   const unsigned cores = std::thread::hardware_concurrency();
+  const std::string heard = "heard: " + std::to_string(run.faults.dropouts) + " dropouts, " +
+                            std::to_string(run.faults.glitchedWindows) + " glitched windows of " +
+                            std::to_string(run.faults.windows);
   if (run.otherLoad > static_cast<int>(cores / 2)) {
     GTEST_SKIP() << run.otherLoad << " threads were runnable before the busy loops on " << cores
-                 << " cores; heard: " << run.faults.dropouts << " dropouts, "
-                 << run.faults.glitchedWindows << " glitched windows of " << run.faults.windows;
+                 << " cores; " << heard;
   }
+  std::printf("%s\n", heard.c_str());
   EXPECT_EQ(run.busyLoops, cores);
   EXPECT_TRUE(Doubles().MessageBoxes.calls.empty());
   ASSERT_TRUE(run.latencyMs.has_value()) << "no tone was heard";
   EXPECT_GT(run.seconds, 7.0);
-  // Most runs are clean. About one run in ten still has one gap: the run's
-  // thread or the capture came more than the cushion late once. Output fed
-  // block by block with no cushion had at least two gaps in every such run,
-  // so one gap (which spans up to about eight windows) is the most allowed.
-  EXPECT_LE(run.faults.dropouts, 1);
-  EXPECT_LE(run.faults.glitchedWindows, 10) << "of " << run.faults.windows;
+  // Output fed block by block with no cushion left glitched windows in every
+  // such run of the release program, and a dropout in some; in this slower
+  // build, in about one run of three. The cushion's own tests hold how it
+  // fills and plays.
+  EXPECT_EQ(run.faults.dropouts, 0);
+  EXPECT_EQ(run.faults.glitchedWindows, 0) << "of " << run.faults.windows;
   EXPECT_LT(*run.latencyMs, 1000);
 }
 
