@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <cstring>
@@ -18,7 +17,6 @@
 #include "design/DesignForm.h"
 #include "displays/TimeLineForm.h"
 #include "engine/EegPacket.h"
-#include "engine/RunFlags.h"
 #include "model/BlockIds.h"
 #include "model/DesignFile.h"
 #include "model/LayoutTables.h"
@@ -95,18 +93,6 @@ class CanvasRunTest : public ProgramTest {
   }
   static void Wire(TShape* from, TShape* to) { Drag(Centre(from), Centre(to)); }
 
-  // RUN for `turns` blocks, then STOP.
-  static void RunTurns(int turns) {
-    const std::int64_t until = RunState.TurnsCompleted + turns;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (RunState.TurnsCompleted >= until) VareliumForm->StopBtnClick(nullptr);
-    });
-    poll.start(5);
-    VareliumForm->StartBtnClick(nullptr);
-    poll.stop();
-    ASSERT_GE(RunState.TurnsCompleted, until);
-  }
   // The points of channel 1 that Scope 1 drew for the last block: 0 is the
   // channel's base line.
   static std::vector<int> ScopeChannelOne() {

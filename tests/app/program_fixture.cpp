@@ -4,10 +4,12 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/WindowRegistry.h"
 #include "engine/FeedTable.h"
+#include "engine/RunFlags.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 #include "platform/shell/drive_paths.h"
@@ -95,6 +97,13 @@ void ProgramTest::StopTheNextRunWhen(std::function<bool()> arrived) {
     delete waited;
   });
   timer->start(5);
+}
+
+void ProgramTest::RunTurns(int turns) {
+  const std::int64_t until = RunState.TurnsCompleted + turns;
+  StopTheNextRunWhen([until] { return RunState.TurnsCompleted >= until; });
+  VareliumForm->StartBtnClick(nullptr);
+  ASSERT_GE(RunState.TurnsCompleted, until);
 }
 
 std::vector<std::string> ProgramTest::StatusLines() {

@@ -62,6 +62,8 @@ class ProgramTest : public ::testing::Test {
   // 5 ms while the run pumps its events), or after 10 s: a run whose
   // devices take their time to open still gets to what the test waits for.
   static void StopTheNextRunWhen(std::function<bool()> arrived);
+  // Presses RUN and STOP once `turns` more blocks have been run.
+  static void RunTurns(int turns);
   // The status list's lines.
   static std::vector<std::string> StatusLines();
   // A program path on drive C as a host path ("C:\Varelium\x" -> ...).

@@ -2,13 +2,10 @@
 // windows: at every analysed block size both find the generator's 10 Hz.
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
 
 #include "displays/SpectrumForm.h"
 #include "displays/WaterfallForm.h"
-#include "engine/RunFlags.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
@@ -51,17 +48,8 @@ TEST_F(SpectralRun, TestGeneratorAtTenHertzPeaksAtTenHertzAtEveryBlockSize) {
     TestGenForm->FreqScrollBarChange(0);
     ASSERT_EQ(Settings.BlockSize, 16 << (position - 1));
 
-    // A second of history and then some: 24 turns, then STOP.
-    const std::int64_t until = RunState.TurnsCompleted + 24;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (RunState.TurnsCompleted >= until) VareliumForm->StopBtnClick(nullptr);
-    });
-    poll.start(10);
-    VareliumForm->StartBtnClick(nullptr);
-    poll.stop();
-
-    ASSERT_GE(RunState.TurnsCompleted, until);
+    // A second of history and then some.
+    RunTurns(24);
     EXPECT_EQ(PeakBin(SpectrumForm1->Front), 10);
     EXPECT_EQ(PeakBin(WaterfallForm1->Front), 10);
   }

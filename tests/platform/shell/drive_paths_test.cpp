@@ -17,6 +17,31 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// A drive C of the test's own in the temporary folder, named by `tag` and
+// the process id, which the program uses until the test ends and which is
+// removed then.
+class TestDrive {
+ public:
+  explicit TestDrive(const std::string& tag)
+      : root_(fs::temp_directory_path() / (tag + "-" + std::to_string(getpid()))) {
+    setenv("VARELIUM_DRIVE_C", root_.c_str(), 1);
+  }
+  ~TestDrive() { fs::remove_all(root_); }
+  TestDrive(const TestDrive&) = delete;
+  TestDrive& operator=(const TestDrive&) = delete;
+  const fs::path& root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(DrivePaths, MapsDriveCAndPassesOtherPathsThrough) {
   setenv("VARELIUM_DRIVE_C", "/srv/drive_c", 1);
   struct Case {
@@ -55,7 +80,6 @@ TEST(DriveRoot, FollowsVareliumDriveCElseTheUsersDataFolder) {
 }
 
 TEST(DriveRoot, CreatesTheProgramFolder) {
-  namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / ("drive-" + std::to_string(getpid())) / "c";
   setenv("VARELIUM_DRIVE_C", root.c_str(), 1);
   EXPECT_EQ(platform::programFolder(), "");  // none named yet
@@ -78,20 +102,15 @@ TEST(DriveRoot, CreatesTheProgramFolder) {
 // The program's files go where an installer puts them: written when missing
 // or different, left alone when the same, never left half written.
 TEST(DriveRoot, InstallsAProgramFileOnlyWhenItDiffers) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("install-" + std::to_string(getpid()));
-  setenv("VARELIUM_DRIVE_C", root.c_str(), 1);
+  const TestDrive drive("install");
+  const fs::path& root = drive.root();
   ASSERT_TRUE(platform::createProgramFolder("C:\\Varelium"));
   const fs::path file = root / "Varelium" / "Guide.html";
-  const auto contents = [&] {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
   using namespace std::string_literals;
   const std::string guide = "<html>guide\0with a zero byte</html>\n"s;
 
   ASSERT_TRUE(platform::installProgramFile("C:\\Varelium\\Guide.html", guide));
-  EXPECT_EQ(contents(), guide);
+  EXPECT_EQ(FileText(file), guide);
 
   // The same contents: the file is not written again.
   const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(24);
@@ -102,23 +121,21 @@ TEST(DriveRoot, InstallsAProgramFileOnlyWhenItDiffers) {
   // Other contents (an older, longer guide) are replaced whole.
   std::ofstream(file) << guide << "an old page that was longer\n";
   EXPECT_TRUE(platform::installProgramFile("C:\\Varelium\\Guide.html", guide));
-  EXPECT_EQ(contents(), guide);
+  EXPECT_EQ(FileText(file), guide);
 
   // A folder that is not there cannot take it.
   EXPECT_FALSE(platform::installProgramFile("C:\\Elsewhere\\Guide.html", guide));
   EXPECT_FALSE(fs::exists(root / "Elsewhere"));
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root / "Varelium"), {}),
             std::vector<fs::path>{file});  // nothing left beside it
-  fs::remove_all(root);
 }
 
 // What may stand where the guide goes: each is left as it is, read no
 // further than the guide's size and never waited on, and nothing of the
 // guide is written anywhere else.
 TEST(DriveRoot, LeavesAnythingButAFileInTheGuidesPlaceAlone) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("guide-place-" + std::to_string(getpid()));
-  setenv("VARELIUM_DRIVE_C", root.c_str(), 1);
+  const TestDrive drive("guide-place");
+  const fs::path& root = drive.root();
   const fs::path folder = root / "Varelium";
   const fs::path guide = folder / "Guide.html";
   const fs::path victim = root / "victim.txt";
@@ -148,19 +165,16 @@ TEST(DriveRoot, LeavesAnythingButAFileInTheGuidesPlaceAlone) {
     EXPECT_EQ(fs::symlink_status(guide).type(), before);
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder), {}),
               std::vector<fs::path>{guide});
-    std::ifstream in(victim);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "my own notes\n");
+    EXPECT_EQ(FileText(victim), "my own notes\n");
   }
-  fs::remove_all(root);
 }
 
 // A link planted where an earlier program wrote its temporary guide
 // ("<guide>.new") is not written through: the guide is written whole in
 // its place and the file the link leads to keeps its bytes.
 TEST(DriveRoot, WritesTheGuideThroughNoPlantedLink) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("guide-link-" + std::to_string(getpid()));
-  setenv("VARELIUM_DRIVE_C", root.c_str(), 1);
+  const TestDrive drive("guide-link");
+  const fs::path& root = drive.root();
   ASSERT_TRUE(platform::createProgramFolder("C:\\Varelium"));
   const fs::path guide = root / "Varelium" / "Guide.html";
   const fs::path victim = root / "victim.txt";
@@ -169,12 +183,9 @@ TEST(DriveRoot, WritesTheGuideThroughNoPlantedLink) {
 
   EXPECT_TRUE(platform::installProgramFile("C:\\Varelium\\Guide.html", "<html>guide</html>"));
 
-  std::ifstream in(guide);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<html>guide</html>");
+  EXPECT_EQ(FileText(guide), "<html>guide</html>");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(guide)));
-  std::ifstream kept(victim);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "my own notes\n");
-  fs::remove_all(root);
+  EXPECT_EQ(FileText(victim), "my own notes\n");
 }
 
 // The claim another process makes on the folder, run as `uid` (0: as this
@@ -201,9 +212,8 @@ constexpr uid_t kNobody = 65534;
 // even read, a link elsewhere, a folder, a FIFO. A lock needs no write
 // access, and no link is followed.
 TEST(FolderClaim, HoldsWhateverTheLockFileIs) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("claim-" + std::to_string(getpid()));
-  setenv("VARELIUM_DRIVE_C", root.c_str(), 1);
+  const TestDrive drive("claim");
+  const fs::path& root = drive.root();
   const fs::path folder = root / "Varelium";
   const fs::path lock = folder / "Folder.lock";
   const fs::path elsewhere = root / "elsewhere.txt";
@@ -243,19 +253,16 @@ TEST(FolderClaim, HoldsWhateverTheLockFileIs) {
     if (type != fs::file_type::not_found) {
       EXPECT_EQ(fs::symlink_status(lock).type(), type);
     }
-    std::ifstream in(elsewhere);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a lock\n");
+    EXPECT_EQ(FileText(elsewhere), "not a lock\n");
   }
-  fs::remove_all(root);
 }
 
 // Where neither the folder nor the lock file can serve (this user can
 // neither list the folder nor open the file another user left), the claim
 // says there is no lock instead of taking the folder unguarded.
 TEST(FolderClaim, SaysWhenNoLockCanBeHad) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("no-lock-" + std::to_string(getpid()));
-  setenv("VARELIUM_DRIVE_C", root.c_str(), 1);
+  const TestDrive drive("no-lock");
+  const fs::path& root = drive.root();
   fs::remove_all(root);
   ASSERT_TRUE(platform::createProgramFolder("C:\\Varelium"));
   const fs::path folder = root / "Varelium";
@@ -266,7 +273,6 @@ TEST(FolderClaim, SaysWhenNoLockCanBeHad) {
 
   EXPECT_EQ(ClaimInAnotherProcess(kNobody), platform::FolderClaim::NoLock);
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "Folder.lock")));
-  fs::remove_all(root);
 }
 
 }  // namespace
