@@ -1,6 +1,5 @@
 #include "app/ProcessingDisplaysOnWindows.h"
 
-#include "platform/vcl/StdCtrls.h"
 #include "settings/GateMeterView.h"
 #include "settings/RewardForm.h"
 #include "settings/SuppressForm.h"

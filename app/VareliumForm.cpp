@@ -211,14 +211,7 @@ void TVareliumForm::StartTimerTimer(TObject* Sender) {
   DesignForm->BuildTerminalShapeTable();
   NMUDP1.Active = false;
   LoadDesignFile(Derived.StartupDesignPath);
-  HideAllBlocks();
-  RestoreLayout();
-  DropWiresToAbsentBlocks();
-  RelinkDesign();
-  // Two passes of the inverting pen leave the canvas as it was.
-  DesignForm->RedrawAllWires();
-  DesignForm->RedrawAllWires();
-  ConfigureSourceFilters();
+  ApplyReadDesign();
 }
 
 // ---------------------------------------------------------------------------

@@ -173,6 +173,10 @@ class TVareliumForm : public TForm, public ProgramWindows {
   // After a read design's layout is applied: drops the wires whose other
   // block is not on the canvas and says how many in a status line.
   void DropWiresToAbsentBlocks();
+  // Shows a design just read into the store: its layout, the wires between
+  // blocks on the canvas (each input linked and each wire drawn) and its
+  // source's filters.
+  void ApplyReadDesign();
   void HideAllBlocks();
   void RestoreLayout();
   void CaptureLayout();

@@ -43,14 +43,8 @@ void TVareliumForm::LoadDesign1Click(TObject* Sender) {
   Settings.SourcePresent = 0;
   ReadDesignImage(image->data(), image->size());
   AddStatusLine("Design file retrieved");
-  HideAllBlocks();
-  RestoreLayout();
-  DropWiresToAbsentBlocks();
-  RelinkDesign();
-  DesignForm->RedrawAllWires();
-  DesignForm->RedrawAllWires();
+  ApplyReadDesign();
   DesignForm->Repaint();
-  ConfigureSourceFilters();
 }
 
 void TVareliumForm::SaveDesign1Click(TObject* Sender) {
@@ -98,6 +92,17 @@ bool TVareliumForm::SaveDesignFile(const char* path, int* error) {
 void TVareliumForm::DropWiresToAbsentBlocks() {
   const std::string line = DroppedWiresStatusLine(::DropWiresToAbsentBlocks(*DesignForm));
   if (!line.empty()) AddStatusLine(line.c_str());
+}
+
+void TVareliumForm::ApplyReadDesign() {
+  HideAllBlocks();
+  RestoreLayout();
+  DropWiresToAbsentBlocks();
+  RelinkDesign();
+  // Two passes of the inverting pen leave the canvas as it was.
+  DesignForm->RedrawAllWires();
+  DesignForm->RedrawAllWires();
+  ConfigureSourceFilters();
 }
 
 void TVareliumForm::RelinkDesign() {

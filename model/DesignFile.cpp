@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "dsp/NumericConvert.h"
 #include "model/DesignFileChecks.h"
@@ -423,12 +424,6 @@ bool WriteDesignFile(const std::string& path, int* error) {
   // A link is kept: the file it leads to is the one replaced.
   const std::string target = LinkTarget(path);
   const std::string temporary = TemporaryNameFor(target);
-  int failure = 0;
-  // Keeps the errno of the first call that fails.
-  const auto check = [&failure](bool ok) {
-    if (!ok && failure == 0) failure = errno;
-    return ok;
-  };
   // Only a file is replaced, never a FIFO, device or folder in its place.
   struct stat existing {};
   const bool exists = stat(target.c_str(), &existing) == 0;
@@ -437,21 +432,14 @@ bool WriteDesignFile(const std::string& path, int* error) {
     return false;
   }
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (!check(fd >= 0)) {
-    if (error != nullptr) *error = failure;
-    return false;
-  }
   // A replaced file keeps its permissions; a new one has the user's
   // default (the open's 0666 less the umask).
-  bool ok = !exists || check(fchmod(fd, existing.st_mode & 07777) == 0);
-  ok = ok &&
-       check(platform::writeWhole(
-           fd, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()))) &&
-       check(fsync(fd) == 0);
-  ok = check(close(fd) == 0) && ok;
-  ok = ok && check(rename(temporary.c_str(), target.c_str()) == 0);
-  if (!ok) unlink(temporary.c_str());
-  if (!ok && error != nullptr) *error = failure;
+  const bool ok =
+      fd >= 0 && platform::finishReplacement(
+                     fd, temporary, target,
+                     std::string_view(reinterpret_cast<const char*>(image.data()), image.size()),
+                     exists ? std::optional<mode_t>(existing.st_mode & 07777) : std::nullopt);
+  if (!ok && error != nullptr) *error = errno;
   return ok;
 }
 

@@ -34,8 +34,6 @@ constexpr double kSampleRate = 44100;
 constexpr uint8_t kControlChange = 0xB0;
 constexpr uint8_t kAllNotesOff = 123;
 
-bool soundCardChosen() { return audio::playbackOnSoundCard(); }
-
 class BuiltInSynth {
  public:
   // Never destroyed: the exit handler of the MIDI outputs shuts it down.
@@ -73,7 +71,7 @@ class BuiltInSynth {
   MMRESULT restoreSound(std::string& problem) {
     std::lock_guard lock(mutex_);
     if (shutDown_ || synth_ == nullptr) return MMSYSERR_NODRIVER;
-    if (!soundCardChosen()) return MMSYSERR_NOERROR;
+    if (!audio::playbackOnSoundCard()) return MMSYSERR_NOERROR;
     closeEndedStream();
     if (stream_ != nullptr) return MMSYSERR_NOERROR;
     problem = startSoundCard();

@@ -129,23 +129,12 @@ int lockWithoutWaiting(int fd) {
 // it when missing. A lock needs no write access, but some network file
 // systems lock only files open for writing, so that is tried first.
 int openLockFile(const std::string& path) {
-  int error = 0;
+  int fd = -1;
   for (const int access : {O_RDWR, O_RDONLY}) {
-    const int fd =
-        open(path.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0) {
-      error = errno;
-      if (error == EACCES || error == EROFS || error == EPERM) continue;
-      break;
-    }
-    struct stat opened {};
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) return fd;
-    error = notARegularFileError(opened.st_mode);
-    close(fd);
-    break;
+    fd = openRegularFile(path, access | O_CREAT | O_NOFOLLOW);
+    if (fd >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) break;
   }
-  errno = error;
-  return -1;
+  return fd;
 }
 
 // The lock file when no folder lock can be had: a symbolic link or a stray

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,18 +78,14 @@ inline bool writeWhole(int fd, std::string_view data) {
   return true;
 }
 
-// Replaces (or creates) the file at path with data, whole: the bytes go to
-// a temporary file beside it ("<path>.XXXXXX") that is created new and
-// exclusively, so never through an existing name or a link planted there,
-// are synced with the given mode, and the temporary file is renamed over
-// path. The rename replaces a link at path itself, never what it leads to.
-// On failure the temporary file is removed, path is untouched and errno
-// holds the cause.
-inline bool replaceFileWhole(const std::string& path, std::string_view data, mode_t mode) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, mode) == 0 && writeWhole(fd, data) && fsync(fd) == 0;
+// Ends the replacement of the file at path by a temporary file beside it,
+// just made new and open as fd: gives it mode (when one is given), writes
+// data to it whole, syncs and closes it, and renames it over path. On
+// failure the temporary file is removed, path is untouched and errno holds
+// the first cause.
+inline bool finishReplacement(int fd, const std::string& temporary, const std::string& path,
+                              std::string_view data, std::optional<mode_t> mode) {
+  bool ok = (!mode || fchmod(fd, *mode) == 0) && writeWhole(fd, data) && fsync(fd) == 0;
   int error = ok ? 0 : errno;
   if (close(fd) != 0 && ok) {
     ok = false;
@@ -103,6 +100,20 @@ inline bool replaceFileWhole(const std::string& path, std::string_view data, mod
     errno = error;
   }
   return ok;
+}
+
+// Replaces (or creates) the file at path with data, whole: the bytes go to
+// a temporary file beside it ("<path>.XXXXXX") that is created new and
+// exclusively, so never through an existing name or a link planted there,
+// are synced with the given mode, and the temporary file is renamed over
+// path. The rename replaces a link at path itself, never what it leads to.
+// On failure the temporary file is removed, path is untouched and errno
+// holds the cause.
+inline bool replaceFileWhole(const std::string& path, std::string_view data, mode_t mode) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  return finishReplacement(fd, temporary, path, data, mode);
 }
 
 }  // namespace platform
