@@ -5,6 +5,7 @@
 #include "blocks/BlockCommandHost.h"
 #include "blocks/PartGeometry.h"
 #include "blocks/sources/SourceInsertion.h"
+#include "design/DesignCommands.h"
 #include "engine/RunFlags.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/Services.h"
@@ -48,12 +49,6 @@ void ArmPins(const BlockPartSet& set) {
       r.OutBounds = HitBoxOf(shape);
     }
   }
-}
-
-// Takes the wire of record i off the canvas and out of the design.
-void RemoveWire(TDesignForm& form, int i) {
-  form.DrawRecordWire(i);
-  UnwireInput(TerminalTable[i]);
 }
 
 // Where Insert puts a block's body: half the window's outer width and height
@@ -137,9 +132,7 @@ void DeleteCommand(TDesignForm& form, BlockCommandHost& host, TObject* Sender) {
     // The wire ending at input k is held by k's own record, whatever its
     // InLink says (a loaded file may say anything there).
     const std::int32_t k = ToInt(pin.Terminal);
-    if (TerminalTable[k].Connected != 1) continue;
-    RemoveWire(form, k);
-    TerminalTable[k].InLevel = 0;
+    if (TerminalTable[k].Connected == 1) RemoveRecordWire(form, k);
   }
   for (const PinSlot& pin : row.Pins) {
     if (pin.IsInput) continue;
@@ -147,8 +140,7 @@ void DeleteCommand(TDesignForm& form, BlockCommandHost& host, TObject* Sender) {
     for (int i = 1; i < kTerminalCount; ++i) {
       TerminalRecord& r = TerminalTable[i];
       if (r.OutLink != o || r.Connected != 1) continue;
-      RemoveWire(form, i);
-      r.InLevel = 0;
+      RemoveRecordWire(form, i);
       TerminalTable[o].OutLevel = 0;
     }
   }

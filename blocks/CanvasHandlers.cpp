@@ -20,12 +20,10 @@ void ColourHeld(const BlockPartSet& set, TColor colour) {
 }
 
 // A drop reaches a pin only where the canvas shows it: the pin is the
-// topmost part under the drop point. So a pin of a block not on the canvas,
-// or one that another block's body covers, takes no wire, and of pins that
-// coincide only the one on top does.
-bool ShownAt(const TDesignForm& form, const TShape* pin, TPoint p) {
-  return pin != nullptr && form.PartAt(p.x, p.y) == pin;
-}
+// topmost part under the drop point, which this gives (null for none). So a
+// pin of a block not on the canvas, or one that another block's body
+// covers, takes no wire, and of pins that coincide only the one on top does.
+const TControl* ShownPartAt(const TDesignForm& form, TPoint p) { return form.PartAt(p.x, p.y); }
 
 bool IsOwnInput(const BlockType& row, std::int32_t terminal) {
   for (const PinSlot& pin : row.Pins) {
@@ -74,12 +72,13 @@ void OutputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, i
   const int o = ToInt(SlotOf(row, pin).Terminal);
   TerminalRecord& out = TerminalTable[o];
   const TPoint p = DropPoint(shape, X, Y);
+  const TControl* shown = ShownPartAt(form, p);
   int target = -1;
-  for (int i = 0; i < kTerminalCount && target < 0; ++i) {
+  for (int i = 0; shown != nullptr && i < kTerminalCount && target < 0; ++i) {
     const TerminalRecord& r = TerminalTable[i];
     if (!Holds(r.InBounds, p) || r.Present != 1 || r.Connected != 0) continue;
     if (row.RefusesOwnWires && IsOwnInput(row, r.InNumber)) continue;
-    if (ShownAt(form, r.InShape, p)) target = i;
+    if (r.InShape == shown) target = i;
   }
   form.EraseBand(out.Line);
   if (target >= 0) {
@@ -120,12 +119,13 @@ void InputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, in
   const TPoint p = DropPoint(shape, X, Y);
   if (own.Connected == 0) {
     const std::int32_t ownOutput = row.RefusesOwnWires ? OwnOutput(row) : -1;
+    const TControl* shown = ShownPartAt(form, p);
     int driver = -1;
-    for (int i = 0; i < kTerminalCount && driver < 0; ++i) {
+    for (int i = 0; shown != nullptr && i < kTerminalCount && driver < 0; ++i) {
       const TerminalRecord& r = TerminalTable[i];
       if (!Holds(r.OutBounds, p) || r.Present != 1) continue;
       if (row.RefusesOwnWires && r.OutNumber == ownOutput) continue;
-      if (ShownAt(form, r.OutShape, p)) driver = i;
+      if (r.OutShape == shown) driver = i;
     }
     form.EraseBand(own.Line);
     if (driver >= 0) {

@@ -13,15 +13,25 @@ const char* const kShortStartupDesignLine =
 
 void WireErasePass(TDesignForm& canvas) {
   for (int n = 1; n < kTerminalCount; ++n) {
-    TerminalRecord& r = TerminalTable[n];
-    if (r.Connected != 1) continue;
-    canvas.DrawRecordWire(n);
-    UnwireInput(r);
-    r.InLevel = 0;
+    if (TerminalTable[n].Connected == 1) RemoveRecordWire(canvas, n);
   }
 }
 
+void RemoveRecordWire(TDesignForm& canvas, int n) {
+  canvas.DrawRecordWire(n);
+  UnwireInput(TerminalTable[n]);
+  TerminalTable[n].InLevel = 0;
+}
+
 namespace {
+
+// A status line of the design file counting `count` things: none for none,
+// `one` for one, "Design file: <count><many>" for more.
+std::string CountStatusLine(int count, const char* one, const char* many) {
+  if (count <= 0) return "";
+  if (count == 1) return one;
+  return "Design file: " + std::to_string(count) + many;
+}
 
 // Whether the block of a pin is on the canvas: its body is shown. Terminal 1
 // is taken as the pin the relink ties it to (the design's source).
@@ -48,10 +58,8 @@ int DropWiresToAbsentBlocks(const TDesignForm& canvas) {
 }
 
 std::string DroppedWiresStatusLine(int dropped) {
-  if (dropped <= 0) return "";
-  if (dropped == 1) return "Design file: 1 wire to a block not on the canvas was dropped";
-  return "Design file: " + std::to_string(dropped) +
-         " wires to blocks not on the canvas were dropped";
+  return CountStatusLine(dropped, "Design file: 1 wire to a block not on the canvas was dropped",
+                         " wires to blocks not on the canvas were dropped");
 }
 
 void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs) {
@@ -83,7 +91,6 @@ void RelinkTerminalTable(SourceOutputWiring wireSourceOutputs) {
 }
 
 std::string ResetValuesStatusLine(int resetCount) {
-  if (resetCount <= 0) return "";
-  if (resetCount == 1) return "Design file: 1 value out of range was reset";
-  return "Design file: " + std::to_string(resetCount) + " values out of range were reset";
+  return CountStatusLine(resetCount, "Design file: 1 value out of range was reset",
+                         " values out of range were reset");
 }

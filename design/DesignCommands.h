@@ -19,6 +19,8 @@ class TDesignForm;
 // the level 1 its insertion gave it, from which every run derives the
 // others).
 void WireErasePass(TDesignForm& canvas);
+// The same for the wire of record n alone.
+void RemoveRecordWire(TDesignForm& canvas, int n);
 
 // After a design's layout is applied: takes out of the records every wire
 // (not yet drawn) whose input or driving output belongs to a block that is

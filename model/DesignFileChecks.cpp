@@ -100,9 +100,7 @@ bool CaptureFollowsStereoInput(std::int32_t type) {
 }
 
 void CheckProcessingRate(Resetter& reset, SettingsStore& s) {
-  bool blockSizeKnown = false;
-  for (std::int32_t size : kBlockSizes) blockSizeKnown = blockSizeKnown || s.BlockSize == size;
-  if (!blockSizeKnown || !(s.SampleRate == 16.0f * static_cast<float>(s.BlockSize))) {
+  if (!IsBlockSize(s.BlockSize) || !(s.SampleRate == 16.0f * static_cast<float>(s.BlockSize))) {
     reset.Set(s.BlockSize, 16);
     reset.Set(s.SampleRate, 256.0f);
     reset.Set(s.SampleRateIndex, 1);
