@@ -110,6 +110,7 @@ object GraphForm: TGraphForm
         Height = 22
         Lines.Strings = (
           '1 Sec/Div.')
+        ReadOnly = True
       end
       object TimeSelect: TUpDown
         Left = 110

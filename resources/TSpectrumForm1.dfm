@@ -71,6 +71,7 @@ object SpectrumForm1: TSpectrumForm1
         Font.Color = clLime
         Lines.Strings = (
           '8')
+        ReadOnly = True
       end
       object VerticalPtsUpDn: TUpDown
         Left = 80

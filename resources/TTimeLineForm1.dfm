@@ -110,6 +110,7 @@ object TimeLineForm1: TTimeLineForm1
       Font.Color = clLime
       Lines.Strings = (
         '1')
+      ReadOnly = True
     end
     object GainUpDn: TUpDown
       Left = 305
@@ -130,6 +131,7 @@ object TimeLineForm1: TTimeLineForm1
       Font.Color = clLime
       Lines.Strings = (
         '1')
+      ReadOnly = True
     end
     object OffsetUpDn: TUpDown
       Left = 385
@@ -150,6 +152,7 @@ object TimeLineForm1: TTimeLineForm1
       Font.Color = clLime
       Lines.Strings = (
         '1')
+      ReadOnly = True
     end
     object TimeScaleUpDn: TUpDown
       Left = 465
