@@ -240,7 +240,8 @@ class AbsentBlocksRunTest : public ProgramTest {
   std::vector<float> udpIn1_;
 };
 
-// Takes the wire into BP1 off: a left click selects it, Delete removes it.
+// Takes the wire into BP1 off: selected, as a left click beside it selects
+// it, then the canvas's Delete.
 void RemoveSourceWire() {
   TerminalTable[ToInt(TerminalId::BP1_In1)].WireSelected = 1;
   CanvasState.SelectedBlock = 0;
@@ -262,9 +263,9 @@ TEST_F(AbsentBlocksRunTest, WhatTheCanvasNoLongerHoldsGivesSilenceAndTheRestGoes
       window->Visible = true;
     };
   };
-  // Cut off from its source, the chain leaves every sink silent, though the
-  // sinks on the canvas still act: the steady tone plays, the NeuroServer
-  // lines, the bar and the counter read 0.
+  // Cut off from its source, the chain leaves every sink silent and the
+  // reward gauge at 0, though the sinks on the canvas still act: the steady
+  // tone plays, and the NeuroServer lines, the bar and the counter carry 0.
   constexpr unsigned kCutOff = SteadyTone | NeuroLines | BarsFed | CounterCounts;
   const Case cases[] = {
       {"the whole chain", [] {}, Everything},
