@@ -158,14 +158,15 @@ class AbsentBlocksRunTest : public ProgramTest {
   }
 
   // Runs kTurns turns on the scripted card and returns what the user got.
-  // The displays are marked first (the ball at its centre, the bar, the
-  // gauge and the counter blank), so only this run's readings count.
+  // The displays are marked first (the ball at its centre, the bar and the
+  // counter blank, the gauge at a reward of 50 as a run before might leave
+  // it), so only this run's readings count.
   unsigned RunAndListen() {
     BallForm->Visible = false;
     BallForm->Visible = true;
     BarsForm1->SignalBar[0]->Progress = 0;
     BarsForm1->SignalMemo[0]->Text = "";
-    RewardForm->RewardGauge->Progress = 0;
+    RewardForm->RewardGauge->Progress = 50;
     FreqCntrForm1->FrequencyMemo->Text = "";
     Doubles().Midi->clear();
     pointer_.Clear();
