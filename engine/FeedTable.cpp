@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dsp/VectorState.h"
+#include "engine/BlockRuns.h"
 #include "engine/RunHost.h"
 #include "engine/StepInputs.h"
 #include "model/BlockTypeTable.h"
@@ -27,9 +28,11 @@ InstalledRows Feeds;
 
 FeedOperation OwnOperation(const FeedRow& row) { return row.Run ? row.Run : RunStandIn; }
 
+// A window whose block is not on the canvas is not fed: it keeps its last
+// picture.
 bool GuardPasses(RunHost& host, const FeedRow& row) {
-  const bool shown = row.Guard == FeedGuard::OnCanvas ? host.BlockOnCanvas(row.Block)
-                                                      : host.BlockWindowVisible(row.Block);
+  const bool shown = BlockRuns(host, row.Block) &&
+                     (row.Guard == FeedGuard::OnCanvas || host.BlockWindowVisible(row.Block));
   return shown && (row.RunSwitch == nullptr || *row.RunSwitch == 1);
 }
 

@@ -12,10 +12,11 @@
 
 class RunHost;
 
-// What makes a feed run besides its run switch.
+// What makes a feed run besides its run switch. Every feed runs only while
+// its block is on the canvas (engine/BlockRuns.h).
 enum class FeedGuard : std::uint8_t {
   OnCanvas,       // the block's body shape is on the design canvas
-  WindowVisible,  // the block's window is shown
+  WindowVisible,  // ... and the block's window is shown
 };
 
 // The further argument that follows the inputs.

@@ -104,6 +104,22 @@ void RunSuppressBlock(const StepContext& step) {
   }
 }
 
+void ShowRestingGateMeters(bool suppress, int instance) {
+  if (!suppress) {
+    const RewardSettings& r = Settings.Reward[instance];
+    if (ProcessingDisplays* d =
+            MeterDisplays(GateWindow::Reward, instance, Settings.RewardInstance))
+      d->ShowGateMeter(GateMeter::Reward, GateMeterReading(0.0f, r.DnThreshold, &r.UpThreshold));
+    return;
+  }
+  const SuppressSettings& g = Settings.Suppress[instance];
+  if (ProcessingDisplays* d =
+          MeterDisplays(GateWindow::Suppress, instance, Settings.SuppressInstance)) {
+    d->ShowGateMeter(GateMeter::Suppress, GateMeterReading(0.0f, g.DnThreshold, &g.UpThreshold));
+    d->ShowGateMeter(GateMeter::Gate, GateMeterReading(0.0f, g.GateDnThreshold, nullptr));
+  }
+}
+
 template const bool EnteredInStateReset<RewardDetector>;
 template const bool EnteredInStateReset<SuppressDetector>;
 template const bool EnteredInStateReset<SuppressGateDetector>;

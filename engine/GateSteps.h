@@ -17,3 +17,8 @@ extern GateDetectorState SuppressGateDetector[kGateBlockCount + 1];
 // between `above` and `below`, yellow otherwise; with no lower bound (the
 // gate input's meter) only red or green.
 MeterReading GateMeterReading(float v, float below, const float* above);
+
+// The meters of gate `instance` (a Reward gate, or a Suppress gate when
+// `suppress`) in a turn in which it does not run: when its window is shown
+// and edits it, they read 0, as a gate with no input would.
+void ShowRestingGateMeters(bool suppress, int instance);

@@ -57,9 +57,9 @@ void PlayVoice(int k, float x) {
   }
 }
 
-// Ends every note the voices may hold, then closes the output; with the
-// output closed nothing is sent.
-void SilenceVoices() {
+}  // namespace
+
+void SilenceMidiVoices() {
   if (MidiOutHandle == nullptr) return;
   for (int k = 0; k < kMidiVoices; ++k)
     MidiNoteOff(MidiOutHandle, Settings.MIDIOutChannel[k], MidiVoicePrevious[k]);
@@ -68,11 +68,9 @@ void SilenceVoices() {
   CloseMidiOut(MidiOutHandle);
 }
 
-}  // namespace
-
 void PlayMidiVoices(const SinkInputSnapshot& inputs) {
   if (Settings.MIDIOutActive != 1) {
-    SilenceVoices();
+    SilenceMidiVoices();
     return;
   }
   for (int k = 0; k < kMidiVoices; ++k) PlayVoice(k, inputs.In[k % 2].Value);

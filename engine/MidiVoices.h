@@ -1,8 +1,8 @@
 // The run's MIDI step: the MIDI Out block's two inputs play four voices
 // (1A and 2A from In1, 1B and 2B from In2), each on its own channel, with a
 // velocity (amplitude mode) or a note (frequency mode) that follows the
-// input's first sample. While the block is not active the step silences the
-// four voices once and closes the output.
+// input's first sample. While the block is not active, or not on the canvas,
+// the step silences the four voices once and closes the output.
 #pragma once
 
 #include <cstdint>
@@ -19,3 +19,6 @@ extern std::int32_t MidiVoicePrevious[kMidiVoices];
 void PlayMidiVoices();
 // The same on given inputs.
 void PlayMidiVoices(const SinkInputSnapshot& inputs);
+// The step of a turn in which the block is not on the canvas: every note the
+// voices may hold ends and the output closes; with it closed, nothing.
+void SilenceMidiVoices();

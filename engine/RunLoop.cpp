@@ -7,9 +7,11 @@
 #include <string>
 
 #include "dsp/VectorState.h"
+#include "engine/BlockRuns.h"
 #include "engine/EvaluationLevels.h"
 #include "engine/FeedTable.h"
 #include "engine/FrequencyCounter.h"
+#include "engine/GateSteps.h"
 #include "engine/InputUnpack.h"
 #include "engine/MidiOutput.h"
 #include "engine/MidiVoices.h"
@@ -135,7 +137,7 @@ void WaitForNetworkBlock(RunHost& host, std::uint8_t& ready, std::int32_t& round
 
 void RunSourceStage(RunHost& host) {
   const SourceTypeRow* source = FindSourceType(Settings.SourceType);
-  if (source == nullptr) return;
+  if (source == nullptr || !BlockRuns(host, source->Block)) return;
   const StepFunction stage = SourceStageFunction(source->Stage);
   if (stage == nullptr) return;
   switch (source->Stage) {
@@ -159,17 +161,24 @@ void RunSourceStage(RunHost& host) {
 void RunLevels(RunHost& host) {
   RunProcessingLevels(
       std::span<const TerminalRecord, kTerminalCount>(TerminalTable),
-      [&host](BlockId block) { return host.BlockOnCanvas(block); },
+      [&host](BlockId block) { return BlockRuns(host, block); },
       [](const RunOrderEntry& entry) {
         kProcessingSteps[static_cast<int>(entry.Step)](ContextFor(entry.Block, entry.Instance));
       });
+  // A gate that does not run shows no envelope, not the last one it had.
+  for (const RunOrderEntry& entry : BlockRunOrder()) {
+    const bool gate =
+        entry.Step == ProcessingStep::Reward || entry.Step == ProcessingStep::Suppress;
+    if (gate && !BlockRuns(host, entry.Block))
+      ShowRestingGateMeters(entry.Step == ProcessingStep::Suppress, entry.Instance);
+  }
 }
 
 // Each frequency counter on the canvas counts this turn's block; its window
 // shows the value in the feeds that follow.
 void RunFrequencyCounters(RunHost& host) {
   for (int n = 1; n <= kFreqCntrCount; ++n) {
-    if (host.BlockOnCanvas(kFreqCntrBlocks[n - 1])) RunFreqCntrBlock(n);
+    if (BlockRuns(host, kFreqCntrBlocks[n - 1])) RunFreqCntrBlock(n);
   }
 }
 
@@ -290,21 +299,30 @@ void RunTurn() {
   RunFrequencyCounters(host);
   // 10.
   RunFeeds(host);
-  // 11.
-  SynthesizeWaveSound();
+  // 11. A Wave Sound block that is not on the canvas plays silence.
+  if (BlockRuns(host, BlockId::WaveOut)) {
+    SynthesizeWaveSound();
+  } else {
+    SilenceWaveSound();
+  }
   // 12.
-  if (host.BlockOnCanvas(BlockId::TCPOutput) && TcpServerClientConnected == 1 &&
+  if (BlockRuns(host, BlockId::TCPOutput) && TcpServerClientConnected == 1 &&
       RunState.EngineRunning == 1)
     host.SetTcpUdpLed(true);
   // 13.
-  if (host.BlockOnCanvas(BlockId::UDPOutput) && host.UdpPortActive()) RunUdpSendStage();
+  if (BlockRuns(host, BlockId::UDPOutput) && host.UdpPortActive()) RunUdpSendStage();
   // 14.
-  if (host.BlockWindowVisible(BlockId::NeuroServer) && NeuroServerSending == 1)
+  if (BlockRuns(host, BlockId::NeuroServer) && host.BlockWindowVisible(BlockId::NeuroServer) &&
+      NeuroServerSending == 1)
     RunNeuroServerStage();
   // 15.
   PackWaveOutput();
-  // 16.
-  PlayMidiVoices();
+  // 16. A MIDI Out block that is not on the canvas silences its voices.
+  if (BlockRuns(host, BlockId::MIDIOut)) {
+    PlayMidiVoices();
+  } else {
+    SilenceMidiVoices();
+  }
   ++RunState.TurnsCompleted;
 }
 
@@ -316,6 +334,7 @@ void StartRun() {
   host.AddStatusLine("Running");
   RunState.EngineRunning = 1;
   ComputeEvaluationLevels(TerminalTable);
+  SilenceOutputsForRun();
   RunState.BufferToggle = 0;
   DeviceFailed = false;
   CaptureTimeOutsInARow = 0;

@@ -163,6 +163,10 @@ void SynthesizeWaveSound() {
   SynthesizeWaveSound(now.In[0].Block, now.In[1].Block);
 }
 
+void SilenceWaveSound() {
+  for (std::int32_t* block : WaveSynth.Blocks) Silence(block);
+}
+
 void PackWaveOutput() {
   char* out = RunState.BufferToggle == 0 ? WaveDevices.WaveOutBufferA : WaveDevices.WaveOutBufferB;
   for (int j = 0; j < kWaveSoundFrames; ++j) {

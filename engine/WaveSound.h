@@ -6,8 +6,9 @@
 // choose. The packing step mixes each channel's two voices, applies the
 // channel volume and writes the frames into the playback buffer of the turn.
 //
-// Both steps act on the settings alone, whether or not the block is on the
-// canvas. Their state lives for the whole program: runs do not reset it.
+// The run synthesizes only while the block is on the canvas; otherwise every
+// voice is silent. Their state lives for the whole program: runs do not
+// reset it.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,9 @@ extern WaveSynthState WaveSynth;
 void SynthesizeWaveSound();
 // The same on two given input blocks (In1, In2).
 void SynthesizeWaveSound(const float* in1, const float* in2);
+// The synthesis step of a turn in which the block is not on the canvas:
+// every voice's block is silence.
+void SilenceWaveSound();
 
 // One noise sample from a generator value r (0..32767) and an amplitude
 // input a: ((r - 16384) >> 1) x a >> 10, saturated to the int32 range.

@@ -208,6 +208,7 @@ TEST_F(DataFilePanelTest, ClosingTheMainWindowClosesBothFiles) {
 }
 
 TEST_F(DataFilePanelTest, AFullDiskWhileRecordingCutsTheTornBlockAndShowsTheRecordingStopped) {
+  FinishStartupLoad();  // which would hide the unit: a unit not on the canvas records nothing
   VareliumForm->ShowDesign1Click(nullptr);
   VareliumForm->InsertBlock(BlockId::SingleChanAM, nullptr);
   ASSERT_EQ(Settings.BlockSize, 16);

@@ -37,15 +37,16 @@ class RunSoundOutputTest : public ProgramTest {
  protected:
   void TearDown() override { setenv("VARELIUM_AUDIO", "null", 1); }
 
-  // A stereo unit on the canvas and a 440 Hz amplitude tone on the left,
-  // driven by a constant reward of 100. The unit is stereo so that the
-  // monitor's two channels are captured apart: the first sample of a frame
-  // (left) lands in the Right arrays. The start-up load runs first: it
+  // A stereo unit and the Wave Sound block on the canvas and a 440 Hz
+  // amplitude tone on the left, driven by a constant reward of 100. The unit
+  // is stereo so that the monitor's two channels are captured apart: the
+  // first sample of a frame (left) lands in the Right arrays. The start-up load runs first: it
   // rebuilds the terminal table's pointers.
   void SetUpLeftTone() {
     FinishStartupLoad();
     VareliumForm->ShowDesign1Click(nullptr);
     VareliumForm->InsertBlock(BlockId::FourChanAMStereo, nullptr);
+    VareliumForm->InsertBlock(BlockId::WaveOut, nullptr);
     static std::vector<float> reward(kIdleInputBufferLength, 100.0f);
     TerminalTable[ToInt(TerminalId::WaveOut_In1)].InBuffer = reward.data();
     test_support::PlayLeftAmplitudeTone(440, 100);

@@ -223,8 +223,10 @@ double TenHzCorrelation(const std::vector<OutputBlock>& blocks, long settle) {
 
 class AmThroughDeviceTest : public ProgramTest {
  protected:
+  // The unit on the canvas after the start-up load, which would hide it.
   void SetUp() override {
     ProgramTest::SetUp();
+    FinishStartupLoad();
     VareliumForm->ShowDesign1Click(nullptr);
     VareliumForm->InsertBlock(BlockId::SingleChanAM, nullptr);
     Settings.SampleRate = 256;

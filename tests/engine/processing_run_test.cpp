@@ -263,11 +263,14 @@ TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {
   }
   Settings.SampleRate = NAN;
   Settings.BlockSize = 1000;
-  for (int t = 55; t <= 258; ++t) {
-    if (TerminalTable[t].OutBuffer == nullptr) continue;
-    std::fill(TerminalTable[t].OutBuffer, TerminalTable[t].OutBuffer + 257, -7.0f);
-  }
+  // Every output marked once the run has started (and silenced them).
+  bool marked = false;
   host.OnPump = [&](FakeRunHost& h) {
+    for (int t = 55; t <= 258 && !marked; ++t) {
+      if (TerminalTable[t].OutBuffer == nullptr) continue;
+      std::fill(TerminalTable[t].OutBuffer, TerminalTable[t].OutBuffer + 257, -7.0f);
+    }
+    marked = true;
     device.completePlayback(2);
     if (TurnsDone() >= 6) {
       StopRun();

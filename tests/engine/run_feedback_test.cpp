@@ -26,7 +26,10 @@ class RunFeedbackTest : public RunTest {
   RunFeedbackTest() {
     WaveSynth = WaveSynthState{};
     std::fill(std::begin(MidiVoicePrevious), std::end(MidiVoicePrevious), 0);
-    // A reward signal of 100 at the inputs of both feedback blocks.
+    // Both feedback blocks on the canvas, a reward signal of 100 at their
+    // inputs.
+    host.Place(BlockId::WaveOut);
+    host.Place(BlockId::MIDIOut);
     for (TerminalId t : {TerminalId::WaveOut_In1, TerminalId::MIDIOut_In1, TerminalId::MIDIOut_In2})
       TerminalTable[ToInt(t)].InBuffer = reward.data();
   }

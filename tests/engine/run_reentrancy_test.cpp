@@ -36,9 +36,10 @@ void UseStereoCapture() {
 
 // What Load Design does to the run and the design from inside a pump: STOP,
 // then a design with another source, block size, capture format and wiring.
-void LoadAnotherDesign(RunHost& host) {
+void LoadAnotherDesign(FakeRunHost& host) {
   StopRun();
   InitTerminalTable();
+  host.Place(BlockId::UDPInput);
   Settings.SourceType = 12;
   Settings.BlockSize = 256;
   UseStereoCapture();

@@ -120,6 +120,7 @@ TEST_P(RunStopPoints, TurnFinishes) {
   const StopPoint p = GetParam();
   Settings.SourceType = p.SourceType;
   RunState.TcpBlockReady = RunState.UdpBlockReady = 0;
+  if (p.SourceType != 0) host.Place(static_cast<BlockId>(p.SourceType));
   if (p.SourceType == 0) {
     host.Place(BlockId::Scope1);
     FeedHost = &host;
@@ -156,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Points, RunStopPoints,
 
 TEST_F(RunTest, NetworkWaitTurnsTheLedOffAfterAHundredPolls) {
   Settings.SourceType = 12;
+  host.Place(BlockId::UDPInput);
   RunState.UdpBlockReady = 0;
   int polls = 0;
   host.OnPump = [&](FakeRunHost& h) {

@@ -37,6 +37,8 @@ class RunTurnOrder : public RunTest {
       host.Place(b);
     host.Show(BlockId::FFT1);
     host.Show(BlockId::NeuroServer);
+    host.Place(BlockId::FFT1);
+    host.Place(BlockId::NeuroServer);
     Settings.FFT[1].Run = 1;
     host.UdpActive = true;
     TcpServerClientConnected = 1;
@@ -231,9 +233,8 @@ void PrintTo(const FeedGuardCase& c, std::ostream* os) { *os << c.Name; }
 
 class RunFeedGuards : public RunTest, public ::testing::WithParamInterface<FeedGuardCase> {};
 
-// Scopes follow their blocks on the canvas, every
-// other feed its window; a hidden window is not fed even with its block
-// placed.
+// Scopes follow their blocks on the canvas, every other feed its window as
+// well; a hidden window is not fed even with its block placed.
 TEST_P(RunFeedGuards, FeedFollowsItsGuard) {
   const FeedGuardCase c = GetParam();
   Settings.FFT[2].Run = Settings.ChartRun = Settings.Waterfall[3].Run = Settings.EyeCursorRun = 1;
@@ -288,10 +289,12 @@ TEST_F(RunTest, FeedWithItsRunSwitchOffIsNotFed) {
 }
 
 // Each SourceType runs its own stage between the capture wait and the
-// processing: the sound-card and generator stages write the first output of
-// their block (marked as unwritten before the turn); the network stages pass
-// on what their receiver wrote, so the mark stays; 0 or an unknown type run
-// none, and every turn still ends.
+// processing, while its block is on the canvas: the sound-card and generator
+// stages write the first output of their block (marked as unwritten before
+// the turn); the network stages pass on what their receiver wrote, which
+// the run silenced at its start, so no block of an earlier run goes on; 0 or
+// an unknown type run none, and every turn still ends. A source whose block
+// is not on the canvas runs no stage.
 TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
   struct Case {
     BlockId source;
@@ -322,14 +325,24 @@ TEST_F(RunTest, SourceTypeChoosesTheSourceStage) {
       break;
     }
     ASSERT_NE(out, nullptr);
-    std::fill(out, out + 16, unwritten);
-    const int before = TurnsDone();
-    DeliverThenStopAfter(1);
-    StopRun();  // network ready flags set, so the network waits pass
-    host.StatusLines.clear();
-    StartRun();
-    ASSERT_EQ(TurnsDone(), before + 1);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(std::isfinite(out[i]), c.writesItsOutputs) << i;
+    for (const bool placed : {false, true}) {
+      SCOPED_TRACE(placed ? "on the canvas" : "not on the canvas");
+      host.OnCanvas.fill(false);
+      if (placed) host.Place(c.source);
+      std::fill(out, out + 16, unwritten);
+      const int before = TurnsDone();
+      DeliverThenStopAfter(1);
+      StopRun();  // network ready flags set, so the network waits pass
+      host.StatusLines.clear();
+      StartRun();
+      ASSERT_EQ(TurnsDone(), before + 1);
+      for (int i = 0; i < 16; ++i) {
+        if (!c.writesItsOutputs)
+          EXPECT_EQ(out[i], 0.0f) << i;
+        else
+          EXPECT_EQ(std::isfinite(out[i]), placed) << i;
+      }
+    }
   }
   for (int type : {0, 13}) {
     SCOPED_TRACE(type);

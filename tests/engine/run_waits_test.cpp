@@ -122,6 +122,7 @@ class NetworkLedWait : public RunWaitTest, public ::testing::WithParamInterface<
 TEST_P(NetworkLedWait, LedGoesOffOnceNoBlockCameForTheTimeOfAHundredPolls) {
   const LedCase c = GetParam();
   Settings.SourceType = c.SourceType;
+  sleeper.Place(static_cast<BlockId>(c.SourceType));
   RunState.TcpBlockReady = RunState.UdpBlockReady = 0;
   int networkRounds = 0;
   sleeper.OnPump = [&](FakeRunHost& h) {

@@ -64,6 +64,7 @@ TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
 TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
   std::fill(std::begin(WaveDevices.WaveOutBufferA), std::end(WaveDevices.WaveOutBufferA), 1);
   // The left channel repeats a block of ones; turn k packs it at volume k.
+  host.Place(BlockId::WaveOut);
   Settings.WaveOutTone[0] = 1;
   std::fill(std::begin(WaveSynth.Blocks[0]), std::end(WaveSynth.Blocks[0]), 1);
   DeliverThenStopAfter(4);
