@@ -309,6 +309,10 @@ void ResetSettingsStore();
 // by selector position 1..5.
 inline constexpr std::int32_t kBlockSizes[5] = {16, 32, 64, 128, 256};
 
+// The processing rate in samples per second of a block length: the capture
+// paces the run in sixteenths of a second, so one second is 16 blocks.
+constexpr std::int32_t ProcessingRate(std::int32_t blockSize) { return 16 * blockSize; }
+
 // The place of a block length in kBlockSizes (selector position - 1), or -1
 // for a length that is none of the processing rates'.
 constexpr int BlockSizeIndex(std::int32_t blockSize) {

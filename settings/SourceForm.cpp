@@ -154,7 +154,7 @@ void TSourceForm::Chan1SRScrollBarChange(TObject*) {
   Settings.SampleRateIndex = position;
   if (position >= 1 && position <= 5) {
     Settings.BlockSize = kBlockSizes[position - 1];
-    Settings.SampleRate = static_cast<float>(16 * Settings.BlockSize);
+    Settings.SampleRate = static_cast<float>(ProcessingRate(Settings.BlockSize));
     Derived.CarrierBandwidth = kCarrierBandwidths[position - 1];
   }
   SettingsDesign().DesignBlockFilters();
