@@ -24,6 +24,6 @@ struct BPBlockState {
 extern LPBlockState LPSectionState[kLPBlockCount + 1];
 extern BPBlockState BPSectionState[kBPBlockCount + 1];
 
-// The four-pole block filter (0.5 % ripple Chebyshev, as the settings windows
-// design it) for a corner in Hz at a rate, as pole pairs in double.
+// The block filter (model/FilterContract.h) for a corner in Hz at a rate, as
+// the pole pairs in double that the steps run.
 PolePairCascade DesignBlockCascade(float cornerHz, float sampleRate, bool highPass);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "model/CaptureFormat.h"
+#include "model/FilterContract.h"
 #include "model/LayoutTables.h"
 #include "model/ProgramPaths.h"
 #include "model/StartValue.h"
@@ -254,9 +255,6 @@ void SetStartValuesTVareliumForm() {
 
 void SetFormShowDefaults(IirDesignFunction design) {
   SettingsStore& s = Settings;
-  constexpr float kRipple = 0.5f;
-  constexpr std::int32_t kPoles = 4;
-  constexpr std::int32_t kChebyshev = 1;
   constexpr float kStartRateFactor = 0.00390625f;  // 1/256, the start SampleRate
 
   // Carrier filter sets 0-15: carriers 1 and 3 share one pair of designs,
@@ -270,28 +268,28 @@ void SetFormShowDefaults(IirDesignFunction design) {
   if (design) {
     for (int pair = 0; pair < 8; ++pair) {
       const CarrierDesign& d = kCarrierDesigns[pair % 4];
-      design(s.SourceFilterCoefs[2 * pair], s.SourceFilterCoefs[2 * pair + 1], kRipple, d.Cutoff,
-             kPoles, d.HighPass, kChebyshev);
+      DesignStoredSection(design, s.SourceFilterCoefs[2 * pair], s.SourceFilterCoefs[2 * pair + 1],
+                          d.Cutoff, d.HighPass);
     }
   }
 
   for (int i = 1; i <= s.LP.Size; ++i) {
     s.LP[i].Cutoff = 32;
     if (design) {
-      design(s.LP[i].CoefA, s.LP[i].CoefB, kRipple, s.LP[i].Cutoff * kStartRateFactor, kPoles, 0,
-             kChebyshev);
+      DesignStoredSection(design, s.LP[i].CoefA, s.LP[i].CoefB, s.LP[i].Cutoff * kStartRateFactor,
+                          0);
     }
   }
   for (int i = 1; i <= s.BP.Size; ++i) {
     s.BP[i].LowPassCutoff = 32;
     if (design) {
-      design(s.BP[i].LowPassCoefA, s.BP[i].LowPassCoefB, kRipple, 32 * kStartRateFactor, kPoles, 0,
-             kChebyshev);
+      DesignStoredSection(design, s.BP[i].LowPassCoefA, s.BP[i].LowPassCoefB, 32 * kStartRateFactor,
+                          0);
     }
     s.BP[i].HighPassCutoff = 1;
     if (design) {
-      design(s.BP[i].HighPassCoefA, s.BP[i].HighPassCoefB, kRipple, 1 * kStartRateFactor, kPoles, 1,
-             kChebyshev);
+      DesignStoredSection(design, s.BP[i].HighPassCoefA, s.BP[i].HighPassCoefB,
+                          1 * kStartRateFactor, 1);
     }
   }
 
