@@ -4,9 +4,10 @@
 #pragma once
 
 #include "dsp/PolePairCascade.h"
+#include "model/BlockIds.h"
 
-inline constexpr int kLPBlockCount = 4;
-inline constexpr int kBPBlockCount = 16;
+inline constexpr int kLPBlockCount = kLPCount;
+inline constexpr int kBPBlockCount = kBPCount;
 
 // Two passes of the four-pole low-pass.
 struct LPBlockState {

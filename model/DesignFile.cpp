@@ -270,10 +270,10 @@ void RunAfterRead(AfterRead hook) {
 // The gain up-down positions that the gate windows show are not stored;
 // they follow the stored gains (position = gain x 10).
 void DeriveGateGainSteps() {
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = 1; k <= Settings.Reward.Size; ++k)
     Derived.RewardGainStep[k] = TruncToInt(std::round(Settings.Reward[k].Gain * 10.0));
+  for (int k = 1; k <= Settings.Suppress.Size; ++k)
     Derived.SuppressGainStep[k] = TruncToInt(std::round(Settings.Suppress[k].Gain * 10.0));
-  }
 }
 
 constexpr std::string_view kTemporaryInfix = ".tmp.";

@@ -90,22 +90,24 @@ void SetBlockStartValues(SettingsStore& s) {
   s.RewardInstance = 1;
   s.SuppressInstance = 1;
   s.AvgInstance = 1;
-  for (int i = 1; i <= 8; ++i) {
+  for (int i = 1; i <= s.Reward.Size; ++i) {
     RewardSettings& reward = s.Reward[i];
-    SuppressSettings& suppress = s.Suppress[i];
     reward.Rms = 0;
-    suppress.Rms = 0;
     reward.Reserved = 0;
+    Derived.RewardGainStep[i] = 10;
+    SetGateStartValues(reward.UpThreshold, reward.DnThreshold, reward.Gain, reward.Band);
+  }
+  for (int i = 1; i <= s.Suppress.Size; ++i) {
+    SuppressSettings& suppress = s.Suppress[i];
+    suppress.Rms = 0;
     suppress.Reserved = 0;
     suppress.GateReserved = 0;
-    Derived.RewardGainStep[i] = 10;
     Derived.SuppressGainStep[i] = 10;
-    SetGateStartValues(reward.UpThreshold, reward.DnThreshold, reward.Gain, reward.Band);
     SetGateStartValues(suppress.UpThreshold, suppress.DnThreshold, suppress.Gain, suppress.Band);
     SetGateStartValues(suppress.GateUpThreshold, suppress.GateDnThreshold, suppress.GateGain,
                        suppress.GateBand);
-    s.Avg[i].Band = 1;
   }
+  for (int i = 1; i <= s.Avg.Size; ++i) s.Avg[i].Band = 1;
 }
 
 void SetDisplayStartValues(SettingsStore& s) {
@@ -149,12 +151,9 @@ void SetDisplayStartValues(SettingsStore& s) {
     Fill(s.Bars[k].GainStep, 1);
     s.Bars[k].Reserved = 0;
   }
-  for (int k = 1; k <= 4; ++k) {
-    for (PlotDivisors* d : {&Derived.Spectrum[k], &Derived.Waterfall[k]}) {
-      d->WidthDivisor = 635.0f;
-      d->HeightDivisor = 560.0f;
-    }
-  }
+  constexpr PlotDivisors kStartDivisors{635.0f, 560.0f};
+  for (int k = 1; k <= Derived.Spectrum.Size; ++k) Derived.Spectrum[k] = kStartDivisors;
+  for (int k = 1; k <= Derived.Waterfall.Size; ++k) Derived.Waterfall[k] = kStartDivisors;
   Derived.ChartFormTop = 0;
   Derived.ChartFormLeft = 0;
   Derived.ChartFormHeight = 500;

@@ -32,7 +32,7 @@ void RebuildStartValue(T& value) {
 // defines a value enters it after the definition, outside any unnamed
 // namespace:
 //
-//   GateDetectorState RewardDetector[kGateBlockCount + 1];
+//   GateDetectorState RewardDetector[kRewardBlockCount + 1];
 //   template const bool EnteredInStateReset<RewardDetector>;
 //
 // The entry is made while the program's static values are initialised, by

@@ -41,6 +41,39 @@ TEST(CatalogueTable, RowsAreInBlockOrderWithUniqueNames) {
   EXPECT_EQ(BlockTypeOf(BlockId::EMG).Name, "EMG");
 }
 
+// A numbered family is the blocks named after its stem and a number, and
+// nothing else: not a block whose name only begins with the stem (Summer1 is
+// no Sum), nor another number whose digits end the same (BP10 is no BP0).
+TEST(CatalogueTable, FamiliesAreTheBlocksNamedAfterTheirStemAndNumber) {
+  struct Case {
+    const char* stem;
+    int k;
+    BlockId member;
+  };
+  const Case members[] = {
+      {"LP", 1, BlockId::LP1},
+      {"LP", 4, BlockId::LP4},
+      {"LP", 5, BlockId::None},
+      {"LP", 0, BlockId::None},
+      {"BP", 1, BlockId::BP1},
+      {"BP", 10, BlockId::BP10},
+      {"BP", 16, BlockId::BP16},
+      {"Sum", 1, BlockId::Sum1},
+      {"Sum", 3, BlockId::None},
+      {"Summer", 3, BlockId::Summer3},
+      {"FreqCntr", 2, BlockId::FreqCntr2},
+      {"Scope", 2, BlockId::Scope2},
+      {"Bars", 4, BlockId::Bars4},
+  };
+  for (const Case& c : members) {
+    EXPECT_EQ(FamilyMember(c.stem, c.k), c.member) << c.stem << c.k;
+  }
+  EXPECT_EQ(FamilySize("Sum"), 2);
+  EXPECT_EQ(FamilySize("Summer"), 4);
+  EXPECT_EQ(FamilySize("BP"), 16);
+  EXPECT_EQ(FamilySize("Chart"), 0);
+}
+
 TEST(CatalogueTable, PinsAndTerminalNumbersOfEachFamily) {
   struct Case {
     BlockId id;
