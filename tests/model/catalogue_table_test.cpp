@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/BlockTypeTable.h"
@@ -43,35 +44,26 @@ TEST(CatalogueTable, RowsAreInBlockOrderWithUniqueNames) {
 
 // A numbered family is the blocks named after its stem and a number, and
 // nothing else: not a block whose name only begins with the stem (Summer1 is
-// no Sum), nor another number whose digits end the same (BP10 is no BP0).
+// no Sum), nor one whose number only ends in the digits (BP11 is no BP1).
 TEST(CatalogueTable, FamiliesAreTheBlocksNamedAfterTheirStemAndNumber) {
   struct Case {
     const char* stem;
     int k;
     BlockId member;
   };
+  using B = BlockId;
+  // clang-format off
   const Case members[] = {
-      {"LP", 1, BlockId::LP1},
-      {"LP", 4, BlockId::LP4},
-      {"LP", 5, BlockId::None},
-      {"LP", 0, BlockId::None},
-      {"BP", 1, BlockId::BP1},
-      {"BP", 10, BlockId::BP10},
-      {"BP", 16, BlockId::BP16},
-      {"Sum", 1, BlockId::Sum1},
-      {"Sum", 3, BlockId::None},
-      {"Summer", 3, BlockId::Summer3},
-      {"FreqCntr", 2, BlockId::FreqCntr2},
-      {"Scope", 2, BlockId::Scope2},
-      {"Bars", 4, BlockId::Bars4},
-  };
+      {"LP", 1, B::LP1}, {"LP", 4, B::LP4}, {"LP", 5, B::None}, {"LP", 0, B::None},
+      {"BP", 1, B::BP1}, {"BP", 10, B::BP10}, {"BP", 16, B::BP16}, {"Sum", 1, B::Sum1},
+      {"Sum", 3, B::None}, {"Summer", 3, B::Summer3}, {"FreqCntr", 2, B::FreqCntr2},
+      {"Scope", 2, B::Scope2}, {"Bars", 4, B::Bars4}};
+  // clang-format on
   for (const Case& c : members) {
     EXPECT_EQ(FamilyMember(c.stem, c.k), c.member) << c.stem << c.k;
   }
-  EXPECT_EQ(FamilySize("Sum"), 2);
-  EXPECT_EQ(FamilySize("Summer"), 4);
-  EXPECT_EQ(FamilySize("BP"), 16);
-  EXPECT_EQ(FamilySize("Chart"), 0);
+  const std::pair<const char*, int> sizes[] = {{"Sum", 2}, {"Summer", 4}, {"BP", 16}, {"Chart", 0}};
+  for (const auto& [stem, size] : sizes) EXPECT_EQ(FamilySize(stem), size) << stem;
 }
 
 TEST(CatalogueTable, PinsAndTerminalNumbersOfEachFamily) {
