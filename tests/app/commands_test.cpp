@@ -321,6 +321,8 @@ TEST_F(CommandTest, StatusListKeepsTheLatestThousandLinesWithTheNewestInSight) {
 // and the version, and the run goes on around it (unlike the image
 // commands, About neither stops nor restarts it).
 TEST_F(CommandTest, AboutDuringARunShowsTheVersionAndLeavesTheRunGoing) {
+  FinishStartupLoad();
+  VareliumForm->ClrMsgBtnClick(nullptr);
   auto* about = dynamic_cast<TMenuItem*>(VareliumForm->FindComponent("About1"));
   ASSERT_NE(about, nullptr);
   std::int64_t turnsAtBox = -1;
