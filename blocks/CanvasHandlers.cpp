@@ -25,6 +25,21 @@ void ColourHeld(const BlockPartSet& set, TColor colour) {
 // covers, takes no wire, and of pins that coincide only the one on top does.
 const TControl* ShownPartAt(const TDesignForm& form, TPoint p) { return form.PartAt(p.x, p.y); }
 
+// The pin that takes a drop at p: the first record, in terminal order, of a
+// present block whose pin (`shape`) is the part shown at p and whose hit box
+// (`bounds`) holds p, of those `takes` accepts; -1 for none. A drop from an
+// output looks for inputs (InShape, InBounds), one from an input for outputs.
+template <class Takes>
+int DropTarget(const TDesignForm& form, TPoint p, TShape* TerminalRecord::*shape,
+               TermRect TerminalRecord::*bounds, Takes takes) {
+  const TControl* shown = ShownPartAt(form, p);
+  for (int i = 0; shown != nullptr && i < kTerminalCount; ++i) {
+    const TerminalRecord& r = TerminalTable[i];
+    if (Holds(r.*bounds, p) && r.Present == 1 && takes(r) && r.*shape == shown) return i;
+  }
+  return -1;
+}
+
 bool IsOwnInput(const BlockType& row, std::int32_t terminal) {
   for (const PinSlot& pin : row.Pins) {
     if (pin.IsInput && ToInt(pin.Terminal) == terminal) return true;
@@ -72,14 +87,10 @@ void OutputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, i
   const int o = ToInt(SlotOf(row, pin).Terminal);
   TerminalRecord& out = TerminalTable[o];
   const TPoint p = DropPoint(shape, X, Y);
-  const TControl* shown = ShownPartAt(form, p);
-  int target = -1;
-  for (int i = 0; shown != nullptr && i < kTerminalCount && target < 0; ++i) {
-    const TerminalRecord& r = TerminalTable[i];
-    if (!Holds(r.InBounds, p) || r.Present != 1 || r.Connected != 0) continue;
-    if (row.RefusesOwnWires && IsOwnInput(row, r.InNumber)) continue;
-    if (r.InShape == shown) target = i;
-  }
+  const int target = DropTarget(
+      form, p, &TerminalRecord::InShape, &TerminalRecord::InBounds, [&](const TerminalRecord& r) {
+        return r.Connected == 0 && !(row.RefusesOwnWires && IsOwnInput(row, r.InNumber));
+      });
   form.EraseBand(out.Line);
   if (target >= 0) {
     TerminalRecord& r = TerminalTable[target];
@@ -119,14 +130,10 @@ void InputPinRelease(TDesignForm& form, const BlockType& row, int pin, int X, in
   const TPoint p = DropPoint(shape, X, Y);
   if (own.Connected == 0) {
     const std::int32_t ownOutput = row.RefusesOwnWires ? OwnOutput(row) : -1;
-    const TControl* shown = ShownPartAt(form, p);
-    int driver = -1;
-    for (int i = 0; shown != nullptr && i < kTerminalCount && driver < 0; ++i) {
-      const TerminalRecord& r = TerminalTable[i];
-      if (!Holds(r.OutBounds, p) || r.Present != 1) continue;
-      if (row.RefusesOwnWires && r.OutNumber == ownOutput) continue;
-      if (r.OutShape == shown) driver = i;
-    }
+    const int driver = DropTarget(form, p, &TerminalRecord::OutShape, &TerminalRecord::OutBounds,
+                                  [&](const TerminalRecord& r) {
+                                    return !(row.RefusesOwnWires && r.OutNumber == ownOutput);
+                                  });
     form.EraseBand(own.Line);
     if (driver >= 0) {
       const TerminalRecord& out = TerminalTable[driver];

@@ -91,7 +91,7 @@ bool SpectralFrontEnd::SelectSpan(std::int32_t position, std::int32_t blockSize,
 }
 
 void SpectralFrontEnd::BuildWindow(std::int32_t blockSize) {
-  if (Analyses(blockSize)) MakeHammingWindow(HammingWindow, 16 * blockSize);
+  if (Analyses(blockSize)) MakeHammingWindow(HammingWindow, ProcessingRate(blockSize));
 }
 
 bool SpectralFrontEnd::Prepare(std::int32_t blockSize, std::int32_t position,
@@ -113,7 +113,7 @@ void SpectralFrontEnd::SizeAxis(std::int32_t pixels) {
 void SpectralFrontEnd::Analyse(int c, const float* in, std::int32_t blockSize, float scale,
                                std::int32_t panelWidth, std::int32_t pixels) {
   if (!Analyses(blockSize)) return;
-  const std::int32_t n = 16 * blockSize;
+  const std::int32_t n = ProcessingRate(blockSize);
   float* history = ChannelHistory[c];
   std::memmove(history, history + blockSize, sizeof(float) * (n - blockSize));
   std::memcpy(history + n - blockSize, in, sizeof(float) * blockSize);

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "engine/GateEnvelope.h"
+#include "model/BlockIds.h"
 
-inline constexpr int kAvgBlockCount = 8;
-inline constexpr int kSummerBlockCount = 4;
-inline constexpr int kSumBlockCount = 2;
-inline constexpr int kCompareBlockCount = 2;
+inline constexpr int kAvgBlockCount = kAvgCount;
+inline constexpr int kSummerBlockCount = kSummerCount;
+inline constexpr int kSumBlockCount = kSumCount;
+inline constexpr int kCompareBlockCount = kCompareCount;
 
 // Indexed by instance, 1-based (element 0 unused).
 extern GateDetectorState AvgDetector[kAvgBlockCount + 1];

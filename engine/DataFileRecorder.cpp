@@ -70,7 +70,7 @@ void CloseStaleRecordFile(DataFilePanelView& view, std::int32_t blockSize) {
 void AdoptDataFileRate(DataFilePanelView& view, std::int32_t blockSize) {
   const bool changed = Settings.BlockSize != blockSize;
   Settings.BlockSize = blockSize;
-  Settings.SampleRate = 16.0f * static_cast<float>(blockSize);
+  Settings.SampleRate = static_cast<float>(ProcessingRate(blockSize));
   Settings.SampleRateIndex = BlockSizeIndex(blockSize) + 1;
   DesignBlockFilters();
   if (changed) CloseStaleRecordFile(view, blockSize);

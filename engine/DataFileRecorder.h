@@ -8,12 +8,17 @@
 // installed nobody is shown anything and the files still act.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/EegDataFile.h"
 #include "engine/SourceDataExchange.h"
 #include "engine/StepContract.h"
+#include "model/SettingsStore.h"
 
 enum class DataFileMode { Record, Play, Pause, Stop };
 
@@ -59,8 +64,29 @@ inline constexpr char kSourceTypeErrorCaption[] = "Source Type Error Message";
 inline constexpr char kCouldNotOpenDataFile[] = "Could not open the data file";
 inline constexpr char kOnlyEegUnitMayWrite[] = "Only a selected EEG unit may write to a file";
 inline constexpr char kDataFileTooShort[] = "The data file is empty or too short to be a data file";
-inline constexpr char kBadDataFileBlockSize[] =
-    "The data file's block size is not 16, 32, 64, 128 or 256";
+// "The data file's block size is not 16, 32, 64, 128 or 256": the lengths
+// of kBlockSizes, written out when the program is compiled.
+inline constexpr auto kBadDataFileBlockSizeText = [] {
+  std::array<char, 96> text{};
+  std::size_t at = 0;
+  // at() out of range is no constant expression: a text too long for the
+  // array stops the build.
+  const auto put = [&](std::string_view part) {
+    for (const char c : part) text.at(at++) = c;
+  };
+  put("The data file's block size is not ");
+  const std::size_t count = std::size(kBlockSizes);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) put(i + 1 < count ? ", " : " or ");
+    char digits[10] = {};
+    int n = 0;
+    for (std::int32_t v = kBlockSizes[i]; v > 0; v /= 10) digits[n++] = char('0' + v % 10);
+    while (n > 0) text.at(at++) = digits[--n];
+  }
+  text.at(at) = '\0';
+  return text;
+}();
+inline constexpr const char* kBadDataFileBlockSize = kBadDataFileBlockSizeText.data();
 inline constexpr char kUnnamedSourceTypeMismatch[] =
     "The data file's source type does not match the selected source";
 inline constexpr char kRecordingStopped[] =

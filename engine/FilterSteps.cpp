@@ -1,14 +1,15 @@
 // LP and BP steps. The settings windows store each filter as a float32
-// four-pole coefficient pair; that form cannot place the poles of a low
-// corner (below about 0.5 % of the rate), so the steps run the same design
-// as pole pairs in double, redesigned whenever the corner or the rate
-// changes.
+// four-pole coefficient pair, which the design file keeps; that form cannot
+// place the poles of a low corner (below about 0.5 % of the rate), so the
+// steps run the same filter (model/FilterContract.h) as pole pairs in
+// double, redesigned whenever the corner or the rate changes.
 #include "engine/FilterSteps.h"
 
 #include <limits>
 
 #include "engine/ProcessingStep.h"
 #include "engine/Stages.h"
+#include "model/FilterContract.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
 
@@ -17,27 +18,15 @@ BPBlockState BPSectionState[kBPBlockCount + 1];
 
 namespace {
 
-constexpr double kBlockFilterRipple = 0.5;
-constexpr int kBlockFilterPoles = 4;
-
-// A corner in Hz at a rate as the fraction the cascade is designed for.
-double BlockCutoff(float cornerHz, float sampleRate) {
-  return CascadeCutoff(double(cornerHz) / double(sampleRate));
-}
-
-PolePairCascade DesignAt(double cutoff, bool highPass) {
-  return DesignPolePairCascade(kBlockFilterRipple, cutoff, kBlockFilterPoles, highPass, true);
-}
-
 // A design kept until its corner fraction changes.
 struct CachedDesign {
   double Cutoff = std::numeric_limits<double>::quiet_NaN();
   PolePairCascade Cascade;
 
   const PolePairCascade& For(float cornerHz, float sampleRate, bool highPass) {
-    const double cutoff = BlockCutoff(cornerHz, sampleRate);
+    const double cutoff = RunCutoff(cornerHz, sampleRate);
     if (cutoff != Cutoff) {
-      Cascade = DesignAt(cutoff, highPass);
+      Cascade = DesignRunCascade(cutoff, highPass);
       Cutoff = cutoff;
     }
     return Cascade;
@@ -54,7 +43,7 @@ float RejectScratch[kMaxProcessingBlock];
 }  // namespace
 
 PolePairCascade DesignBlockCascade(float cornerHz, float sampleRate, bool highPass) {
-  return DesignAt(BlockCutoff(cornerHz, sampleRate), highPass);
+  return DesignRunCascade(RunCutoff(cornerHz, sampleRate), highPass);
 }
 
 void RunLPBlock(const StepContext& step) {

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "dsp/PolePairCascade.h"
+#include "model/BlockIds.h"
 
-inline constexpr int kLPBlockCount = 4;
-inline constexpr int kBPBlockCount = 16;
+inline constexpr int kLPBlockCount = kLPCount;
+inline constexpr int kBPBlockCount = kBPCount;
 
 // Two passes of the four-pole low-pass.
 struct LPBlockState {
@@ -24,6 +25,6 @@ struct BPBlockState {
 extern LPBlockState LPSectionState[kLPBlockCount + 1];
 extern BPBlockState BPSectionState[kBPBlockCount + 1];
 
-// The four-pole block filter (0.5 % ripple Chebyshev, as the settings windows
-// design it) for a corner in Hz at a rate, as pole pairs in double.
+// The block filter (model/FilterContract.h) for a corner in Hz at a rate, as
+// the pole pairs in double that the steps run.
 PolePairCascade DesignBlockCascade(float cornerHz, float sampleRate, bool highPass);

@@ -48,7 +48,8 @@ void RunFreqCntrBlock(int n) {
   const float* window = HammingWindows.Of(N);
   if (IsBlockSize(B) && window != nullptr) {
     PowerSpectrum(counter.History, FreqCntrSpectrum, FreqCntrRe, FreqCntrIm, N, window, 0);
-    const float peak = CalcPeakFrequency(FreqCntrSpectrum, N, static_cast<float>(16 * B));
+    const float peak =
+        CalcPeakFrequency(FreqCntrSpectrum, N, static_cast<float>(ProcessingRate(B)));
     if (std::isfinite(peak)) estimate = peak;
   }
   constexpr long double kThird = 1.0L / 3.0L;

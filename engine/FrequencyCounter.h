@@ -5,11 +5,16 @@
 // canvas, before the feeds, and the counter's window shows Value in its feed.
 #pragma once
 
+#include <array>
+
 #include "model/BlockIds.h"
 
-inline constexpr int kFreqCntrCount = 2;
-// Counter n's block at element n - 1.
-inline constexpr BlockId kFreqCntrBlocks[kFreqCntrCount] = {BlockId::FreqCntr1, BlockId::FreqCntr2};
+// Counter n's block at element n - 1 (kFreqCntrCount, model/BlockIds.h).
+inline constexpr auto kFreqCntrBlocks = [] {
+  std::array<BlockId, kFreqCntrCount> blocks{};
+  for (int n = 1; n <= kFreqCntrCount; ++n) blocks[n - 1] = FamilyMember("FreqCntr", n);
+  return blocks;
+}();
 inline constexpr int kFreqCntrHistoryLength = 4097;
 inline constexpr int kFreqCntrHistoryBlocks = 8;
 

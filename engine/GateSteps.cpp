@@ -8,9 +8,9 @@
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
 
-GateDetectorState RewardDetector[kGateBlockCount + 1];
-GateDetectorState SuppressDetector[kGateBlockCount + 1];
-GateDetectorState SuppressGateDetector[kGateBlockCount + 1];
+GateDetectorState RewardDetector[kRewardBlockCount + 1];
+GateDetectorState SuppressDetector[kSuppressBlockCount + 1];
+GateDetectorState SuppressGateDetector[kSuppressBlockCount + 1];
 
 namespace {
 
@@ -47,7 +47,7 @@ MeterReading GateMeterReading(float v, float below, const float* above) {
 
 void RunRewardBlock(const StepContext& step) {
   const int n = step.Instance;
-  if (n < 1 || n > kGateBlockCount || !StepFits(step, 1, 1)) return;
+  if (n < 1 || n > kRewardBlockCount || !StepFits(step, 1, 1)) return;
   const int B = step.BlockSize;
   const float* in = step.Inputs[0];
   float* out = step.Outputs[0];
@@ -68,7 +68,7 @@ void RunRewardBlock(const StepContext& step) {
 
 void RunSuppressBlock(const StepContext& step) {
   const int n = step.Instance;
-  if (n < 1 || n > kGateBlockCount || !StepFits(step, 2, 1)) return;
+  if (n < 1 || n > kSuppressBlockCount || !StepFits(step, 2, 1)) return;
   const int B = step.BlockSize;
   const float* in = step.Inputs[0];
   const float* gate = step.Inputs[1];

@@ -5,13 +5,15 @@
 
 #include "engine/GateEnvelope.h"
 #include "engine/ProcessingDisplays.h"
+#include "model/BlockIds.h"
 
-inline constexpr int kGateBlockCount = 8;
+inline constexpr int kRewardBlockCount = kRewardCount;
+inline constexpr int kSuppressBlockCount = kSuppressCount;
 
 // Indexed by instance, 1-based (element 0 unused).
-extern GateDetectorState RewardDetector[kGateBlockCount + 1];
-extern GateDetectorState SuppressDetector[kGateBlockCount + 1];
-extern GateDetectorState SuppressGateDetector[kGateBlockCount + 1];
+extern GateDetectorState RewardDetector[kRewardBlockCount + 1];
+extern GateDetectorState SuppressDetector[kSuppressBlockCount + 1];
+extern GateDetectorState SuppressGateDetector[kSuppressBlockCount + 1];
 
 // A meter's reading of envelope value v: red above `below`, green strictly
 // between `above` and `below`, yellow otherwise; with no lower bound (the

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "model/LayoutTables.h"
@@ -18,9 +20,30 @@ constexpr int WideRow(int n) { return 32 + 25 * (n - 1); }
 // Rows of the four-output sources, 20 pixels apart.
 constexpr int NarrowRow(int n) { return 32 + 20 * (n - 1); }
 
-template <typename Enum>
-Enum Nth(Enum first, int k) {
-  return static_cast<Enum>(static_cast<int>(first) + k - 1);
+// The window a block opens, by name ("SpectrumForm" and k for FFT k), in
+// BlockWindow order.
+#define VARELIUM_BLOCK_WINDOW_NAME(window, layoutIndex, kept, restoreStep, opened) \
+  VARELIUM_IF_OPENED_##opened(#window, )
+constexpr std::string_view kBlockWindowNames[] = {"None",
+                                                  VARELIUM_WINDOWS(VARELIUM_BLOCK_WINDOW_NAME)};
+#undef VARELIUM_BLOCK_WINDOW_NAME
+
+// Member k of a family of blocks: a member missing from the block list is a
+// fault in this file or in the list, caught by the first use of the table.
+BlockId Member(std::string_view stem, int k) {
+  const BlockId id = FamilyMember(stem, k);
+  if (id == BlockId::None) std::abort();
+  return id;
+}
+
+// The window of member k of a family whose members each open their own
+// window (stem + k); one missing from the window list stops the table too.
+BlockWindow MemberWindow(std::string_view stem, int k) {
+  const std::string name = std::string(stem) + std::to_string(k);
+  for (std::size_t i = 1; i < std::size(kBlockWindowNames); ++i) {
+    if (kBlockWindowNames[i] == name) return static_cast<BlockWindow>(i);
+  }
+  std::abort();
 }
 
 std::string Numbered(const char* stem, int k) { return stem + std::to_string(k); }
@@ -124,8 +147,7 @@ struct RowBuilder {
   // LP, BP, Reward and Avg: In1 and Out1 on one row.
   void AddSingleInputBlocks() {
     struct Family {
-      int count;
-      BlockId first;
+      const char* stem;
       ProcessingStep step;
       const char* caption;
       BlockWindow window;
@@ -133,16 +155,15 @@ struct RowBuilder {
     };
     using S = ProcessingStep;
     const Family families[] = {
-        {4, BlockId::LP1, S::LP, "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance},
-        {16, BlockId::BP1, S::BP, "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance},
-        {8, BlockId::Reward1, S::Reward, "Reward ", BlockWindow::RewardForm,
-         &Settings.RewardInstance},
-        {8, BlockId::Avg1, S::Avg, "Averager", BlockWindow::AvgForm, &Settings.AvgInstance},
+        {"LP", S::LP, "LP Filter ", BlockWindow::LPForm, &Settings.LPInstance},
+        {"BP", S::BP, "BP Filter ", BlockWindow::BPForm, &Settings.BPInstance},
+        {"Reward", S::Reward, "Reward ", BlockWindow::RewardForm, &Settings.RewardInstance},
+        {"Avg", S::Avg, "Averager", BlockWindow::AvgForm, &Settings.AvgInstance},
     };
     for (const Family& f : families) {
-      for (int k = 1; k <= f.count; ++k) {
-        BlockType& row = Start(Nth(f.first, k), BlockFamily::Processing, Numbered(f.caption, k), 15,
-                               {89, 57}, 89, kNavyPen);
+      for (int k = 1; k <= FamilySize(f.stem); ++k) {
+        BlockType& row = Start(Member(f.stem, k), BlockFamily::Processing, Numbered(f.caption, k),
+                               15, {89, 57}, 89, kNavyPen);
         row.Step = f.step;
         row.Pins = {Input("In1", "In", 32), Output(1, "Out", 32, 49)};
         row.SettingsWindow = f.window;
@@ -155,8 +176,7 @@ struct RowBuilder {
   // Suppress, Summer and Compare: two inputs, the output on the first input's row.
   void AddTwoInputBlocks() {
     struct Family {
-      int count;
-      BlockId first;
+      const char* stem;
       ProcessingStep step;
       const char* caption;
       const char* labels[2];
@@ -166,24 +186,15 @@ struct RowBuilder {
     };
     using S = ProcessingStep;
     const Family families[] = {
-        {8,
-         BlockId::Suppress1,
+        {"Suppress",
          S::Suppress,
          "Suppress ",
          {"In1", "Gate"},
          "Gate",
          BlockWindow::SuppressForm,
          &Settings.SuppressInstance},
-        {4,
-         BlockId::Summer1,
-         S::Summer,
-         "Summer",
-         {"In1", "In2"},
-         "In2",
-         BlockWindow::None,
-         nullptr},
-        {2,
-         BlockId::Compare1,
+        {"Summer", S::Summer, "Summer", {"In1", "In2"}, "In2", BlockWindow::None, nullptr},
+        {"Compare",
          S::Compare,
          "Compare",
          {"A", "B"},
@@ -192,9 +203,9 @@ struct RowBuilder {
          &Settings.CompareInstance},
     };
     for (const Family& f : families) {
-      for (int k = 1; k <= f.count; ++k) {
-        BlockType& row = Start(Nth(f.first, k), BlockFamily::Processing, Numbered(f.caption, k), 15,
-                               {89, 81}, 88, kBlackPen);
+      for (int k = 1; k <= FamilySize(f.stem); ++k) {
+        BlockType& row = Start(Member(f.stem, k), BlockFamily::Processing, Numbered(f.caption, k),
+                               15, {89, 81}, 88, kBlackPen);
         row.Step = f.step;
         row.Pins = {Input("In1", f.labels[0], 32), Input(f.secondPin, f.labels[1], 52),
                     Output(1, "Out", 32, 49)};
@@ -207,8 +218,8 @@ struct RowBuilder {
 
   // Sum1 and Sum2: four inputs, the output between the rows of In2 and In3.
   void AddSumBlocks() {
-    for (int k = 1; k <= 2; ++k) {
-      BlockType& row = Start(Nth(BlockId::Sum1, k), BlockFamily::Processing, Numbered("Sum", k), 22,
+    for (int k = 1; k <= kSumCount; ++k) {
+      BlockType& row = Start(Member("Sum", k), BlockFamily::Processing, Numbered("Sum", k), 22,
                              {89, 129}, 88, kBlackPen);
       row.Step = ProcessingStep::Sum;
       for (int n = 1; n <= 4; ++n) {
@@ -255,24 +266,30 @@ struct RowBuilder {
     using B = BlockId;
     using W = BlockWindow;
     const PixelSize two{89, 81}, four{89, 129}, eight{88, 225}, one{89, 73};
-    for (int k = 1; k <= 4; ++k) {
-      AddSink({Nth(B::FFT1, k), Numbered("FFT", k), 30, two, 88, kBlackPen, 2, nullptr,
-               Nth(W::SpectrumForm1, k), true, true})
+    for (int k = 1; k <= kFFTCount; ++k) {
+      AddSink({Member("FFT", k), Numbered("FFT", k), 30, two, 88, kBlackPen, 2, nullptr,
+               MemberWindow("SpectrumForm", k), true, true})
           .InsertSets = &Settings.FFT[k].Run;
-      AddSink({Nth(B::Waterfall1, k), Numbered("WaterFall ", k), 12, two, 88, kBlackPen, 2, nullptr,
-               Nth(W::WaterfallForm1, k), true, true})
+    }
+    for (int k = 1; k <= kWaterfallCount; ++k) {
+      AddSink({Member("Waterfall", k), Numbered("WaterFall ", k), 12, two, 88, kBlackPen, 2, nullptr,
+               MemberWindow("WaterfallForm", k), true, true})
           .InsertSets = &Settings.Waterfall[k].Run;
     }
-    for (int k = 1; k <= 2; ++k) {
-      AddSink({Nth(B::Scope1, k), Numbered("Scope ", k), 22, eight, 88, kNavyPen, 8, nullptr,
-               Nth(W::TimeLineForm1, k), false, true})
+    for (int k = 1; k <= kScopeCount; ++k) {
+      AddSink({Member("Scope", k), Numbered("Scope ", k), 22, eight, 88, kNavyPen, 8, nullptr,
+               MemberWindow("TimeLineForm", k), false, true})
           .InsertSets = &Settings.Scope[k].Run;
-      AddSink({Nth(B::Bars1, k), Numbered("Bars", k), 30, two, 88, kBlackPen, 2, nullptr,
-               Nth(W::BarsForm1, k), true, true});
-      AddSink({Nth(B::Bars3, k), Numbered("Bars", k + 2), 22, four, 88, kBlackPen, 4, nullptr,
-               Nth(W::BarsForm3, k), true, true});
-      AddSink({Nth(B::FreqCntr1, k), Numbered("Freq Cntr", k), 16, one, 89, kNavyPen, 1, "In",
-               Nth(W::FreqCntrForm1, k), false, false});
+    }
+    // Bars1 and Bars2 meter two inputs, the others four.
+    for (int k = 1; k <= kBarsCount; ++k) {
+      const bool twoInputs = k <= 2;
+      AddSink({Member("Bars", k), Numbered("Bars", k), twoInputs ? 30 : 22, twoInputs ? two : four, 88,
+               kBlackPen, twoInputs ? 2 : 4, nullptr, MemberWindow("BarsForm", k), true, true});
+    }
+    for (int k = 1; k <= kFreqCntrCount; ++k) {
+      AddSink({Member("FreqCntr", k), Numbered("Freq Cntr", k), 16, one, 89, kNavyPen, 1, "In",
+               MemberWindow("FreqCntrForm", k), false, false});
     }
     BlockType& midi =
         AddSink({B::MIDIOut, "MidiOut", 22, two, 88, kBlackPen, 2, nullptr, W::MidiForm, true, false});

@@ -41,6 +41,12 @@ static_assert(OffsetOf("NeuroServerPort") == 44884);
 static_assert(OffsetOf("VocabularyTemplates") == 45029);
 static_assert(OffsetOf("VocabularyTemplateLength") == 438629);
 static_assert(OffsetOf("CarrierKeep") == 438789);
+// The processing families' fields span their whole settings arrays; the
+// display families list each member's fields, one member for each block.
+static_assert(MembersStored("Scope", "Run") == kScopeCount);
+static_assert(MembersStored("FFT", "Run") == kFFTCount);
+static_assert(MembersStored("Waterfall", "Run") == kWaterfallCount);
+static_assert(MembersStored("Bars", "GainDb") == kBarsCount);
 
 void PutLittleEndian(std::uint8_t* out, std::uint64_t bits, std::size_t bytes) {
   for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
@@ -270,10 +276,10 @@ void RunAfterRead(AfterRead hook) {
 // The gain up-down positions that the gate windows show are not stored;
 // they follow the stored gains (position = gain x 10).
 void DeriveGateGainSteps() {
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = 1; k <= Settings.Reward.Size; ++k)
     Derived.RewardGainStep[k] = TruncToInt(std::round(Settings.Reward[k].Gain * 10.0));
+  for (int k = 1; k <= Settings.Suppress.Size; ++k)
     Derived.SuppressGainStep[k] = TruncToInt(std::round(Settings.Suppress[k].Gain * 10.0));
-  }
 }
 
 constexpr std::string_view kTemporaryInfix = ".tmp.";

@@ -100,7 +100,8 @@ bool CaptureFollowsStereoInput(std::int32_t type) {
 }
 
 void CheckProcessingRate(Resetter& reset, SettingsStore& s) {
-  if (!IsBlockSize(s.BlockSize) || !(s.SampleRate == 16.0f * static_cast<float>(s.BlockSize))) {
+  if (!IsBlockSize(s.BlockSize) ||
+      !(s.SampleRate == static_cast<float>(ProcessingRate(s.BlockSize)))) {
     reset.Set(s.BlockSize, 16);
     reset.Set(s.SampleRate, 256.0f);
     reset.Set(s.SampleRateIndex, 1);

@@ -357,6 +357,23 @@ constexpr std::size_t TotalBytes() {
   return total;
 }
 
+// How many members of a display family the file stores one by one: the
+// fields named stem, a number and then `member` ("FFT3Run").
+constexpr int MembersStored(std::string_view stem, std::string_view member) {
+  int count = 0;
+  for (const Field& f : kFields) {
+    const std::string_view name = f.Name;
+    if (!name.starts_with(stem) || !name.ends_with(member) ||
+        name.size() <= stem.size() + member.size())
+      continue;
+    bool digits = true;
+    for (const char c : name.substr(stem.size(), name.size() - stem.size() - member.size()))
+      digits = digits && c >= '0' && c <= '9';
+    count += digits ? 1 : 0;
+  }
+  return count;
+}
+
 // Offset of the first field of that name; the file size when there is none.
 constexpr std::size_t OffsetOf(std::string_view name) {
   std::size_t offset = 0;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "model/CaptureFormat.h"
+#include "model/FilterContract.h"
 #include "model/LayoutTables.h"
 #include "model/ProgramPaths.h"
 #include "model/StartValue.h"
@@ -89,22 +90,24 @@ void SetBlockStartValues(SettingsStore& s) {
   s.RewardInstance = 1;
   s.SuppressInstance = 1;
   s.AvgInstance = 1;
-  for (int i = 1; i <= 8; ++i) {
+  for (int i = 1; i <= s.Reward.Size; ++i) {
     RewardSettings& reward = s.Reward[i];
-    SuppressSettings& suppress = s.Suppress[i];
     reward.Rms = 0;
-    suppress.Rms = 0;
     reward.Reserved = 0;
+    Derived.RewardGainStep[i] = 10;
+    SetGateStartValues(reward.UpThreshold, reward.DnThreshold, reward.Gain, reward.Band);
+  }
+  for (int i = 1; i <= s.Suppress.Size; ++i) {
+    SuppressSettings& suppress = s.Suppress[i];
+    suppress.Rms = 0;
     suppress.Reserved = 0;
     suppress.GateReserved = 0;
-    Derived.RewardGainStep[i] = 10;
     Derived.SuppressGainStep[i] = 10;
-    SetGateStartValues(reward.UpThreshold, reward.DnThreshold, reward.Gain, reward.Band);
     SetGateStartValues(suppress.UpThreshold, suppress.DnThreshold, suppress.Gain, suppress.Band);
     SetGateStartValues(suppress.GateUpThreshold, suppress.GateDnThreshold, suppress.GateGain,
                        suppress.GateBand);
-    s.Avg[i].Band = 1;
   }
+  for (int i = 1; i <= s.Avg.Size; ++i) s.Avg[i].Band = 1;
 }
 
 void SetDisplayStartValues(SettingsStore& s) {
@@ -148,12 +151,9 @@ void SetDisplayStartValues(SettingsStore& s) {
     Fill(s.Bars[k].GainStep, 1);
     s.Bars[k].Reserved = 0;
   }
-  for (int k = 1; k <= 4; ++k) {
-    for (PlotDivisors* d : {&Derived.Spectrum[k], &Derived.Waterfall[k]}) {
-      d->WidthDivisor = 635.0f;
-      d->HeightDivisor = 560.0f;
-    }
-  }
+  constexpr PlotDivisors kStartDivisors{635.0f, 560.0f};
+  for (int k = 1; k <= Derived.Spectrum.Size; ++k) Derived.Spectrum[k] = kStartDivisors;
+  for (int k = 1; k <= Derived.Waterfall.Size; ++k) Derived.Waterfall[k] = kStartDivisors;
   Derived.ChartFormTop = 0;
   Derived.ChartFormLeft = 0;
   Derived.ChartFormHeight = 500;
@@ -254,9 +254,6 @@ void SetStartValuesTVareliumForm() {
 
 void SetFormShowDefaults(IirDesignFunction design) {
   SettingsStore& s = Settings;
-  constexpr float kRipple = 0.5f;
-  constexpr std::int32_t kPoles = 4;
-  constexpr std::int32_t kChebyshev = 1;
   constexpr float kStartRateFactor = 0.00390625f;  // 1/256, the start SampleRate
 
   // Carrier filter sets 0-15: carriers 1 and 3 share one pair of designs,
@@ -270,28 +267,28 @@ void SetFormShowDefaults(IirDesignFunction design) {
   if (design) {
     for (int pair = 0; pair < 8; ++pair) {
       const CarrierDesign& d = kCarrierDesigns[pair % 4];
-      design(s.SourceFilterCoefs[2 * pair], s.SourceFilterCoefs[2 * pair + 1], kRipple, d.Cutoff,
-             kPoles, d.HighPass, kChebyshev);
+      DesignStoredSection(design, s.SourceFilterCoefs[2 * pair], s.SourceFilterCoefs[2 * pair + 1],
+                          d.Cutoff, d.HighPass);
     }
   }
 
   for (int i = 1; i <= s.LP.Size; ++i) {
     s.LP[i].Cutoff = 32;
     if (design) {
-      design(s.LP[i].CoefA, s.LP[i].CoefB, kRipple, s.LP[i].Cutoff * kStartRateFactor, kPoles, 0,
-             kChebyshev);
+      DesignStoredSection(design, s.LP[i].CoefA, s.LP[i].CoefB, s.LP[i].Cutoff * kStartRateFactor,
+                          0);
     }
   }
   for (int i = 1; i <= s.BP.Size; ++i) {
     s.BP[i].LowPassCutoff = 32;
     if (design) {
-      design(s.BP[i].LowPassCoefA, s.BP[i].LowPassCoefB, kRipple, 32 * kStartRateFactor, kPoles, 0,
-             kChebyshev);
+      DesignStoredSection(design, s.BP[i].LowPassCoefA, s.BP[i].LowPassCoefB, 32 * kStartRateFactor,
+                          0);
     }
     s.BP[i].HighPassCutoff = 1;
     if (design) {
-      design(s.BP[i].HighPassCoefA, s.BP[i].HighPassCoefB, kRipple, 1 * kStartRateFactor, kPoles, 1,
-             kChebyshev);
+      DesignStoredSection(design, s.BP[i].HighPassCoefA, s.BP[i].HighPassCoefB,
+                          1 * kStartRateFactor, 1);
     }
   }
 

@@ -11,10 +11,12 @@
 #include <iterator>
 #include <string>
 
+#include "model/BlockIds.h"
+
 // Settings of a family of blocks or windows whose instances are numbered
-// 1..Count. Element 0 is never an instance; it exists because the design file
-// stores it for the processing families. An instance number outside 1..Count
-// reaches element 0, so a bad number never touches memory beyond the array.
+// 1..Count (the family's size in the block list, model/BlockIds.h). Element 0 is never an instance;
+// it exists because the design file stores it for the processing families. An instance number
+// outside 1..Count reaches element 0, so a bad number never touches memory beyond the array.
 template <class T, int Count>
 struct InstanceArray {
   static constexpr int Size = Count;
@@ -162,21 +164,21 @@ struct SettingsStore {
   std::int32_t AvgInstance;
 
   // Filter blocks LP1-4 and BP1-16.
-  InstanceArray<LPSettings, 4> LP;
-  InstanceArray<BPSettings, 16> BP;
+  InstanceArray<LPSettings, kLPCount> LP;
+  InstanceArray<BPSettings, kBPCount> BP;
 
   // Gates Reward1-8 and Suppress1-8.
-  InstanceArray<RewardSettings, 8> Reward;
-  InstanceArray<SuppressSettings, 8> Suppress;
+  InstanceArray<RewardSettings, kRewardCount> Reward;
+  InstanceArray<SuppressSettings, kSuppressCount> Suppress;
 
   // Averagers and comparators.
-  InstanceArray<AvgSettings, 8> Avg;
-  InstanceArray<CompareSettings, 2> Compare;
+  InstanceArray<AvgSettings, kAvgCount> Avg;
+  InstanceArray<CompareSettings, kCompareCount> Compare;
 
   // Oscilloscopes, spectrum and waterfall displays.
-  InstanceArray<ScopeSettings, 2> Scope;
-  InstanceArray<SpectrumSettings, 4> FFT;
-  InstanceArray<WaterfallSettings, 4> Waterfall;
+  InstanceArray<ScopeSettings, kScopeCount> Scope;
+  InstanceArray<SpectrumSettings, kFFTCount> FFT;
+  InstanceArray<WaterfallSettings, kWaterfallCount> Waterfall;
 
   // Chart.
   std::uint8_t ChartReserved;
@@ -190,7 +192,7 @@ struct SettingsStore {
   std::uint8_t ChartReserved4;
 
   // Bar meters; Bars1 and Bars2 use two gains, Bars3 and Bars4 four.
-  InstanceArray<BarsSettings, 4> Bars;
+  InstanceArray<BarsSettings, kBarsCount> Bars;
 
   // Eye and EEG cursor controllers.
   std::uint8_t EyeCursorRun;
@@ -273,13 +275,13 @@ extern SettingsStore Settings;
 struct DerivedSettings {
   float SourceGainFactor[8];
   float MidiGainFactor[4];
-  std::int32_t RewardGainStep[9];  // gain up-down positions; gain = step x 0.1
-  std::int32_t SuppressGainStep[9];
+  std::int32_t RewardGainStep[kRewardCount + 1];  // gain up-down positions; gain = step x 0.1
+  std::int32_t SuppressGainStep[kSuppressCount + 1];
   float CarrierBandwidth;
   std::int32_t MuxSyncOffset;
   std::int32_t WaveInSampleRate;
-  InstanceArray<PlotDivisors, 4> Spectrum;
-  InstanceArray<PlotDivisors, 4> Waterfall;
+  InstanceArray<PlotDivisors, kFFTCount> Spectrum;
+  InstanceArray<PlotDivisors, kWaterfallCount> Waterfall;
   std::int32_t ChartFormTop;
   std::int32_t ChartFormLeft;
   std::int32_t ChartFormHeight;
@@ -308,6 +310,10 @@ void ResetSettingsStore();
 // The processing rates and their block lengths (SampleRate = 16 x BlockSize),
 // by selector position 1..5.
 inline constexpr std::int32_t kBlockSizes[5] = {16, 32, 64, 128, 256};
+
+// The processing rate in samples per second of a block length: the capture
+// paces the run in sixteenths of a second, so one second is 16 blocks.
+constexpr std::int32_t ProcessingRate(std::int32_t blockSize) { return 16 * blockSize; }
 
 // The place of a block length in kBlockSizes (selector position - 1), or -1
 // for a length that is none of the processing rates'.

@@ -5,22 +5,18 @@
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
 #include "model/BlockIds.h"
+#include "model/FilterContract.h"
 #include "model/SettingsStore.h"
 
 namespace {
-
-// Every carrier and block filter is a four-pole Chebyshev of 0.5 % ripple.
-constexpr float kRipple = 0.5f;
-constexpr std::int32_t kPoles = 4;
-constexpr std::int32_t kChebyshev = 1;
 
 constexpr std::int32_t kAmModulation = 1;
 constexpr float kFmHalfBandHz = 2200.0f;
 constexpr float kFmStageRate = 65536.0f;
 
-// One 4-pole Chebyshev section of 0.5 % ripple.
+// One stored section of the filter every carrier and block has.
 void DesignSection(float* a, float* b, float cutoff, std::int32_t highPass) {
-  DesignIirFilter(a, b, kRipple, cutoff, kPoles, highPass, kChebyshev);
+  DesignStoredSection(&DesignIirFilter, a, b, cutoff, highPass);
 }
 
 // The carrier defaults a source unit brings. Zero means "left as it is".
@@ -140,12 +136,12 @@ void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers
 void DesignBlockFilters() {
   SettingsStore& s = Settings;
   const float rate = s.SampleRate;
-  for (int n = 1; n <= 4; ++n)
-    DesignSection(s.LP[n].CoefA, s.LP[n].CoefB, CornerCutoff(s.LP[n].Cutoff, rate), 0);
-  for (int n = 1; n <= 16; ++n) {
+  for (int n = 1; n <= s.LP.Size; ++n)
+    DesignSection(s.LP[n].CoefA, s.LP[n].CoefB, StoredCutoff(s.LP[n].Cutoff, rate), 0);
+  for (int n = 1; n <= s.BP.Size; ++n) {
     DesignSection(s.BP[n].LowPassCoefA, s.BP[n].LowPassCoefB,
-                  CornerCutoff(s.BP[n].LowPassCutoff, rate), 0);
+                  StoredCutoff(s.BP[n].LowPassCutoff, rate), 0);
     DesignSection(s.BP[n].HighPassCoefA, s.BP[n].HighPassCoefB,
-                  CornerCutoff(s.BP[n].HighPassCutoff, rate), 1);
+                  StoredCutoff(s.BP[n].HighPassCutoff, rate), 1);
   }
 }

@@ -5,15 +5,22 @@
 namespace {
 
 // Filled while the program's static values are initialised, then only read.
-std::vector<void (*)()>& StateResetEntries() {
-  static std::vector<void (*)()> entries;
+std::vector<void (*)(bool)>& StateResetEntries() {
+  static std::vector<void (*)(bool)> entries;
   return entries;
 }
 
+// Whether the first reset has kept the start values; set once, never cleared.
+bool StartValuesKept = false;
+
 }  // namespace
 
-void EnterStateReset(void (*restore)()) { StateResetEntries().push_back(restore); }
+void EnterStateReset(void (*keepOrRestore)(bool keep)) {
+  StateResetEntries().push_back(keepOrRestore);
+}
 
 void RestoreEnteredStartValues() {
-  for (void (*restore)() : StateResetEntries()) restore();
+  const bool keep = !StartValuesKept;
+  for (void (*keepOrRestore)(bool) : StateResetEntries()) keepOrRestore(keep);
+  StartValuesKept = true;
 }

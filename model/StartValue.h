@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 
 // Puts a program-wide value back to the value it holds when the program
 // starts: that of its type made with no arguments. The start value is kept
@@ -32,7 +33,7 @@ void RebuildStartValue(T& value) {
 // defines a value enters it after the definition, outside any unnamed
 // namespace:
 //
-//   GateDetectorState RewardDetector[kGateBlockCount + 1];
+//   GateDetectorState RewardDetector[kRewardBlockCount + 1];
 //   template const bool EnteredInStateReset<RewardDetector>;
 //
 // The entry is made while the program's static values are initialised, by
@@ -40,12 +41,44 @@ void RebuildStartValue(T& value) {
 // the files it links and a value cannot be left out of the reset by a list
 // kept elsewhere. tools/check-program-state finds every mutable value of the
 // libraries that is neither entered here nor named with its own reset.
-void EnterStateReset(void (*restore)());
+//
+// A value's start value is its own, as its definition initialises it
+// (`std::uint8_t Learning = 3;` goes back to 3): the first call of
+// RestoreEnteredStartValues keeps a copy of every entered value as it stands
+// (the tests make that call before their first test runs, when every value
+// still holds its initial value), and every call puts the values back to
+// those copies.
+void EnterStateReset(void (*keepOrRestore)(bool keep));
 void RestoreEnteredStartValues();
 
+// A copy of one value (arrays element by element).
+template <class T>
+void CopyStartValue(T& to, const T& from) {
+  to = from;
+}
+template <class T, std::size_t N>
+void CopyStartValue(T (&to)[N], const T (&from)[N]) {
+  for (std::size_t i = 0; i < N; ++i) CopyStartValue(to[i], from[i]);
+}
+
+// The copy of an entered value that its resets put back; made on the heap
+// only when the reset is first used, so a program that never resets its
+// state keeps no copies.
+template <class T>
+struct KeptStartValue {
+  T Value;
+};
+
 template <auto& Value>
-void RestoreStartValueOf() {
-  RestoreStartValue(Value);
+void RestoreStartValueOf(bool keep) {
+  using T = std::remove_reference_t<decltype(Value)>;
+  static std::unique_ptr<KeptStartValue<T>> kept;
+  if (keep) {
+    kept = std::make_unique<KeptStartValue<T>>();
+    CopyStartValue(kept->Value, Value);
+  } else {
+    CopyStartValue(Value, kept->Value);
+  }
 }
 
 template <auto& Value>

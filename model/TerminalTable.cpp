@@ -1,5 +1,6 @@
 #include "model/TerminalTable.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/StartValue.h"
@@ -32,7 +33,10 @@ constexpr int CountOutputs() {
   return count;
 }
 static_assert(CountOutputs() == kOutputTerminalCount);
-static_assert(kProcessingSlot[258] == kProcessingOutputCount - 1);
+// The processing outputs fill their buffers' slots exactly, wherever their
+// terminal numbers stand.
+static_assert(*std::max_element(kProcessingSlot.begin(), kProcessingSlot.end()) ==
+              kProcessingOutputCount - 1);
 
 }  // namespace
 

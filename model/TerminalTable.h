@@ -94,7 +94,8 @@ constexpr int Count(const std::array<bool, kTerminalCount>& map) {
   for (bool b : map) n += b ? 1 : 0;
   return n;
 }
-static_assert(Count(kOutputs) == kOutputTerminalCount, "the terminal list names 106 outputs");
+static_assert(Count(kOutputs) == kOutputTerminalCount,
+              "every output of the terminal list is a source's or a processing block's");
 }  // namespace terminal_kinds
 
 // True for the 106 output terminals: 1..54 (sources), 56..110 even (LP, BP,

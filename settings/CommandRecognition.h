@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+// What the voice cursor's EMG input carries (VoiceCursorEmgType): facial
+// gestures, voice, or Morse code keyed by a muscle.
+inline constexpr std::int32_t kEmgFacial = 0;
+inline constexpr std::int32_t kEmgVoice = 1;
+inline constexpr std::int32_t kEmgCode = 2;
+
 inline constexpr int kCaptureLength = 1024;
 inline constexpr int kCommandCount = 7;
 // The value a Facial capture or template takes above its threshold, and the

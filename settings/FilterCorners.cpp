@@ -1,7 +1,7 @@
 #include "settings/FilterCorners.h"
 
-#include "dsp/IirDesign.h"
 #include "dsp/NumericConvert.h"
+#include "model/FilterContract.h"
 #include "model/SettingsStore.h"
 #include "platform/vcl/StdCtrls.h"
 #include "settings/SettingsDesignCalls.h"
@@ -19,6 +19,6 @@ bool MoveCornerBar(TScrollBar* bar, double corner) {
 void DesignFilterSection(float* a, float* b, float corner, std::int32_t highPass) {
   // The stored single-precision sections keep their poles inside the unit
   // circle through the stable-corner clamp; the corner itself stays as set.
-  SettingsDesign().DesignIirFilter(a, b, 0.5f, CornerCutoff(corner, Settings.SampleRate), 4,
-                                   highPass, 1);
+  DesignStoredSection(SettingsDesign().DesignIirFilter, a, b,
+                      StoredCutoff(corner, Settings.SampleRate), highPass);
 }

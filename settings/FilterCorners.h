@@ -18,7 +18,7 @@ float CornerOfBar(TScrollBar* bar);
 // own handling then stored and designed the corner).
 bool MoveCornerBar(TScrollBar* bar, double corner);
 
-// A four-pole 0.5 % Chebyshev section at corner / SampleRate, held to the
-// stable range, low-pass (highPass 0) or high-pass (1), into the
-// coefficient arrays a and b.
+// The stored section of the block filter (model/FilterContract.h) at
+// corner / SampleRate, held to the stable range, low-pass (highPass 0) or
+// high-pass (1), into the coefficient arrays a and b.
 void DesignFilterSection(float* a, float* b, float corner, std::int32_t highPass);

@@ -5,6 +5,7 @@
 
 #include "dsp/IirDesign.h"
 #include "dsp/NumericConvert.h"
+#include "model/FilterContract.h"
 #include "model/SettingsStore.h"
 #include "model/SourceTypes.h"
 #include "platform/components/AbSwitches.h"
@@ -139,10 +140,10 @@ void TSourceForm::DesignCarrier(int n) {
     const int row = kRows * n;
     // The band edges go through the stable-corner clamp: a low carrier with
     // a wide band would put the high-pass corner below 0 Hz.
-    design.DesignIirFilter(rows[row], rows[row + 1], 0.5f,
-                           CaptureCornerCutoff(carrier + Derived.CarrierBandwidth), 4, 0, 1);
-    design.DesignIirFilter(rows[row + 2], rows[row + 3], 0.5f,
-                           CaptureCornerCutoff(carrier - Derived.CarrierBandwidth), 4, 1, 1);
+    DesignStoredSection(design.DesignIirFilter, rows[row], rows[row + 1],
+                        CaptureCornerCutoff(carrier + Derived.CarrierBandwidth), 0);
+    DesignStoredSection(design.DesignIirFilter, rows[row + 2], rows[row + 3],
+                        CaptureCornerCutoff(carrier - Derived.CarrierBandwidth), 1);
   } else {
     design.DesignCarrierKernel(n, (carrier - kFmHalfBand) / kFmStageRate,
                                (carrier + kFmHalfBand) / kFmStageRate);
@@ -154,7 +155,7 @@ void TSourceForm::Chan1SRScrollBarChange(TObject*) {
   Settings.SampleRateIndex = position;
   if (position >= 1 && position <= 5) {
     Settings.BlockSize = kBlockSizes[position - 1];
-    Settings.SampleRate = static_cast<float>(16 * Settings.BlockSize);
+    Settings.SampleRate = static_cast<float>(ProcessingRate(Settings.BlockSize));
     Derived.CarrierBandwidth = kCarrierBandwidths[position - 1];
   }
   SettingsDesign().DesignBlockFilters();

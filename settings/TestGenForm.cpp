@@ -115,7 +115,7 @@ void TTestGenForm::SampleRateScrollBarChange(TObject*) {
   Settings.SampleRateIndex = position;
   if (position >= 1 && position <= 5) {
     Settings.BlockSize = kBlockSizes[position - 1];
-    Settings.SampleRate = static_cast<float>(16 * Settings.BlockSize);
+    Settings.SampleRate = static_cast<float>(ProcessingRate(Settings.BlockSize));
     for (int n = 0; n < kChannels; ++n) StorePhaseStep(n);
   }
   SampleRateMemo->Text = WholeText(Settings.SampleRate);

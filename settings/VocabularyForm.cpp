@@ -20,8 +20,6 @@ template const bool EnteredInStateReset<VocabularyLearning>;
 
 namespace {
 
-constexpr int kCodeMode = 2;
-constexpr int kVoiceMode = 1;
 constexpr int kMorsePoints = 8;
 // The Facial threshold of a finished template (a recognised capture uses 50).
 constexpr float kFacialTemplateThreshold = 100.0f;
@@ -35,7 +33,24 @@ const char* const kCommandNames[kCommandCount] = {"Stop",  "Up",    "Down",     
 constexpr int kPlotReach = 1024;
 int PlotOffset(double value) { return ClampTruncate(value, -kPlotReach, kPlotReach); }
 
-bool CodeMode() { return Settings.VoiceCursorEmgType == kCodeMode; }
+bool CodeMode() { return Settings.VoiceCursorEmgType == kEmgCode; }
+
+// One Morse trace of a block: a line from where the previous block's ended
+// (lastPoint above base, at x = start) through every stride-th value of the
+// trace, scaled, kMorsePoints of them one pixel apart. Returns the offset of
+// its last point, where the next block's line starts.
+int PlotMorseTrace(TCanvas* canvas, int start, int base, int lastPoint, const float* trace,
+                   int stride, double scale) {
+  TPoint points[kMorsePoints + 1];
+  points[0] = TPoint(start, base - lastPoint);
+  int offset = 0;
+  for (int j = 0; j < kMorsePoints; ++j) {
+    offset = PlotOffset(scale * TruncToInt(trace[stride * j]));
+    points[j + 1] = TPoint(start + j + 1, base - offset);
+  }
+  canvas->Polyline(points);
+  return offset;
+}
 
 }  // namespace
 
@@ -155,7 +170,7 @@ void TVocabularyForm::StoreTemplates() {
   for (int k = 0; k < 2; ++k) {
     float* average = TryAverage[k];
     std::int32_t length = kCaptureLength;
-    if (Settings.VoiceCursorEmgType == kVoiceMode) {
+    if (Settings.VoiceCursorEmgType == kEmgVoice) {
       ScaleCaptureToPeak(average, kCaptureLength);
       length = VoiceTemplateLength(average);
     } else {
@@ -217,7 +232,7 @@ void TVocabularyForm::DrawEnvelope(const float* trace1, const float* trace2, flo
     return;
   }
   DrawThinnedTrace(trace1);
-  if (Settings.VoiceCursorEmgType == kVoiceMode) {
+  if (Settings.VoiceCursorEmgType == kEmgVoice) {
     canvas->Pen->Color = clRed;
     canvas->Brush->Color = clRed;
     DrawThinnedTrace(trace2);
@@ -238,27 +253,13 @@ void TVocabularyForm::DrawMorseTraces(const float* keyTrace, const float* levelT
   // Eight points spread over the block, whatever its length.
   const int stride = std::max(1, int(Settings.BlockSize) / kMorsePoints);
   const int start = TraceRight - kMorsePoints;
-  TPoint points[kMorsePoints + 1];
-  points[0] = TPoint(start, KeyTraceBase - LastKeyPoint);
-  int key = 0;
-  for (int j = 0; j < kMorsePoints; ++j) {
-    key = PlotOffset(50.0 * TruncToInt(keyTrace[stride * j]));
-    points[j + 1] = TPoint(start + j + 1, KeyTraceBase - key);
-  }
-  canvas->Polyline(points);
-  LastKeyPoint = key;
+  LastKeyPoint = PlotMorseTrace(canvas, start, KeyTraceBase, LastKeyPoint, keyTrace, stride, 50.0);
 
   canvas->Pen->Color = clRed;
   canvas->Brush->Color = clRed;
   canvas->Pen->Width = 2;
-  points[0] = TPoint(start, LevelTraceBase - LastLevelPoint);
-  int level = 0;
-  for (int j = 0; j < kMorsePoints; ++j) {
-    level = PlotOffset(0.5 * TruncToInt(levelTrace[stride * j]));
-    points[j + 1] = TPoint(start + j + 1, LevelTraceBase - level);
-  }
-  canvas->Polyline(points);
-  LastLevelPoint = level;
+  LastLevelPoint =
+      PlotMorseTrace(canvas, start, LevelTraceBase, LastLevelPoint, levelTrace, stride, 0.5);
 }
 
 void TVocabularyForm::DrawThinnedTrace(const float* trace) {

@@ -17,10 +17,6 @@ template const bool EnteredInStateReset<VoiceCursorState>;
 
 namespace {
 
-constexpr int kFacial = 0;
-constexpr int kVoice = 1;
-constexpr int kCode = 2;
-
 constexpr float kVoiceTrigger = 25.0f;
 constexpr float kOtherTrigger = 90.0f;
 // The Facial threshold of a capture being recognised (teaching uses 100).
@@ -88,7 +84,7 @@ void TVoiceCursorForm::FormShow(TObject* Sender) {
   VoiceCurSpeed_UpDown->Position = Settings.VoiceCursorSpeed;
   VoiceCurSpeed_UpDownClick(VoiceCurSpeed_UpDown, btNext);
   TMenuItem* const types[] = {Facial1, Voice1, Code1};
-  for (int t = kFacial; t <= kCode; ++t) types[t]->Checked = Settings.VoiceCursorEmgType == t;
+  for (int t = kEmgFacial; t <= kEmgCode; ++t) types[t]->Checked = Settings.VoiceCursorEmgType == t;
   Tone1->Checked = Settings.VoiceCursorToneMode == 1;
   Raw1->Checked = Settings.VoiceCursorToneMode == 0;
   Disable1Click(Disable1);
@@ -147,19 +143,19 @@ void TVoiceCursorForm::Disable1Click(TObject* Sender) {
 void TVoiceCursorForm::Facial1Click(TObject* Sender) {
   Facial1->Checked = true;
   Voice1->Checked = Code1->Checked = false;
-  Settings.VoiceCursorEmgType = kFacial;
+  Settings.VoiceCursorEmgType = kEmgFacial;
 }
 
 void TVoiceCursorForm::Voice1Click(TObject* Sender) {
   Voice1->Checked = true;
   Facial1->Checked = Code1->Checked = false;
-  Settings.VoiceCursorEmgType = kVoice;
+  Settings.VoiceCursorEmgType = kEmgVoice;
 }
 
 void TVoiceCursorForm::Code1Click(TObject* Sender) {
   Code1->Checked = true;
   Facial1->Checked = Voice1->Checked = false;
-  Settings.VoiceCursorEmgType = kCode;
+  Settings.VoiceCursorEmgType = kEmgCode;
   // Code hands no capture to the vocabulary: a teaching in progress ends
   // without storing a template.
   VocabularyLearning = 0;
@@ -184,7 +180,7 @@ void TVoiceCursorForm::ProcessBlock(const float* In1, const float* In2, int coun
   count = std::clamp(count, 0, kMaxVoiceBlock);
   const std::int32_t type = Settings.VoiceCursorEmgType;
   const VoiceLevelSettings settings{Settings.VoiceCursorSensitivity,
-                                    Settings.VoiceCursorToneMode == 1, type != kVoice};
+                                    Settings.VoiceCursorToneMode == 1, type != kEmgVoice};
   ComputeVoiceLevels(Levels, settings, In1, In2, count, S1, S2);
   ProcessLevels(S1, S2, count);
 }
@@ -192,14 +188,14 @@ void TVoiceCursorForm::ProcessBlock(const float* In1, const float* In2, int coun
 void TVoiceCursorForm::ProcessLevels(const float* s1, const float* s2, int count) {
   count = std::clamp(count, 0, kMaxVoiceBlock);
   const std::int32_t type = Settings.VoiceCursorEmgType;
-  VoiceCursorState.CaptureOnLevel = type == kVoice ? kVoiceTrigger : kOtherTrigger;
-  if (type == kCode) {
+  VoiceCursorState.CaptureOnLevel = type == kEmgVoice ? kVoiceTrigger : kOtherTrigger;
+  if (type == kEmgCode) {
     if (count > 0) CaptureDone = 1;
   } else {
     CaptureLevels(s1, s2, count);
   }
   if (!CaptureDone) return;
-  if (type == kCode) {
+  if (type == kEmgCode) {
     KeyMorse(s1, count);
     ActionStep();
   } else if (VocabularyLearning && VocabularyForm) {
@@ -228,7 +224,7 @@ void TVoiceCursorForm::CaptureLevels(const float* s1, const float* s2, int count
 
 void TVoiceCursorForm::RecogniseCapture() {
   for (auto& channel : CaptureBuffer) {
-    if (Settings.VoiceCursorEmgType == kFacial)
+    if (Settings.VoiceCursorEmgType == kEmgFacial)
       ThresholdCapture(channel, kCaptureLength, kFacialCaptureThreshold);
     else
       ScaleCaptureToPeak(channel, kCaptureLength);

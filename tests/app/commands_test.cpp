@@ -317,14 +317,34 @@ TEST_F(CommandTest, StatusListKeepsTheLatestThousandLinesWithTheNewestInSight) {
   }
 }
 
-TEST_F(CommandTest, AboutGivesTheVersion) {
-  VareliumForm->About1Click(nullptr);
+// "Help" > "About" chosen while a run goes on: one box with an OK button
+// and the version, and the run goes on around it (unlike the image
+// commands, About neither stops nor restarts it).
+TEST_F(CommandTest, AboutDuringARunShowsTheVersionAndLeavesTheRunGoing) {
+  FinishStartupLoad();
+  VareliumForm->ClrMsgBtnClick(nullptr);
+  auto* about = dynamic_cast<TMenuItem*>(VareliumForm->FindComponent("About1"));
+  ASSERT_NE(about, nullptr);
+  std::int64_t turnsAtBox = -1;
+  std::int32_t runningAfterBox = -1;
+  StopTheNextRunWhen([&] {
+    if (turnsAtBox < 0 && RunState.TurnsCompleted >= 2) {
+      turnsAtBox = RunState.TurnsCompleted;
+      about->Click();
+      runningAfterBox = RunState.EngineRunning;
+    }
+    return turnsAtBox >= 0 && RunState.TurnsCompleted >= turnsAtBox + 3;
+  });
+  VareliumForm->StartBtnClick(nullptr);
 
   ASSERT_EQ(Doubles().MessageBoxes.calls.size(), 1u);
   const auto& box = Doubles().MessageBoxes.calls[0];
   EXPECT_EQ(box.caption, "About Varelium");
   EXPECT_NE(box.text.find("1.52"), std::string::npos);
   EXPECT_EQ(box.flags & 0xF, MB_OK);
+  EXPECT_EQ(runningAfterBox, 1);
+  EXPECT_GE(RunState.TurnsCompleted, turnsAtBox + 3);
+  EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Running", "Stopped"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string_view>
 
 #include "datafile_support.h"
 #include "dsp/NumericConvert.h"
@@ -214,6 +215,9 @@ TEST(DataFileFormat, HostileFilesAreRefusedOrPlayedSafely) {
     EXPECT_EQ(view.Boxes.size(), c.accepted ? 0u : 1u);
     if (!c.accepted) {
       EXPECT_EQ(Settings.BlockSize, 64);
+      if (std::string_view(c.name).starts_with("block size")) {
+        EXPECT_EQ(view.Boxes[0].Text, "The data file's block size is not 16, 32, 64, 128 or 256");
+      }
       continue;
     }
     PlayDataFile();

@@ -227,13 +227,17 @@ TEST(BlockRunOrder, FamiliesInOrderWithTheirFirstInputs) {
       ProcessingStep::LP,  ProcessingStep::BP,     ProcessingStep::Reward, ProcessingStep::Suppress,
       ProcessingStep::Avg, ProcessingStep::Summer, ProcessingStep::Sum,    ProcessingStep::Compare};
   const int counts[] = {4, 16, 8, 8, 8, 4, 2, 2};
+  // The step of a block runs the instance its name numbers in its family.
+  const char* const stems[] = {"LP", "BP", "Reward", "Suppress", "Avg", "Summer", "Sum", "Compare"};
   size_t i = 0;
   for (int f = 0; f < 8; ++f) {
+    EXPECT_EQ(FamilySize(stems[f]), counts[f]) << stems[f];
     for (int k = 1; k <= counts[f]; ++k, ++i) {
       const RunOrderEntry& e = BlockRunOrder()[i];
       const BlockType& row = BlockTypeOf(e.Block);
       EXPECT_EQ(e.Step, steps[f]) << row.Name;
       EXPECT_EQ(e.Instance, k) << row.Name;
+      EXPECT_EQ(e.Block, FamilyMember(stems[f], k)) << row.Name;
       EXPECT_EQ(row.Family, BlockFamily::Processing) << row.Name;
       EXPECT_EQ(e.FirstInput, row.Pins.front().Terminal) << row.Name;
     }

@@ -195,13 +195,25 @@ TEST_F(PacketStages, DroppedPacketsChangeNothingAndALostFirstPacketRepeatsTheLas
 }
 
 TEST_F(PacketStages, UdpReceiverWaitsForARunAndTheUdpInputBlock) {
-  RunState.EngineRunning = 0;
-  for (const Bytes& b : Block(1000)) Receive(b);
-  EXPECT_EQ(RunState.UdpBlockReady, 0);
-  RunState.EngineRunning = 1;
-  host.OnCanvas.fill(false);
-  for (const Bytes& b : Block(1000)) Receive(b);
-  EXPECT_EQ(RunState.UdpBlockReady, 0);
+  struct Case {
+    std::uint8_t running;
+    bool onCanvas;
+    bool takesTheBlock;
+  };
+  const Case cases[] = {{0, true, false}, {1, false, false}, {1, true, true}};
+  float base = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << int(c.running) << " " << c.onCanvas);
+    RunState.UdpBlockReady = 0;
+    RunState.EngineRunning = c.running;
+    host.OnCanvas.at(ToInt(BlockId::UDPInput)) = c.onCanvas;
+    base += 1000;
+    for (const Bytes& b : Block(base)) Receive(b);
+    EXPECT_EQ(RunState.UdpBlockReady, c.takesTheBlock ? 1 : 0);
+    if (c.takesTheBlock) {
+      for (int ch = 0; ch < 8; ++ch) EXPECT_EQ(Out(ch, 5), base + 10 * ch + 5) << ch;
+    }
+  }
 }
 
 TEST_F(PacketStages, TcpStreamDecodesAcrossSplitDeliveriesOnlyWhileConnected) {

@@ -277,15 +277,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RunTest, FeedWithItsRunSwitchOffIsNotFed) {
+  // The same feeds beside them with their switches on are fed.
   host.Place(BlockId::Scope1);
+  host.Place(BlockId::Scope2);
   host.Show(BlockId::FFT3);
+  host.Show(BlockId::FFT4);
   Settings.Scope[1].Run = 0;
+  Settings.Scope[2].Run = 1;
   Settings.FFT[3].Run = 0;
+  Settings.FFT[4].Run = 1;
   DeliverThenStopAfter(1);
   StartRun();
   EXPECT_EQ(TurnsDone(), 1);
   EXPECT_EQ(Count("TTimeLineForm1::DrawScope"), 0);
   EXPECT_EQ(Count("TSpectrumForm3::DrawSpectrum"), 0);
+  EXPECT_EQ(Count("TTimeLineForm2::DrawScope"), 1);
+  EXPECT_EQ(Count("TSpectrumForm4::DrawSpectrum"), 1);
 }
 
 // Each SourceType runs its own stage between the capture wait and the

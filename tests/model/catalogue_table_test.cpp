@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/BlockTypeTable.h"
@@ -39,6 +40,30 @@ TEST(CatalogueTable, RowsAreInBlockOrderWithUniqueNames) {
   EXPECT_EQ(BlockTypeOf(BlockId::SingleChanAM).Name, "SingleChanAM");
   EXPECT_EQ(BlockTypeOf(BlockId::BP10).Name, "BP10");
   EXPECT_EQ(BlockTypeOf(BlockId::EMG).Name, "EMG");
+}
+
+// A numbered family is the blocks named after its stem and a number, and
+// nothing else: not a block whose name only begins with the stem (Summer1 is
+// no Sum), nor one whose number only ends in the digits (BP11 is no BP1).
+TEST(CatalogueTable, FamiliesAreTheBlocksNamedAfterTheirStemAndNumber) {
+  struct Case {
+    const char* stem;
+    int k;
+    BlockId member;
+  };
+  using B = BlockId;
+  // clang-format off
+  const Case members[] = {
+      {"LP", 1, B::LP1}, {"LP", 4, B::LP4}, {"LP", 5, B::None}, {"LP", 0, B::None},
+      {"BP", 1, B::BP1}, {"BP", 10, B::BP10}, {"BP", 16, B::BP16}, {"Sum", 1, B::Sum1},
+      {"Sum", 3, B::None}, {"Summer", 3, B::Summer3}, {"FreqCntr", 2, B::FreqCntr2},
+      {"Scope", 2, B::Scope2}, {"Bars", 4, B::Bars4}};
+  // clang-format on
+  for (const Case& c : members) {
+    EXPECT_EQ(FamilyMember(c.stem, c.k), c.member) << c.stem << c.k;
+  }
+  const std::pair<const char*, int> sizes[] = {{"Sum", 2}, {"Summer", 4}, {"BP", 16}, {"Chart", 0}};
+  for (const auto& [stem, size] : sizes) EXPECT_EQ(FamilySize(stem), size) << stem;
 }
 
 TEST(CatalogueTable, PinsAndTerminalNumbersOfEachFamily) {

@@ -1,7 +1,7 @@
 // Shows one demo window for a number of seconds, then ends:
 //   varelium_demo platform|canvas|time|spectral [SECONDS]
 // With tools/screenshot, for example:
-//   tools/screenshot canvas.png 4 build/tools/demo/varelium_demo canvas 6
+//   tools/screenshot canvas.png 4 build/release/tools/demo/varelium_demo canvas 6
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>

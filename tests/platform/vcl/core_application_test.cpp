@@ -12,7 +12,8 @@
 
 namespace {
 
-// Handles events, a millisecond apart, for the given real time.
+// Handles events, a millisecond apart, for the given real time: for a test
+// that shows that nothing happens within a span.
 void PumpFor(std::chrono::milliseconds duration) {
   QElapsedTimer pump;
   pump.start();
@@ -20,6 +21,19 @@ void PumpFor(std::chrono::milliseconds duration) {
     Application->ProcessMessages();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+// Handles events, a millisecond apart, until `done` holds or five seconds
+// have passed; returns `done`'s last answer.
+template <class Done>
+bool PumpUntil(Done done) {
+  QElapsedTimer pump;
+  pump.start();
+  while (!done() && pump.elapsed() < 5000) {
+    Application->ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
 }
 
 class PumpingForm : public TForm {
@@ -103,10 +117,12 @@ TEST(Application, TimerKeepsTimeAndStopsWhenDisabled) {
     if (at.size() == 3) t.Enabled = false;
   };
   clock.start();
-  PumpFor(std::chrono::milliseconds(400));
-  ASSERT_EQ(at.size(), 3u);
+  ASSERT_TRUE(PumpUntil([&] { return at.size() >= 3; }));
   EXPECT_NEAR(double(at[0]), 50.0, 10.0);
   EXPECT_NEAR(double(at[2] - at[0]), 100.0, 15.0);
+  // Disabled by its third tick: three intervals more bring no fourth.
+  PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(at.size(), 3u);
 }
 
 // The run enables its time-out timer before each wait and disables it after:
@@ -140,8 +156,8 @@ TEST(Application, TimerForgetsAnUnhandledExpiryAndCountsAnewFromEachEnable) {
 
   clock.start();
   t.Enabled = true;
-  PumpFor(std::chrono::milliseconds(200));
-  ASSERT_EQ(ticks, 1);
+  ASSERT_TRUE(PumpUntil([&] { return ticks > 0; }));
+  EXPECT_EQ(ticks, 1);
   EXPECT_NEAR(double(tickedAt), 60.0, 10.0);
 }
 

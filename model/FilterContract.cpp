@@ -1,0 +1,19 @@
+#include "model/FilterContract.h"
+
+#include "dsp/IirDesign.h"
+
+float StoredCutoff(float cornerHz, float sampleRate) { return CornerCutoff(cornerHz, sampleRate); }
+
+void DesignStoredSection(IirDesignFunction design, float* a, float* b, float cutoff,
+                         std::int32_t highPass) {
+  design(a, b, kFilterRipple, cutoff, kFilterPoles, highPass, kFilterChebyshev);
+}
+
+double RunCutoff(float cornerHz, float sampleRate) {
+  return CascadeCutoff(double(cornerHz) / double(sampleRate));
+}
+
+PolePairCascade DesignRunCascade(double cutoff, bool highPass) {
+  return DesignPolePairCascade(kFilterRipple, cutoff, kFilterPoles, highPass,
+                               kFilterChebyshev == 1);
+}
