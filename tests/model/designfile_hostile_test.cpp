@@ -340,4 +340,91 @@ TEST(DesignFileHostileTest, EveryDamagedFileLoadsWithItsValuesInRange) {
   }
 }
 
+// A value a run or a window computes with, indexes by or selects by, out of
+// its range in an otherwise fresh design: the read puts back exactly the
+// program's start value (the whole design reads back as the fresh one), and
+// the ends of the range are kept.
+struct SettingCase {
+  const char* Field;
+  std::size_t Element;
+  char Type;  // 'i' int32, 'b' byte, 'f' float
+  double Bad;
+  double Kept;  // a value at an end of the range
+};
+
+const SettingCase kSettingCases[] = {
+    {"MIDIOutChannel", 0, 'i', kIntMax, 16},
+    {"MIDIOutChannel", 3, 'i', 0, 1},
+    {"MIDIOutNote", 2, 'i', kIntMin, 96},
+    {"MIDIOutVolume", 0, 'i', 181, 10},
+    {"MIDIOutMode", 1, 'i', 3, 1},
+    {"MIDIOutInstrument", 0, 'i', -1, 129},
+    {"MIDIOutGainDb", 3, 'i', 101, -100},
+    {"MIDIOutStartProgram", 0, 'i', kIntMax, 0},
+    {"Modulation", 0, 'i', 0, 2},
+    {"WaveInChannelSelect", 0, 'i', 4, 3},
+    {"WindowsVariant", 0, 'i', 3, 5},
+    {"ChannelGainDb", 7, 'i', kIntMin, -100},
+    {"BPReject", 16, 'i', 2, 1},
+    {"CompareMode", 2, 'i', 4, 3},
+    {"Scope1Offset", 7, 'i', 41, 40},
+    {"Scope2Gain", 0, 'i', kIntMax, 100},
+    {"Bars3GainStep", 3, 'i', -101, -100},
+    {"EyeCursorSensitivity", 0, 'i', 26, 25},
+    {"EyeCursorSpeed", 0, 'i', kIntMax, 10},
+    {"EyeCursorClickMode", 0, 'i', 0, 2},
+    {"EEGCursorMoveMode", 0, 'i', 4, 1},
+    {"EEGCursorSpeed", 0, 'i', 11, 10},
+    {"EEGCursorDirection", 0, 'i', 8, 5},
+    {"EEGCursorBalanceMode", 0, 'i', 3, 2},
+    {"WaveOutGainDb", 1, 'i', 1000, 100},
+    {"VoiceCursorSpeed", 0, 'i', kIntMax, 10},
+    {"VoiceCursorEmgType", 0, 'i', 3, 0},
+    {"VoiceCursorToneMode", 0, 'i', 2, 0},
+    {"ChannelEnable", 5, 'b', 2, 0},
+    {"TestGenEnable", 0, 'b', 255, 0},
+    {"Scope2Enable", 7, 'b', 7, 1},
+    {"FFT4Enable", 1, 'b', 2, 0},
+    {"ChartEnable", 0, 'b', 2, 1},
+    {"MIDIOutEnable", 2, 'b', 2, 1},
+    {"MIDIOutActive", 0, 'b', 9, 1},
+    {"WaveOutTone", 1, 'b', 3, 1},
+    {"RewardRms", 8, 'b', 2, 1},
+    {"RewardBand", 1, 'f', 1.5, 1},
+    {"SuppressGateBand", 8, 'f', std::numeric_limits<double>::quiet_NaN(), 1},
+    {"AvgBand", 4, 'f', 3, 2},
+};
+
+void PutSetting(Image& image, const SettingCase& c, double value) {
+  const std::size_t at = FieldAt(c.Field);
+  switch (c.Type) {
+    case 'i':
+      PutImageValue<std::int32_t>(image, at + 4 * c.Element, static_cast<std::int32_t>(value));
+      break;
+    case 'b':
+      PutImageValue<std::uint8_t>(image, at + c.Element, static_cast<std::uint8_t>(value));
+      break;
+    default:
+      PutImageValue<float>(image, at + 4 * c.Element, static_cast<float>(value));
+  }
+}
+
+TEST(DesignFileHostileTest, ASettingOutOfItsRangeComesBackAsItsStartValue) {
+  SetAllStartValues();
+  const Image fresh = EncodeDesignImage();
+  for (const SettingCase& c : kSettingCases) {
+    SCOPED_TRACE(std::string(c.Field) + "[" + std::to_string(c.Element) + "]");
+    Image image = fresh;
+    PutSetting(image, c, c.Bad);
+    EXPECT_EQ(ReadImage(image), 1);
+    EXPECT_EQ(EncodeDesignImage(), fresh);
+
+    image = fresh;
+    PutSetting(image, c, c.Kept);
+    EXPECT_EQ(ReadImage(image), 0);
+    EXPECT_EQ(EncodeDesignImage(), image);
+    SetAllStartValues();
+  }
+}
+
 }  // namespace
