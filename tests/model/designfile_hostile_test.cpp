@@ -8,6 +8,7 @@
 
 #include "designfile_fixture.h"
 #include "designfile_invariants.h"
+#include "model/DesignFileFields.h"
 #include "model/LayoutTables.h"
 
 namespace {
@@ -425,6 +426,49 @@ TEST(DesignFileHostileTest, ASettingOutOfItsRangeComesBackAsItsStartValue) {
     EXPECT_EQ(EncodeDesignImage(), image);
     SetAllStartValues();
   }
+}
+
+// Every setting field in turn, all its elements (of a family's field, those
+// of instances 1..N) out of any range its type allows here (INT_MIN, the byte 2, the float 1.5):
+// after the read the field holds either the damaged values (a field no run or window computes with)
+// or exactly the program's start values, never a mix and never another value.
+TEST(DesignFileHostileTest, ADamagedSettingFieldReadsBackWholeOrAsItsStartValues) {
+  using design_file::FieldType;
+  SetAllStartValues();
+  const Image fresh = EncodeDesignImage();
+  std::size_t offset = 0;
+  int reset = 0;
+  for (const design_file::Field& field : design_file::kFields) {
+    const std::size_t bytes = design_file::FieldBytes(field);
+    const std::size_t at = offset;
+    offset += bytes;
+    // Places are clamped, texts ended, records checked as wires (above).
+    const bool text = field.Type == FieldType::U8 && field.Count == 128;
+    if (field.Name.starts_with("Layout") || field.Type == FieldType::Terminals || text) continue;
+    SCOPED_TRACE(std::string(field.Name));
+    Image image = fresh;
+    const std::size_t size = design_file::ElementBytes(field.Type);
+    // A family's field starts with instance 0, which nothing uses.
+    const std::size_t first = field.Run < field.Count ? field.Run : 0;
+    for (std::size_t e = first; e < field.Count; ++e) {
+      if (field.Type == FieldType::I32) PutImageValue<std::int32_t>(image, at + e * size, kIntMin);
+      if (field.Type == FieldType::I16) PutImageValue<std::int16_t>(image, at + e * size, -32768);
+      if (field.Type == FieldType::U8) PutImageValue<std::uint8_t>(image, at + e * size, 2);
+      if (field.Type == FieldType::F32) PutImageValue<float>(image, at + e * size, 1.5f);
+      if (field.Type == FieldType::F64) PutImageValue<double>(image, at + e * size, 1.5);
+    }
+    SetAllStartValues();
+    ReadImage(image);
+    const Image read = EncodeDesignImage();
+    const auto part = [&](const Image& i) {
+      return Image(i.begin() + static_cast<std::ptrdiff_t>(at),
+                   i.begin() + static_cast<std::ptrdiff_t>(at + bytes));
+    };
+    const bool kept = part(read) == part(image), started = part(read) == part(fresh);
+    EXPECT_TRUE(kept || started);
+    reset += started && !kept;
+  }
+  EXPECT_GT(reset, 60) << "the checked fields were not met";
 }
 
 }  // namespace
