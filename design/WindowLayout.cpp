@@ -6,6 +6,7 @@
 #include "design/DesignForm.h"
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
+#include "model/StartValue.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ScreenLimits.h"
 
@@ -65,27 +66,56 @@ void RestoreWindow(const LayoutWindowEntry& entry, TForm& window) {
   window.Width = width;
 }
 
-}  // namespace
-
-void CaptureLayoutTables(const TDesignForm& canvas, const LayoutWindowLookup& windowOf) {
+// Reads every block body's visibility, top and left, and every window's
+// visibility, top and left (and height and width where kept) into tables.
+void ReadScreen(const TDesignForm& canvas, const LayoutWindowLookup& windowOf, LayoutTables& into) {
   for (const BlockType& row : BlockTypeTable()) {
     const int index = row.LayoutIndex;
     const TShape* body = canvas.BodyOf(row.Id);
-    Layout.LayoutVisible[index] = body->Visible ? 1 : 0;
-    Layout.LayoutTop[index] = body->Top;
-    Layout.LayoutLeft[index] = body->Left;
+    into.LayoutVisible[index] = body->Visible ? 1 : 0;
+    into.LayoutTop[index] = body->Top;
+    into.LayoutLeft[index] = body->Left;
   }
   for (const LayoutWindowEntry& entry : kLayoutWindows) {
     const TForm* window = windowOf(entry);
     if (window == nullptr) continue;
     const int index = entry.Index;
-    Layout.LayoutVisible[index] = window->Visible ? 1 : 0;
-    Layout.LayoutTop[index] = window->Top;
-    Layout.LayoutLeft[index] = window->Left;
+    into.LayoutVisible[index] = window->Visible ? 1 : 0;
+    into.LayoutTop[index] = window->Top;
+    into.LayoutLeft[index] = window->Left;
     if (entry.Kept == LayoutKept::VisibleTopLeft) continue;
-    Layout.LayoutHeight[index] = window->Height;
-    Layout.LayoutWidth[index] = window->Width;
+    into.LayoutHeight[index] = window->Height;
+    into.LayoutWidth[index] = window->Width;
   }
+}
+
+// Each value of now that still reads as the last restore left it takes the
+// value the tables held for it then.
+void KeepUnchangedValues(LayoutTables& now) {
+  const LayoutTables& shown = LayoutAsRestored.Shown;
+  const LayoutTables& stored = LayoutAsRestored.Stored;
+  auto keep = [](auto& value, const auto& restored, const auto& before) {
+    if (value == restored) value = before;
+  };
+  for (int i = 0; i < kLayoutEntryCount; ++i) {
+    keep(now.LayoutVisible[i], shown.LayoutVisible[i], stored.LayoutVisible[i]);
+    keep(now.LayoutTop[i], shown.LayoutTop[i], stored.LayoutTop[i]);
+    keep(now.LayoutLeft[i], shown.LayoutLeft[i], stored.LayoutLeft[i]);
+    keep(now.LayoutHeight[i], shown.LayoutHeight[i], stored.LayoutHeight[i]);
+    keep(now.LayoutWidth[i], shown.LayoutWidth[i], stored.LayoutWidth[i]);
+  }
+}
+
+}  // namespace
+
+RestoredLayout LayoutAsRestored;
+template const bool EnteredInStateReset<LayoutAsRestored>;
+
+void CaptureLayoutTables(const TDesignForm& canvas, const LayoutWindowLookup& windowOf) {
+  LayoutTables now = Layout;
+  ReadScreen(canvas, windowOf, now);
+  if (LayoutAsRestored.Made) KeepUnchangedValues(now);
+  Layout = now;
 }
 
 void RestoreLayoutTables(TDesignForm& canvas, const LayoutWindowLookup& windowOf) {
@@ -98,6 +128,10 @@ void RestoreLayoutTables(TDesignForm& canvas, const LayoutWindowLookup& windowOf
   // A design without its source on the canvas must let a source be inserted,
   // and one with it must refuse a second.
   Settings.SourcePresent = SourceBlockOnCanvas(canvas) ? 1 : 0;
+  LayoutAsRestored.Stored = Layout;
+  LayoutAsRestored.Shown = Layout;
+  ReadScreen(canvas, windowOf, LayoutAsRestored.Shown);
+  LayoutAsRestored.Made = true;
 }
 
 void HideAllBlockParts(TDesignForm& canvas) {

@@ -16,9 +16,23 @@ class TForm;
 // The window of a layout entry, or nullptr when there is none.
 using LayoutWindowLookup = std::function<TForm*(const LayoutWindowEntry& entry)>;
 
+// What the last restore found in the layout tables and what it made of
+// them on the screen (read back as a capture reads it). The restore keeps
+// blocks and windows within reach and the main window shown, and skips
+// entries never captured, so the screen may differ from the tables.
+struct RestoredLayout {
+  LayoutTables Stored;
+  LayoutTables Shown;
+  bool Made = false;
+};
+extern RestoredLayout LayoutAsRestored;
+
 // Copies every block body's visibility, top and left, and every window's
 // visibility, top and left (and height and width where its entry keeps
-// them) into the layout tables. Nothing else changes.
+// them) into the layout tables. A value that still reads as the last
+// restore made it (the user has not moved, sized, shown or hidden it since)
+// keeps the value the tables held for it, so a design saved right after a
+// load holds the layout it was loaded with. Nothing else changes.
 void CaptureLayoutTables(const TDesignForm& canvas, const LayoutWindowLookup& windowOf);
 
 // Applies the layout tables: first every block (body visibility, top, left,

@@ -1,7 +1,10 @@
 #include "model/DesignFileChecks.h"
 
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 
 #include "model/CaptureFormat.h"
 #include "model/LayoutTables.h"
@@ -168,48 +171,150 @@ void CheckTexts(Resetter& reset, SettingsStore& s) {
   }
 }
 
-struct IntRange {
-  std::int32_t* Value;
-  std::int32_t Low, High, Start;
+// One checked setting: Count values Stride bytes apart from First (one
+// value, an array, or one member of every instance of a family), each of
+// which must lie in Low..High; one that does not gets Start. A value kept in
+// a float for a selector must be one of the whole numbers Low..High.
+template <class T>
+struct Checked {
+  T* First;
+  int Count;
+  std::size_t Stride;
+  T Low, High, Start;
+
+  T& At(int k) const {
+    return *reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(First) + k * Stride);
+  }
+  bool Holds(T v) const {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (v != std::trunc(v)) return false;  // NaN too
+    }
+    return v >= Low && v <= High;
+  }
+  void Apply(Resetter& reset) const {
+    for (int k = 0; k < Count; ++k) {
+      if (!Holds(At(k))) reset.Set(At(k), Start);
+    }
+  }
 };
 
-void CheckSelectors(Resetter& reset, SettingsStore& s) {
-  const IntRange ranges[] = {
-      {&s.SourceType, 0, 92, 0},  // the codes between 12 and 92 are refused below
-      {&s.LPInstance, 1, s.LP.Size, 1},
-      {&s.BPInstance, 1, s.BP.Size, 1},
-      {&s.RewardInstance, 1, s.Reward.Size, 1},
-      {&s.SuppressInstance, 1, s.Suppress.Size, 1},
-      {&s.CompareInstance, 1, s.Compare.Size, 1},
-      {&s.Scope[1].Channel, 1, 8, 1},
-      {&s.Scope[2].Channel, 1, 8, 1},
-      {&s.Scope[1].TimeScale, 1, 5, 1},
-      {&s.Scope[2].TimeScale, 1, 5, 1},
-      {&s.FFT[1].VerticalPts, 1, 8, 5},
-      {&s.FFT[2].VerticalPts, 1, 8, 5},
-      {&s.FFT[3].VerticalPts, 1, 8, 5},
-      {&s.FFT[4].VerticalPts, 1, 8, 5},
-      {&s.Waterfall[1].VerticalPts, 1, 8, 5},
-      {&s.Waterfall[2].VerticalPts, 1, 8, 5},
-      {&s.Waterfall[3].VerticalPts, 1, 8, 5},
-      {&s.Waterfall[4].VerticalPts, 1, 8, 5},
-      {&s.Waterfall[1].ColourMode, 4, 9, 9},
-      {&s.Waterfall[2].ColourMode, 4, 9, 9},
-      {&s.Waterfall[3].ColourMode, 4, 9, 9},
-      {&s.Waterfall[4].ColourMode, 4, 9, 9},
-      {&s.ChartTimeScale, 0, 11, 0},
-      {&s.ChartGainStep, 1, 8, 1},
-      {&s.EyeCursorClickDelay, 1, 10, 3},
-      {&s.EEGCursorClickDelay, 0, 10, 0},
-      {&s.VocabularyCommand, 0, 6, 0},
-      {&s.VocabularyUser, 0, 2, 0},
-      {&s.VocabularyEpochs, 1, 120, 1},
+template <class T>
+Checked<T> One(T& value, T low, T high, T start) {
+  return {&value, 1, sizeof(T), low, high, start};
+}
+template <class T, std::size_t N>
+Checked<T> Each(T (&values)[N], T low, T high, T start) {
+  return {values, static_cast<int>(N), sizeof(T), low, high, start};
+}
+// A member of instances 1..N of a family (element 0 is never an instance).
+template <class S, class T, int N>
+Checked<T> Instances(InstanceArray<S, N>& family, T S::*member, T low, T high, T start) {
+  return {&(family.Slots[1].*member), N, sizeof(S), low, high, start};
+}
+
+// The flags a run or a window reads: 0 or 1.
+void CheckFlags(Resetter& reset, SettingsStore& s) {
+  using U8 = std::uint8_t;
+  const Checked<U8> flags[] = {
+      Each<U8>(s.ChannelEnable, 0, 1, 1),
+      Each<U8>(s.CarrierKeep, 0, 1, 0),
+      Each<U8>(s.TestGenEnable, 0, 1, 1),
+      One<U8>(s.TestGenNoiseEnable, 0, 1, 0),
+      Instances<RewardSettings, U8>(s.Reward, &RewardSettings::Rms, 0, 1, 0),
+      Instances<SuppressSettings, U8>(s.Suppress, &SuppressSettings::Rms, 0, 1, 0),
+      Instances<ScopeSettings, U8>(s.Scope, &ScopeSettings::Run, 0, 1, 1),
+      Each<U8>(s.Scope[1].Enable, 0, 1, 0),
+      Each<U8>(s.Scope[2].Enable, 0, 1, 0),
+      Instances<SpectrumSettings, U8>(s.FFT, &SpectrumSettings::Run, 0, 1, 0),
+      Instances<WaterfallSettings, U8>(s.Waterfall, &WaterfallSettings::Run, 0, 1, 0),
+      One<U8>(s.ChartRun, 0, 1, 1),
+      Each<U8>(s.ChartEnable, 0, 1, 0),
+      One<U8>(s.EyeCursorRun, 0, 1, 0),
+      Each<U8>(s.WaveOutInputEnable, 0, 1, 0),
+      Each<U8>(s.WaveOutTone, 0, 1, 0),
+      Each<U8>(s.WaveOutNoise, 0, 1, 0),
+      Each<U8>(s.WaveOutNone, 0, 1, 0),
+      Each<U8>(s.WaveOutFreqMode, 0, 1, 0),
+      Each<U8>(s.WaveOutAmplMode, 0, 1, 0),
+      One<U8>(s.MIDIOutActive, 0, 1, 0),
+      Each<U8>(s.MIDIOutEnable, 0, 1, 0),
   };
-  for (const IntRange& r : ranges) reset.Range(*r.Value, r.Low, r.High, r.Start);
+  for (const Checked<U8>& f : flags) f.Apply(reset);
+  for (int n = 1; n <= s.FFT.Size; ++n) Each<U8>(s.FFT[n].Enable, 0, 1, 1).Apply(reset);
+  for (int n = 1; n <= s.Waterfall.Size; ++n) Each<U8>(s.Waterfall[n].Enable, 0, 1, 0).Apply(reset);
+}
+
+void CheckSelectors(Resetter& reset, SettingsStore& s) {
+  using I32 = std::int32_t;
+  const Checked<I32> ranges[] = {
+      One<I32>(s.SourceType, 0, 92, 0),  // the codes between 12 and 92 are refused below
+      One<I32>(s.Modulation, 1, 2, 1),
+      One<I32>(s.WaveInChannelSelect, 0, 3, 0),
+      One<I32>(s.WindowsVariant, 4, 5, 4),
+      Each<I32>(s.ChannelGainDb, -100, 100, 1),
+      One<I32>(s.LPInstance, 1, s.LP.Size, 1),
+      One<I32>(s.BPInstance, 1, s.BP.Size, 1),
+      One<I32>(s.RewardInstance, 1, s.Reward.Size, 1),
+      One<I32>(s.SuppressInstance, 1, s.Suppress.Size, 1),
+      One<I32>(s.CompareInstance, 1, s.Compare.Size, 1),
+      Instances<BPSettings, I32>(s.BP, &BPSettings::Reject, 0, 1, 0),
+      Instances<CompareSettings, I32>(s.Compare, &CompareSettings::Mode, 1, 3, 1),
+      Instances<ScopeSettings, I32>(s.Scope, &ScopeSettings::Channel, 1, 8, 1),
+      Instances<ScopeSettings, I32>(s.Scope, &ScopeSettings::TimeScale, 1, 5, 1),
+      // Offsets run 1..40 on the up-down; 0 is the start value.
+      Each<I32>(s.Scope[1].Offset, 0, 40, 0),
+      Each<I32>(s.Scope[2].Offset, 0, 40, 0),
+      Each<I32>(s.Scope[1].Gain, -100, 100, 1),
+      Each<I32>(s.Scope[2].Gain, -100, 100, 1),
+      Instances<SpectrumSettings, I32>(s.FFT, &SpectrumSettings::VerticalPts, 1, 8, 5),
+      Instances<WaterfallSettings, I32>(s.Waterfall, &WaterfallSettings::VerticalPts, 1, 8, 5),
+      Instances<WaterfallSettings, I32>(s.Waterfall, &WaterfallSettings::ColourMode, 4, 9, 9),
+      One<I32>(s.ChartTimeScale, 0, 11, 0),
+      One<I32>(s.ChartGainStep, 1, 8, 1),
+      Each<I32>(s.Bars[1].GainStep, -100, 100, 1),
+      Each<I32>(s.Bars[2].GainStep, -100, 100, 1),
+      Each<I32>(s.Bars[3].GainStep, -100, 100, 1),
+      Each<I32>(s.Bars[4].GainStep, -100, 100, 1),
+      One<I32>(s.EyeCursorSensitivity, 1, 25, 1),
+      One<I32>(s.EyeCursorSpeed, 1, 10, 1),
+      One<I32>(s.EyeCursorClickDelay, 1, 10, 3),
+      One<I32>(s.EyeCursorClickMode, 1, 2, 1),
+      One<I32>(s.EEGCursorMoveMode, 1, 3, 3),
+      One<I32>(s.EEGCursorSpeed, 1, 10, 1),
+      One<I32>(s.EEGCursorDirection, 5, 7, 7),
+      One<I32>(s.EEGCursorBalanceMode, 1, 2, 1),
+      One<I32>(s.EEGCursorClickDelay, 0, 10, 0),
+      Each<I32>(s.WaveOutGainDb, -100, 100, 0),
+      One<I32>(s.MIDIOutStartProgram, 0, 129, 74),
+      One<I32>(s.MIDIOutChannel[0], 1, 16, 1),
+      One<I32>(s.MIDIOutChannel[1], 1, 16, 2),
+      One<I32>(s.MIDIOutChannel[2], 1, 16, 3),
+      One<I32>(s.MIDIOutChannel[3], 1, 16, 4),
+      Each<I32>(s.MIDIOutMode, 1, 2, 2),
+      Each<I32>(s.MIDIOutInstrument, 0, 129, 74),
+      Each<I32>(s.MIDIOutGainDb, -100, 100, 0),
+      Each<I32>(s.MIDIOutNote, 36, 96, 36),
+      One<I32>(s.MIDIOutVolume, 10, 180, 175),
+      One<I32>(s.VoiceCursorSpeed, 1, 10, 1),
+      One<I32>(s.VocabularyCommand, 0, 6, 0),
+      One<I32>(s.VocabularyUser, 0, 2, 0),
+      One<I32>(s.VocabularyEpochs, 1, 120, 1),
+      One<I32>(s.VoiceCursorEmgType, 0, 2, 1),
+      One<I32>(s.VoiceCursorToneMode, 0, 1, 1),
+  };
+  for (const Checked<I32>& r : ranges) r.Apply(reset);
   if (!IsSourceType(s.SourceType)) reset.Set(s.SourceType, 0);
   for (auto& channel : s.VocabularyTemplateLength) {
     for (std::int32_t& length : channel) reset.Range(length, 0, 1024, 0);
   }
+  // The pass bands of the gates and averagers: 1 or 2.
+  const Checked<float> bands[] = {
+      Instances<RewardSettings, float>(s.Reward, &RewardSettings::Band, 1, 2, 2),
+      Instances<SuppressSettings, float>(s.Suppress, &SuppressSettings::Band, 1, 2, 2),
+      Instances<SuppressSettings, float>(s.Suppress, &SuppressSettings::GateBand, 1, 2, 2),
+      Instances<AvgSettings, float>(s.Avg, &AvgSettings::Band, 1, 2, 1),
+  };
+  for (const Checked<float>& b : bands) b.Apply(reset);
 }
 
 }  // namespace
@@ -220,6 +325,7 @@ int ResetOutOfRangeValues() {
   CheckTerminalTable(reset);
   CheckCoordinates(reset);
   CheckSelectors(reset, s);
+  CheckFlags(reset, s);
   CheckProcessingRate(reset, s);
   CheckCapture(reset, s);
   CheckResampler(reset, s);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "displays/BarsForm.h"
 #include "displays/GraphForm.h"
@@ -293,6 +295,62 @@ TEST_F(PersistTest, RelinkPutsTheLoadedGainsOnTheBarMeters) {
   EXPECT_NEAR(BarsForm3->GainFactor[2], 3.1623f, 1e-4);
   EXPECT_FLOAT_EQ(BarsForm3->GainFactor[3], 0.1f);
   EXPECT_EQ(Settings.Bars[3].GainDb[1], 3.0);
+}
+
+// Where two design images first differ: "at <offset>: <a> / <b>", or "".
+std::string FirstDifference(const std::vector<std::uint8_t>& a,
+                            const std::vector<std::uint8_t>& b) {
+  if (a.size() != b.size())
+    return "sizes " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+  const auto d = std::mismatch(a.begin(), a.end(), b.begin());
+  if (d.first == a.end()) return "";
+  return "at " + std::to_string(d.first - a.begin()) + ": " + std::to_string(*d.first) + " / " +
+         std::to_string(*d.second);
+}
+
+// A design saved by the program, with odd but sound geometry written into
+// it (the main window hidden with its frame above the screen, a window on a
+// screen now gone, one larger than any screen, a block at the far corner of
+// the canvas, the source window narrower than its unit, an entry never
+// captured): Load Design and then Save Design write the same bytes, and so
+// do the exit save and the next start's save.
+TEST_F(DesignCommandTest, ASaveRightAfterALoadWritesTheSameBytes) {
+  // No source, so no source window refresh: its width stays as stored.
+  Settings.SourceType = 0;
+  Settings.SourcePresent = 0;
+  DesignForm->HideBlock(BlockId::SingleChanAM);
+  TerminalTable[55].Connected = 0;
+  Doubles().FileDialogs.answers.push_back(Chosen("base.cfg"));
+  VareliumForm->SaveDesign1Click(nullptr);
+  std::vector<std::uint8_t> odd = FileBytes(Chosen("base.cfg"));
+  ASSERT_EQ(odd.size(), DesignFileSize);
+  auto put = [&odd](const char* table, int index, std::int32_t value) {
+    const std::size_t at = *DesignFieldOffset(table) + 4 * static_cast<std::size_t>(index);
+    std::memcpy(odd.data() + at, &value, 4);
+  };
+  const std::size_t visible = *DesignFieldOffset("LayoutVisible");
+  odd[visible + LayoutIndex::VareliumForm] = 0;
+  put("LayoutTop", LayoutIndex::VareliumForm, -22);
+  put("LayoutWidth", LayoutIndex::SourceForm, 254);
+  odd[visible + LayoutIndex::MidiForm] = 1;
+  put("LayoutLeft", LayoutIndex::MidiForm, 9000);
+  odd[visible + LayoutIndex::GraphForm] = 1;
+  put("LayoutWidth", LayoutIndex::GraphForm, 9000);
+  put("LayoutHeight", LayoutIndex::GraphForm, 7000);
+  put("LayoutTop", ToInt(BlockId::LP1), -32768);
+  for (const char* table : {"LayoutTop", "LayoutLeft", "LayoutHeight", "LayoutWidth"})
+    put(table, LayoutIndex::CompareForm, 0);
+  odd[visible + LayoutIndex::CompareForm] = 0;
+  WriteBytes(Chosen("odd.cfg"), odd);
+
+  Doubles().FileDialogs.answers.push_back(Chosen("odd.cfg"));
+  VareliumForm->LoadDesign1Click(nullptr);
+  Doubles().FileDialogs.answers.push_back(Chosen("again.cfg"));
+  VareliumForm->SaveDesign1Click(nullptr);
+  EXPECT_EQ(FirstDifference(FileBytes(Chosen("again.cfg")), odd), "");
+
+  VareliumForm->Close();
+  EXPECT_EQ(FirstDifference(FileBytes(HostPath(kStartupPath)), odd), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -222,6 +223,59 @@ TEST_F(LayoutTest, SourcePresentFollowsTheSourceOnTheCanvas) {
     RestoreLayoutTables(*form, lookup);
     EXPECT_EQ(Settings.SourcePresent, c.after);
   }
+}
+
+// Odd but sound layouts that the restore does not apply as they are (a place
+// off every screen, a size beyond it, a hidden main window, an entry never
+// captured, a block at the far end of the canvas): a capture right after the
+// restore gives the tables back as they were, and a capture after the user
+// moved one window changes only that window's place.
+TEST_F(LayoutTest, ACaptureRightAfterARestoreKeepsWhatTheUserDidNotChange) {
+  Window(LayoutIndex::VareliumForm).Visible = true;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  for (const LayoutWindowEntry& entry : kLayoutWindows) {
+    const int i = entry.Index;
+    Layout.LayoutVisible[i] = 1;
+    Layout.LayoutTop[i] = 30 + i;
+    Layout.LayoutLeft[i] = 40 + i;
+    Layout.LayoutHeight[i] = 300;
+    Layout.LayoutWidth[i] = 254;
+  }
+  const int main = LayoutIndex::VareliumForm;
+  Layout.LayoutVisible[main] = 0;
+  Layout.LayoutTop[main] = -22;  // the frame above the screen, the client area at its top
+  Layout.LayoutLeft[LayoutIndex::SourceForm] = screen.right() + 2000;  // a screen now gone
+  Layout.LayoutWidth[LayoutIndex::GraphForm] = screen.width() + 3000;
+  Layout.LayoutHeight[LayoutIndex::GraphForm] = screen.height() + 3000;
+  Layout.LayoutTop[LayoutIndex::EMGSourceForm] = screen.bottom() + 500;
+  const int never = LayoutIndex::BarsForm3;
+  Layout.LayoutVisible[never] = Layout.LayoutTop[never] = Layout.LayoutLeft[never] = 0;
+  Layout.LayoutHeight[never] = Layout.LayoutWidth[never] = 0;
+  const int lp1 = ToInt(BlockId::LP1), bp2 = ToInt(BlockId::BP2);
+  Layout.LayoutVisible[lp1] = 1;
+  Layout.LayoutTop[lp1] = -32768;
+  Layout.LayoutLeft[lp1] = 32767;
+  Layout.LayoutVisible[bp2] = 0;
+  Layout.LayoutTop[bp2] = 77;
+  Layout.LayoutLeft[bp2] = 88;
+  const LayoutTables stored = Layout;
+  auto same = [](const LayoutTables& a, const LayoutTables& b) {
+    return std::memcmp(&a, &b, sizeof(LayoutTables)) == 0;
+  };
+
+  RestoreLayoutTables(*form, lookup);
+  ASSERT_NE(Window(LayoutIndex::SourceForm).Left, Layout.LayoutLeft[LayoutIndex::SourceForm]);
+  ASSERT_TRUE(Window(main).Visible);
+  CaptureLayoutTables(*form, lookup);
+  EXPECT_TRUE(same(Layout, stored));
+
+  Window(LayoutIndex::BPForm)
+      .SetBounds(500, 400, Window(LayoutIndex::BPForm).Width, Window(LayoutIndex::BPForm).Height);
+  CaptureLayoutTables(*form, lookup);
+  LayoutTables moved = stored;
+  moved.LayoutLeft[LayoutIndex::BPForm] = 500;
+  moved.LayoutTop[LayoutIndex::BPForm] = 400;
+  EXPECT_TRUE(same(Layout, moved));
 }
 
 }  // namespace

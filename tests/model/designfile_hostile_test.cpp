@@ -8,6 +8,7 @@
 
 #include "designfile_fixture.h"
 #include "designfile_invariants.h"
+#include "model/DesignFileFields.h"
 #include "model/LayoutTables.h"
 
 namespace {
@@ -338,6 +339,136 @@ TEST(DesignFileHostileTest, EveryDamagedFileLoadsWithItsValuesInRange) {
     EXPECT_EQ(ReadImage(settled), 0);
     EXPECT_EQ(EncodeDesignImage(), settled);
   }
+}
+
+// A value a run or a window computes with, indexes by or selects by, out of
+// its range in an otherwise fresh design: the read puts back exactly the
+// program's start value (the whole design reads back as the fresh one), and
+// the ends of the range are kept.
+struct SettingCase {
+  const char* Field;
+  std::size_t Element;
+  char Type;  // 'i' int32, 'b' byte, 'f' float
+  double Bad;
+  double Kept;  // a value at an end of the range
+};
+
+const SettingCase kSettingCases[] = {
+    {"MIDIOutChannel", 0, 'i', kIntMax, 16},
+    {"MIDIOutChannel", 3, 'i', 0, 1},
+    {"MIDIOutNote", 2, 'i', kIntMin, 96},
+    {"MIDIOutVolume", 0, 'i', 181, 10},
+    {"MIDIOutMode", 1, 'i', 3, 1},
+    {"MIDIOutInstrument", 0, 'i', -1, 129},
+    {"MIDIOutGainDb", 3, 'i', 101, -100},
+    {"MIDIOutStartProgram", 0, 'i', kIntMax, 0},
+    {"Modulation", 0, 'i', 0, 2},
+    {"WaveInChannelSelect", 0, 'i', 4, 3},
+    {"WindowsVariant", 0, 'i', 3, 5},
+    {"ChannelGainDb", 7, 'i', kIntMin, -100},
+    {"BPReject", 16, 'i', 2, 1},
+    {"CompareMode", 2, 'i', 4, 3},
+    {"Scope1Offset", 7, 'i', 41, 40},
+    {"Scope2Gain", 0, 'i', kIntMax, 100},
+    {"Bars3GainStep", 3, 'i', -101, -100},
+    {"EyeCursorSensitivity", 0, 'i', 26, 25},
+    {"EyeCursorSpeed", 0, 'i', kIntMax, 10},
+    {"EyeCursorClickMode", 0, 'i', 0, 2},
+    {"EEGCursorMoveMode", 0, 'i', 4, 1},
+    {"EEGCursorSpeed", 0, 'i', 11, 10},
+    {"EEGCursorDirection", 0, 'i', 8, 5},
+    {"EEGCursorBalanceMode", 0, 'i', 3, 2},
+    {"WaveOutGainDb", 1, 'i', 1000, 100},
+    {"VoiceCursorSpeed", 0, 'i', kIntMax, 10},
+    {"VoiceCursorEmgType", 0, 'i', 3, 0},
+    {"VoiceCursorToneMode", 0, 'i', 2, 0},
+    {"ChannelEnable", 5, 'b', 2, 0},
+    {"TestGenEnable", 0, 'b', 255, 0},
+    {"Scope2Enable", 7, 'b', 7, 1},
+    {"FFT4Enable", 1, 'b', 2, 0},
+    {"ChartEnable", 0, 'b', 2, 1},
+    {"MIDIOutEnable", 2, 'b', 2, 1},
+    {"MIDIOutActive", 0, 'b', 9, 1},
+    {"WaveOutTone", 1, 'b', 3, 1},
+    {"RewardRms", 8, 'b', 2, 1},
+    {"RewardBand", 1, 'f', 1.5, 1},
+    {"SuppressGateBand", 8, 'f', std::numeric_limits<double>::quiet_NaN(), 1},
+    {"AvgBand", 4, 'f', 3, 2},
+};
+
+void PutSetting(Image& image, const SettingCase& c, double value) {
+  const std::size_t at = FieldAt(c.Field);
+  switch (c.Type) {
+    case 'i':
+      PutImageValue<std::int32_t>(image, at + 4 * c.Element, static_cast<std::int32_t>(value));
+      break;
+    case 'b':
+      PutImageValue<std::uint8_t>(image, at + c.Element, static_cast<std::uint8_t>(value));
+      break;
+    default:
+      PutImageValue<float>(image, at + 4 * c.Element, static_cast<float>(value));
+  }
+}
+
+TEST(DesignFileHostileTest, ASettingOutOfItsRangeComesBackAsItsStartValue) {
+  SetAllStartValues();
+  const Image fresh = EncodeDesignImage();
+  for (const SettingCase& c : kSettingCases) {
+    SCOPED_TRACE(std::string(c.Field) + "[" + std::to_string(c.Element) + "]");
+    Image image = fresh;
+    PutSetting(image, c, c.Bad);
+    EXPECT_EQ(ReadImage(image), 1);
+    EXPECT_EQ(EncodeDesignImage(), fresh);
+
+    image = fresh;
+    PutSetting(image, c, c.Kept);
+    EXPECT_EQ(ReadImage(image), 0);
+    EXPECT_EQ(EncodeDesignImage(), image);
+    SetAllStartValues();
+  }
+}
+
+// Every setting field in turn, all its elements (of a family's field, those
+// of instances 1..N) out of any range its type allows here (INT_MIN, the byte 2, the float 1.5):
+// after the read the field holds either the damaged values (a field no run or window computes with)
+// or exactly the program's start values, never a mix and never another value.
+TEST(DesignFileHostileTest, ADamagedSettingFieldReadsBackWholeOrAsItsStartValues) {
+  using design_file::FieldType;
+  SetAllStartValues();
+  const Image fresh = EncodeDesignImage();
+  std::size_t offset = 0;
+  int reset = 0;
+  for (const design_file::Field& field : design_file::kFields) {
+    const std::size_t bytes = design_file::FieldBytes(field);
+    const std::size_t at = offset;
+    offset += bytes;
+    // Places are clamped, texts ended, records checked as wires (above).
+    const bool text = field.Type == FieldType::U8 && field.Count == 128;
+    if (field.Name.starts_with("Layout") || field.Type == FieldType::Terminals || text) continue;
+    SCOPED_TRACE(std::string(field.Name));
+    Image image = fresh;
+    const std::size_t size = design_file::ElementBytes(field.Type);
+    // A family's field starts with instance 0, which nothing uses.
+    const std::size_t first = field.Run < field.Count ? field.Run : 0;
+    for (std::size_t e = first; e < field.Count; ++e) {
+      if (field.Type == FieldType::I32) PutImageValue<std::int32_t>(image, at + e * size, kIntMin);
+      if (field.Type == FieldType::I16) PutImageValue<std::int16_t>(image, at + e * size, -32768);
+      if (field.Type == FieldType::U8) PutImageValue<std::uint8_t>(image, at + e * size, 2);
+      if (field.Type == FieldType::F32) PutImageValue<float>(image, at + e * size, 1.5f);
+      if (field.Type == FieldType::F64) PutImageValue<double>(image, at + e * size, 1.5);
+    }
+    SetAllStartValues();
+    ReadImage(image);
+    const Image read = EncodeDesignImage();
+    const auto part = [&](const Image& i) {
+      return Image(i.begin() + static_cast<std::ptrdiff_t>(at),
+                   i.begin() + static_cast<std::ptrdiff_t>(at + bytes));
+    };
+    const bool kept = part(read) == part(image), started = part(read) == part(fresh);
+    EXPECT_TRUE(kept || started);
+    reset += started && !kept;
+  }
+  EXPECT_GT(reset, 60) << "the checked fields were not met";
 }
 
 }  // namespace

@@ -105,10 +105,46 @@ inline std::string DesignRangeViolation() {
       {"VocabularyCommand", s.VocabularyCommand, 0, 6},
       {"VocabularyUser", s.VocabularyUser, 0, 2},
       {"VocabularyEpochs", s.VocabularyEpochs, 1, 120},
+      {"Modulation", s.Modulation, 1, 2},
+      {"WaveInChannelSelect", s.WaveInChannelSelect, 0, 3},
+      {"WindowsVariant", s.WindowsVariant, 4, 5},
+      {"EyeCursorSensitivity", s.EyeCursorSensitivity, 1, 25},
+      {"EyeCursorSpeed", s.EyeCursorSpeed, 1, 10},
+      {"EyeCursorClickMode", s.EyeCursorClickMode, 1, 2},
+      {"EEGCursorMoveMode", s.EEGCursorMoveMode, 1, 3},
+      {"EEGCursorSpeed", s.EEGCursorSpeed, 1, 10},
+      {"EEGCursorDirection", s.EEGCursorDirection, 5, 7},
+      {"EEGCursorBalanceMode", s.EEGCursorBalanceMode, 1, 2},
+      {"MIDIOutStartProgram", s.MIDIOutStartProgram, 0, 129},
+      {"MIDIOutVolume", s.MIDIOutVolume, 10, 180},
+      {"VoiceCursorSpeed", s.VoiceCursorSpeed, 1, 10},
+      {"VoiceCursorEmgType", s.VoiceCursorEmgType, 0, 2},
+      {"VoiceCursorToneMode", s.VoiceCursorToneMode, 0, 1},
   };
   for (const Range& r : ranges) {
     if (r.Value < r.Low || r.Value > r.High) return out(r.Name, r.Value);
   }
+  for (int k = 0; k < 4; ++k) {
+    const Range voice[] = {{"MIDIOutChannel", s.MIDIOutChannel[k], 1, 16},
+                           {"MIDIOutMode", s.MIDIOutMode[k], 1, 2},
+                           {"MIDIOutInstrument", s.MIDIOutInstrument[k], 0, 129},
+                           {"MIDIOutGainDb", s.MIDIOutGainDb[k], -100, 100},
+                           {"MIDIOutNote", s.MIDIOutNote[k], 36, 96}};
+    for (const Range& r : voice) {
+      if (r.Value < r.Low || r.Value > r.High) return out(r.Name, r.Value);
+    }
+  }
+  for (int n = 1; n <= 8; ++n) {
+    for (float band : {s.Reward[n].Band, s.Suppress[n].Band, s.Suppress[n].GateBand, s.Avg[n].Band})
+      if (band != 1.0f && band != 2.0f) return "a gate or averager band of " + std::to_string(band);
+    if (s.Reward[n].Rms > 1 || s.Suppress[n].Rms > 1) return out("an RMS flag of instance", n);
+  }
+  for (int k = 0; k < 8; ++k) {
+    if (s.ChannelGainDb[k] < -100 || s.ChannelGainDb[k] > 100)
+      return out("ChannelGainDb", s.ChannelGainDb[k]);
+    if (s.ChannelEnable[k] > 1 || s.ChartEnable[k] > 1) return out("a channel flag", k);
+  }
+  if (s.MIDIOutActive > 1) return out("MIDIOutActive", s.MIDIOutActive);
   for (const auto& channel : s.VocabularyTemplateLength) {
     for (int length : channel) {
       if (length < 0 || length > 1024) return out("VocabularyTemplateLength", length);
