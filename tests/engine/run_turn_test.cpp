@@ -280,8 +280,10 @@ TEST_F(RunTest, FeedWithItsRunSwitchOffIsNotFed) {
   // The same feeds beside them with their switches on are fed.
   host.Place(BlockId::Scope1);
   host.Place(BlockId::Scope2);
-  host.Show(BlockId::FFT3);
-  host.Show(BlockId::FFT4);
+  for (BlockId spectrum : {BlockId::FFT3, BlockId::FFT4}) {
+    host.Place(spectrum);
+    host.Show(spectrum);
+  }
   Settings.Scope[1].Run = 0;
   Settings.Scope[2].Run = 1;
   Settings.FFT[3].Run = 0;
