@@ -226,50 +226,50 @@ INSTANTIATE_TEST_SUITE_P(Boxes, SignalWithABoxOpen,
                                                    }},
                                            OpenBox{"VolumeControlBox",
                                                    [](ProgramDoubles& doubles) {
-                                                     doubles.ShellOpener.succeed =
-                                                         false;  // no mixer to start
+                                                     // No mixer to start.
+                                                     doubles.ShellOpener.succeed = false;
                                                      VareliumForm->VolumeControl1Click(nullptr);
                                                    }}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// "Exit" on a disk that takes no design: its box says why and would keep the
-// program open; SIGTERM then ends it, with the file as it was.
-TEST_F(EndOfProgramTest, ASignalLeavesTheBoxOfAFailedExitSaveAndEnds) {
-  FinishStartupLoad();
-  BuildDesign();
-  const std::string startup = HostPath(kStartupPath);
-  const std::vector<std::uint8_t> previous = FileBytes(startup);
-  UseRealBoxesAndDialogs();
-  test_support::FileSizeLimit small(64 * 1024);
-  ASSERT_TRUE(small.Applied());
+// A design on the canvas, the real boxes, and a disk that takes no file as
+// large as a design.
+class DiskFullAtExit : public EndOfProgramTest {
+ protected:
+  void SetUp() override {
+    EndOfProgramTest::SetUp();
+    FinishStartupLoad();
+    BuildDesign();
+    previous_ = FileBytes(HostPath(kStartupPath));
+    UseRealBoxesAndDialogs();
+    ASSERT_TRUE(small_.emplace(64 * 1024).Applied());
+  }
+  std::vector<std::uint8_t> previous_;
+  std::optional<test_support::FileSizeLimit> small_;
+};
 
+// "Exit": its box says why the save failed and would keep the program open;
+// SIGTERM then ends it, with the file as it was.
+TEST_F(DiskFullAtExit, ASignalLeavesTheBoxOfTheFailedExitSaveAndEnds) {
   test_support::ModalWindowWatch open([] { raise(SIGTERM); });
   VareliumForm->Exit1Click(nullptr);
-  small.Lift();
+  small_->Lift();
 
   EXPECT_TRUE(open.CameUp());
   EXPECT_FALSE(open.AnsweredByTest()) << "the program waited for an answer";
   EXPECT_TRUE(Application->Terminated);
-  EXPECT_EQ(FileBytes(startup), previous);
+  EXPECT_EQ(FileBytes(HostPath(kStartupPath)), previous_);
 }
 
 // The signal's own save fails: no box waits, the reason goes to stderr, and
 // the program ends with the file as it was.
-TEST_F(EndOfProgramTest, ASignalWhoseSaveFailsSaysWhyOnStderrAndEnds) {
-  FinishStartupLoad();
-  BuildDesign();
-  const std::string startup = HostPath(kStartupPath);
-  const std::vector<std::uint8_t> previous = FileBytes(startup);
-  UseRealBoxesAndDialogs();
-  test_support::FileSizeLimit small(64 * 1024);
-  ASSERT_TRUE(small.Applied());
-
+TEST_F(DiskFullAtExit, ASignalWhoseSaveFailsSaysWhyOnStderrAndEnds) {
   test_support::ModalWindowWatch open;
   testing::internal::CaptureStderr();
   ASSERT_EQ(raise(SIGTERM), 0);
   Application->Run();
   const std::string written = testing::internal::GetCapturedStderr();
-  small.Lift();
+  small_->Lift();
 
   EXPECT_FALSE(open.CameUp());
   EXPECT_TRUE(Application->Terminated);
@@ -278,7 +278,7 @@ TEST_F(EndOfProgramTest, ASignalWhoseSaveFailsSaysWhyOnStderrAndEnds) {
             std::string::npos)
       << written;
   EXPECT_EQ(written.find("Close again"), std::string::npos);
-  EXPECT_EQ(FileBytes(startup), previous);
+  EXPECT_EQ(FileBytes(HostPath(kStartupPath)), previous_);
 }
 
 // ---------------------------------------------------------------------------
