@@ -61,13 +61,10 @@ bool InitializeProgram() {
   // written, the Help command says where.
   InstallHelpGuide();
   // A logout, a shutdown or `kill` ends the program as "File" > "Exit"
-  // does; before the windows exist there is nothing to save.
+  // does, without asking anyone anything; before the windows exist there is
+  // nothing to save.
   HandleEndSignals([](int) {
-    if (VareliumForm != nullptr) {
-      VareliumForm->Close();
-    } else {
-      Application->Terminate();
-    }
+    if (VareliumForm != nullptr) VareliumForm->Close();
   });
   RegisterStandardClasses();
   RegisterComponentsClasses();
@@ -79,7 +76,8 @@ void CreateProgramWindows() { CreateRegisteredWindows(); }
 
 int RunProgram() {
   try {
-    if (!InitializeProgram()) return 0;
+    // A start that was refused tells a launcher or a script so.
+    if (!InitializeProgram()) return 1;
     CreateProgramWindows();
     Sleep(500);
     Application->Run();

@@ -7,7 +7,7 @@
 // Initialises the application object, creates the program's folder on drive
 // C (as an installer would), takes that folder for this process, installs
 // the user guide, hands SIGTERM, SIGHUP and SIGINT to the main window's
-// close (as "File" > "Exit") and registers the control classes and the
+// close (as "File" > "Exit", asking nothing) and registers the control classes and the
 // window resources. False, after a message box that says so, when another
 // running program holds the folder: the program must end without reading or
 // writing anything there. When no lock can be had at all, a box says so and
@@ -28,5 +28,6 @@ void CreateProgramWindows();
 
 // The program entry: initialise, create the windows, pause 500 ms and run the
 // message loop until the application is told to end. An exception that
-// reaches it is shown by the application object. Returns 0.
+// reaches it is shown by the application object. Returns 0, or 1 when the
+// start was refused (another program holds the folder).
 int RunProgram();

@@ -30,6 +30,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/MessageWait.h"
+#include "platform/vcl/ModalLoops.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Timer.h"
 
@@ -221,6 +222,13 @@ void TVareliumForm::StartTimerTimer(TObject* Sender) {
 void TVareliumForm::Exit1Click(TObject* Sender) { Close(); }
 
 void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
+  // The program closes once. A second close would capture the layout with
+  // the blocks that the first one hid and save that over the design.
+  if (closeBegun_) {
+    Action = caNone;
+    return;
+  }
+  closeBegun_ = true;
   // A close that comes before the start-up load (a quick close, a signal
   // at start) loads first, so that what is saved is the design that was
   // read, never the start values over it.
@@ -240,17 +248,24 @@ void TVareliumForm::FormClose(TObject* Sender, TCloseAction& Action) {
   const bool saveBeside = startupDesignUnreadable_ || folderUnlocked;
   const std::string savePath = saveBeside ? FreeDesignFileNameBeside(startupFile) : startupFile;
   if (!exitSaveFailed_ && !SaveDesignFile(savePath.c_str(), &error)) {
-    // The changes would be lost without a word: the program stays open with
-    // its canvas back, so the user can save the design elsewhere.
     exitSaveFailed_ = true;
-    RestoreLayout();
-    const std::string text = std::string("Could not save the Design file: ") +
-                             std::strerror(error) + "\nClose again to exit without saving";
-    ShowMessageBox(text.c_str(), "File Error Message");
-    Action = caNone;
-    return;
-  }
-  if (saveBeside && !exitSaveFailed_) {
+    const std::string reason =
+        std::string("Could not save the Design file: ") + std::strerror(error);
+    if (ProgramEnding()) {
+      // An end signal: no one is there to save elsewhere, and the program
+      // ends; the reason goes to the terminal.
+      ShowMessageBox(reason.c_str(), "File Error Message");
+    } else {
+      // The changes would be lost without a word: the program stays open
+      // with its canvas back, so the user can save the design elsewhere.
+      RestoreLayout();
+      const std::string text = reason + "\nClose again to exit without saving";
+      ShowMessageBox(text.c_str(), "File Error Message");
+      closeBegun_ = false;
+      Action = caNone;
+      return;
+    }
+  } else if (saveBeside && !exitSaveFailed_) {
     const std::string text =
         "The Design file " + startupFile +
         (startupDesignUnreadable_ ? " could not be read at start"

@@ -234,6 +234,9 @@ class TVareliumForm : public TForm, public ProgramWindows {
   void WithFormImage(TObject* Sender, const std::function<void(TBitmap*)>& use);
 
   bool startupStepsDone_ = false;
+  // A close is under way or has ended the program: a second close (another
+  // "Exit", a click while the close's box is open) is refused.
+  bool closeBegun_ = false;
   // The exit save failed once and the user was told: the next close ends
   // the program without trying again.
   bool exitSaveFailed_ = false;

@@ -8,6 +8,7 @@
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ModalLoops.h"
 
 namespace {
 std::vector<std::string> SplitOn(const std::string& s, char sep) {
@@ -95,6 +96,8 @@ FileDialogService& Service<FileDialogService>::Default() {
 }
 
 std::optional<FileDialogAnswer> QtFileDialogs::Run(const FileDialogRequest& request) {
+  // The program is ending: no one chooses a file any more.
+  if (ProgramEnding()) return std::nullopt;
   QFileDialog dialog(DialogParent());
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -218,6 +221,7 @@ InputQueryService& Service<InputQueryService>::Default() {
 
 bool QtInputQuery::Query(const std::string& caption, const std::string& prompt,
                          std::string& value) {
+  if (ProgramEnding()) return false;
   QInputDialog dialog(DialogParent());
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(QString::fromStdString(caption));

@@ -8,6 +8,9 @@
 #include <csignal>
 #include <memory>
 
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/ModalLoops.h"
+
 namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
@@ -50,17 +53,25 @@ EndSignalWatch& Watch() {
   return watch;
 }
 
+void AnswerEndSignal(int number) {
+  // Copied: the call may install another function.
+  const std::function<void(int)> onEnd = Watch().OnEnd;
+  // A second request while the program's close runs, or after it, would
+  // run that close again on what the first one left; the first decides.
+  if (!onEnd || ProgramEnding()) return;
+  // Whatever box or dialog is open, no one is there to answer it.
+  LeaveModalLoops();
+  FireEvent(onEnd, number);
+  Application->Terminate();
+}
+
 void AnswerEndSignals() {
   unsigned char numbers[16];
   for (;;) {
     const ssize_t got = read(EndPipe().Read, numbers, sizeof numbers);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return;
-    for (ssize_t i = 0; i < got; ++i) {
-      // Copied: the call may install another function.
-      const std::function<void(int)> onEnd = Watch().OnEnd;
-      if (onEnd) onEnd(numbers[i]);
-    }
+    for (ssize_t i = 0; i < got; ++i) AnswerEndSignal(numbers[i]);
   }
 }
 

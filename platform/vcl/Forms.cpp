@@ -17,6 +17,7 @@
 #include "platform/shell/wake_up.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/ModalLoops.h"
 #include "platform/vcl/ScreenLimits.h"
 #include "platform/vcl/Services.h"
 #include "platform/vcl/Surface.h"
@@ -589,6 +590,8 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoo
 
 void TApplication::Terminate() {
   terminated_ = true;
+  // Nothing at exit waits for an answer.
+  LeaveModalLoops();
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
@@ -642,6 +645,7 @@ int TScreen::GetHeight() const {
 }
 
 void ResetApplication() {
+  ForgetProgramEnding();
   std::vector<TApplication::FormReference> references;
   if (Application != nullptr) references = std::move(Application->references_);
   delete Application;

@@ -255,7 +255,8 @@ class TApplication : public TComponent {
   // Handles every event that is waiting, then returns; handlers, timers and
   // paints run inside it (also re-entrantly).
   void ProcessMessages();
-  // Ends Run once control returns to it.
+  // Ends Run once control returns to it; from then on nothing waits for an
+  // answer (LeaveModalLoops, ModalLoops.h).
   void Terminate();
   bool GetTerminated() const { return terminated_; }
   ReadOnlyProperty<&TApplication::GetTerminated> Terminated{this};

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ModalLoops.h"
 #include "platform/vcl/Surface.h"
 #include "platform/vcl/SysUtils.h"
 
@@ -335,6 +336,7 @@ PopupMenuService& Service<PopupMenuService>::Default() {
 }
 
 TMenuItem* QtPopupMenus::Choose(TPopupMenu* menu, int x, int y) {
+  if (ProgramEnding()) return nullptr;
   auto* widget = static_cast<QMenu*>(menu->ItemContainer());
   QAction* chosen = widget->exec(QPoint(x, y));
   return chosen ? ItemOfAction(menu->Items, chosen) : nullptr;

@@ -4,7 +4,10 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <cstdio>
 #include <vector>
+
+#include "platform/vcl/ModalLoops.h"
 
 namespace {
 // Room the window manager takes in a title bar beside the caption: the
@@ -24,10 +27,50 @@ void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+struct Choice {
+  QMessageBox::StandardButton button;
+  int id;
+};
+
+// The buttons of a box with these flags, the default first.
+std::vector<Choice> ChoicesOf(int flags) {
+  switch (flags & 0xF) {
+    case MB_OKCANCEL:
+      return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+      return {{QMessageBox::Abort, IDABORT},
+              {QMessageBox::Retry, IDRETRY},
+              {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+      return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default:
+      return {{QMessageBox::Ok, IDOK}};
+  }
+}
+
+// The answer of a box closed without a button (from the title bar, or left
+// as the program ends): cancel where there is one, else the default.
+int UnansweredChoice(const std::vector<Choice>& choices) {
+  for (const Choice& c : choices)
+    if (c.id == IDCANCEL) return IDCANCEL;
+  return choices.front().id;
+}
+
 // Message boxes as Qt dialogs.
 class QtMessageBoxes : public MessageBoxService {
  public:
   int Show(const std::string& text, const std::string& caption, int flags) override {
+    const std::vector<Choice> choices = ChoicesOf(flags);
+    if (ProgramEnding()) {
+      // No one is asked any more: the text goes where a logout's or a
+      // service manager's log keeps it.
+      std::fprintf(stderr, "varelium: %s: %s\n", caption.c_str(), text.c_str());
+      return UnansweredChoice(choices);
+    }
     QMessageBox box;
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(caption));
@@ -47,34 +90,6 @@ class QtMessageBoxes : public MessageBoxService {
       default:
         break;
     }
-    struct Choice {
-      QMessageBox::StandardButton button;
-      int id;
-    };
-    std::vector<Choice> choices;
-    switch (flags & 0xF) {
-      case MB_OKCANCEL:
-        choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-      case MB_ABORTRETRYIGNORE:
-        choices = {{QMessageBox::Abort, IDABORT},
-                   {QMessageBox::Retry, IDRETRY},
-                   {QMessageBox::Ignore, IDIGNORE}};
-        break;
-      case MB_YESNOCANCEL:
-        choices = {
-            {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-      case MB_YESNO:
-        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-        break;
-      case MB_RETRYCANCEL:
-        choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-      default:
-        choices = {{QMessageBox::Ok, IDOK}};
-        break;
-    }
     QMessageBox::StandardButtons buttons;
     for (const Choice& c : choices) buttons |= c.button;
     box.setStandardButtons(buttons);
@@ -83,10 +98,7 @@ class QtMessageBoxes : public MessageBoxService {
     const int result = box.exec();
     for (const Choice& c : choices)
       if (result == c.button) return c.id;
-    // Closed from the title bar: cancel where there is one, else the default.
-    for (const Choice& c : choices)
-      if (c.id == IDCANCEL) return IDCANCEL;
-    return choices.front().id;
+    return UnansweredChoice(choices);
   }
 };
 }  // namespace

@@ -1,7 +1,9 @@
 // Replaceable services: everything modal or outside the program (message
 // boxes, dialogs, the clipboard...) goes through an interface whose current
 // implementation can be replaced, so tests answer without a window and
-// record every request.
+// record every request. The real implementations of the modal ones show
+// nothing and answer at once as cancelled once the program is ending
+// (LeaveModalLoops, ModalLoops.h).
 //
 // Pattern for a new service:
 //   1. An interface with virtual functions:    class FooService { ... };

@@ -97,7 +97,7 @@ TEST_P(LockFilePlace, KeepsASecondProgramOffTheFolderAndItsDesign) {
   ForgetRecordedRequests();
 
   // A second start, as this user and as another one who may reach the folder.
-  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_EQ(RunProgram(), 1) << "a refused start tells its launcher so";
   fs::permissions(fs::path(lock_).parent_path(), fs::perms::all);
   EXPECT_EQ(ClaimAs(65534), platform::FolderClaim::HeldByOther);
 

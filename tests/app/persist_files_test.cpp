@@ -276,7 +276,7 @@ TEST_F(FileCasesTest, ASecondStartOnTheSameFolderSaysSoAndEndsWithoutTouchingThe
   int result = -1;
   EXPECT_LT(Timed([&] { result = RunProgram(); }), kAnswerMs);
 
-  EXPECT_EQ(result, 0);
+  EXPECT_EQ(result, 1) << "a refused start tells its launcher so";
   EXPECT_EQ(OnlyBox().text, "Varelium is already running with the folder " + ProgramFolder());
   EXPECT_EQ(OnlyBox().caption, "Varelium");
   EXPECT_EQ(StateOf(startup), before);

@@ -1,4 +1,5 @@
-// File dialogs, message boxes and text queries through their services.
+// File dialogs, message boxes and text queries through their services, and
+// the real modal services once the program is ending.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,11 +8,15 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/ModalLoops.h"
+#include "tests/support/modal_window_watch.h"
 
 namespace {
 
@@ -156,6 +161,62 @@ TEST(DialogServices, RealServicesAreQtDialogs) {
   EXPECT_NE(dynamic_cast<QtFileDialogs*>(&Service<FileDialogService>::Get()), nullptr);
   EXPECT_NE(dynamic_cast<QtInputQuery*>(&Service<InputQueryService>::Get()), nullptr);
   EXPECT_EQ(dynamic_cast<RecordingMessageBoxes*>(&Service<MessageBoxService>::Get()), nullptr);
+}
+
+// Once the program is ending, the real modal services wait for no one: the
+// one that is open is left as if cancelled, and one asked for later answers
+// at once without a window; a box's text goes to stderr instead.
+TEST(ModalLoops, OnceTheProgramEndsTheOpenOneIsLeftAndLaterOnesAnswerAtOnce) {
+  TForm owner(nullptr);
+  auto* popup = new TPopupMenu(&owner);
+  auto* item = new TMenuItem(&owner);
+  item->Caption = "Properties";
+  popup->Items->Add(item);
+  struct Case {
+    const char* Name;
+    std::function<bool()> AnsweredAsCancelled;  // runs the real service
+  };
+  const Case cases[] = {
+      {"MessageBox",
+       [] {
+         return Service<MessageBoxService>::Get().Show("Could not run the Volume Control",
+                                                       "Varelium", MB_OKCANCEL) == IDCANCEL;
+       }},
+      {"FileDialog",
+       [] {
+         TSaveDialog dialog(nullptr);
+         return !dialog.Execute();
+       }},
+      {"TextQuery",
+       [] {
+         AnsiString port = "1080";
+         return !InputQuery("UDP Local Port", "Port", port) && port == "1080";
+       }},
+      {"PopupMenu",
+       [&] { return Service<PopupMenuService>::Get().Choose(popup, 10, 10) == nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ForgetProgramEnding();
+    {
+      test_support::ModalWindowWatch open([] { LeaveModalLoops(); });
+      EXPECT_TRUE(c.AnsweredAsCancelled());
+      EXPECT_TRUE(open.CameUp());
+      EXPECT_FALSE(open.AnsweredByTest());
+      EXPECT_EQ(test_support::OpenModalWindow(), nullptr);
+    }
+    test_support::ModalWindowWatch later;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(c.AnsweredAsCancelled());
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(later.CameUp());
+    EXPECT_EQ(written, std::string(c.Name) == "MessageBox"
+                           ? "varelium: Varelium: Could not run the Volume Control\n"
+                           : "");
+  }
+  ForgetProgramEnding();
+  Application->Terminate();
+  EXPECT_TRUE(ProgramEnding()) << "the application's end is one";
 }
 
 }  // namespace
