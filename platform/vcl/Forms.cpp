@@ -298,9 +298,31 @@ void TForm::ControlPlaceChanged(TControl* c) {
   if (c == nullptr || c->GetAlign() == alNone) ScheduleScrollBars();
 }
 
+namespace {
+// How far the controls that keep their own place reach, right and down;
+// far enough for every place a stored design can hold, and no sum of a place
+// and a size can overflow.
+QPoint ReachOf(const TWinControl& form) {
+  long long x = 0, y = 0;
+  for (const TControl* c : form.Controls()) {
+    if (!c->GetVisible() || c->GetAlign() != alNone) continue;
+    x = std::max(x, static_cast<long long>(c->GetLeft()) + c->GetWidth());
+    y = std::max(y, static_cast<long long>(c->GetTop()) + c->GetHeight());
+  }
+  constexpr long long kMaxReach = INT_MAX / 4;
+  return QPoint(static_cast<int>(std::min(x, kMaxReach)), static_cast<int>(std::min(y, kMaxReach)));
+}
+// How far the client area reaches on one axis: as far as the controls, or
+// as the far edge of the view where that lies farther, so that what is in
+// view stays in view (a control moved back in or a window made larger leaves
+// the view where it is until the user scrolls).
+int ExtentOf(int reach, int position, int view) { return std::max(reach, position + view); }
+}  // namespace
+
 TRect TForm::AlignClientRect() const {
-  return TRect(0, 0, std::max(horz_scroll_.range_, GetClientWidth()),
-               std::max(vert_scroll_.range_, GetClientHeight()));
+  const QPoint reach = ReachOf(*this);
+  return TRect(0, 0, ExtentOf(reach.x(), horz_scroll_.position_, GetClientWidth()),
+               ExtentOf(reach.y(), vert_scroll_.position_, GetClientHeight()));
 }
 
 void TForm::ScheduleScrollBars() {
@@ -337,18 +359,8 @@ void TForm::AdjustScrollBars() {
 }
 
 void TForm::AdjustScrollBarsOnce() {
-  // How far the controls that keep their own place reach.
-  long long reachX = 0, reachY = 0;
-  for (const TControl* c : Controls()) {
-    if (!c->GetVisible() || c->GetAlign() != alNone) continue;
-    reachX = std::max(reachX, static_cast<long long>(c->GetLeft()) + c->GetWidth());
-    reachY = std::max(reachY, static_cast<long long>(c->GetTop()) + c->GetHeight());
-  }
-  // Far enough for every place a stored design can hold, and no sum of a
-  // place and a size can overflow.
-  constexpr long long kMaxReach = INT_MAX / 4;
-  reachX = std::min(reachX, kMaxReach);
-  reachY = std::min(reachY, kMaxReach);
+  const QPoint reach = ReachOf(*this);
+  const int reachX = reach.x(), reachY = reach.y();
   const int frameW = FrameClientWidth(), frameH = FrameClientHeight();
   const int posX = horz_scroll_.position_, posY = vert_scroll_.position_;
   // Each bar takes room from the other's side, so each may make the other
@@ -363,10 +375,7 @@ void TForm::AdjustScrollBarsOnce() {
   horz_scroll_.shown_ = barX;
   vert_scroll_.shown_ = barY;
   const int viewW = GetClientWidth(), viewH = GetClientHeight();
-  // What is in view stays in view: a control moved back in or a window
-  // made larger leaves the view where it is until the user scrolls.
-  const int rangeX = static_cast<int>(std::max(reachX, static_cast<long long>(posX) + viewW));
-  const int rangeY = static_cast<int>(std::max(reachY, static_cast<long long>(posY) + viewH));
+  const int rangeX = ExtentOf(reachX, posX, viewW), rangeY = ExtentOf(reachY, posY, viewH);
   const bool rangeChanged = rangeX != horz_scroll_.range_ || rangeY != vert_scroll_.range_;
   horz_scroll_.range_ = rangeX;
   vert_scroll_.range_ = rangeY;

@@ -6,9 +6,11 @@
 // is, drawn exactly.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "canvas_mouse.h"
 #include "persist_fixture.h"
@@ -171,11 +173,16 @@ TEST_F(CanvasScrollTest, ADragAndAWireWhileScrolledLandWhereThePointerIs) {
   Put(BlockId::Scope1, 1300, 500);
   DesignForm->SetBounds(40, 30, 640, 480);
   Settle();
+  VareliumForm->CaptureLayout();
+  const std::vector<std::uint8_t> unscrolled = EncodeDesignImage();
   // As far right as Scope 1 reaches (1388 less the 616 pixels in view).
   DesignForm->HorzScrollBar->Position = 1000;
   DesignForm->VertScrollBar->Position = 300;
   ASSERT_EQ(DesignForm->HorzScrollBar->Position, 772);
   ASSERT_EQ(DesignForm->VertScrollBar->Position, 300);
+  // Scrolling moves no block: the design saved now is the same to the byte.
+  VareliumForm->CaptureLayout();
+  EXPECT_EQ(EncodeDesignImage(), unscrolled);
 
   TShape* out = Pin(BlockId::TestGen, "Out1");
   TShape* in = Pin(BlockId::Scope1, "In1");
