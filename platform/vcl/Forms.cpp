@@ -302,7 +302,14 @@ namespace {
 // How far the controls that keep their own place reach, right and down;
 // far enough for every place a stored design can hold, and no sum of a place
 // and a size can overflow.
-QPoint ReachOf(const TWinControl& form) {
+// A form whose resource says AutoScroll = False (one that lays its controls
+// out past its edges on purpose) never scrolls: its controls reach nothing.
+// The window carries the setting.
+constexpr const char* kAutoScroll = "AutoScroll";
+
+QPoint ReachOf(const TWinControl& form, const QWidget& window) {
+  const QVariant autoScroll = window.property(kAutoScroll);
+  if (autoScroll.isValid() && !autoScroll.toBool()) return QPoint();
   long long x = 0, y = 0;
   for (const TControl* c : form.Controls()) {
     if (!c->GetVisible() || c->GetAlign() != alNone) continue;
@@ -320,7 +327,7 @@ int ExtentOf(int reach, int position, int view) { return std::max(reach, positio
 }  // namespace
 
 TRect TForm::AlignClientRect() const {
-  const QPoint reach = ReachOf(*this);
+  const QPoint reach = ReachOf(*this, *window_);
   return TRect(0, 0, ExtentOf(reach.x(), horz_scroll_.position_, GetClientWidth()),
                ExtentOf(reach.y(), vert_scroll_.position_, GetClientHeight()));
 }
@@ -359,7 +366,7 @@ void TForm::AdjustScrollBars() {
 }
 
 void TForm::AdjustScrollBarsOnce() {
-  const QPoint reach = ReachOf(*this);
+  const QPoint reach = ReachOf(*this, *window_);
   const int reachX = reach.x(), reachY = reach.y();
   const int frameW = FrameClientWidth(), frameH = FrameClientHeight();
   const int posX = horz_scroll_.position_, posY = vert_scroll_.position_;
@@ -714,7 +721,9 @@ bool TForm::ReadProperty(const std::string& name, const ResourceValue& v, Resour
     OnDeactivate = r.Handler<TNotifyEvent>(v);
   } else if (name == "PixelsPerInch" || name == "TextHeight") {
     r.Int(v);  // the layout is in pixels at 96 per inch already
-  } else if (name == "Scaled" || name == "OldCreateOrder" || name == "AutoScroll") {
+  } else if (name == "AutoScroll") {
+    window_->setProperty(kAutoScroll, r.Boolean(v));
+  } else if (name == "Scaled" || name == "OldCreateOrder") {
     r.Boolean(v);
   } else {
     return TWinControl::ReadProperty(name, v, r);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/FormResource.h"
 #include "platform/vcl/GraphicControls.h"
 #include "tests/platform/vcl/core_support.h"
 
@@ -228,6 +229,28 @@ TEST_F(ScrollTest, WindowedControlsMoveWithTheView) {
   form->HorzScrollBar->Position = 120;
   EXPECT_EQ(button->Button()->geometry(), QRect(30, 40, 75, 25));
   EXPECT_EQ(button->Left, 150);
+}
+
+TEST(ScrollResource, AFormWhoseResourceSaysAutoScrollFalseNeverScrolls) {
+  for (const char* autoScroll : {"True", "False"}) {
+    RegisterFormResource("TOverhangForm", std::string(R"(object OverhangForm: TOverhangForm
+  AutoScroll = )") + autoScroll + R"(
+  ClientHeight = 100
+  ClientWidth = 120
+  object Line: TShape
+    Left = 0
+    Top = 50
+    Width = 128
+    Height = 2
+  end
+end
+)");
+    TForm form(nullptr);
+    form.LoadFormResource("TOverhangForm");
+    Application->ProcessMessages();
+    EXPECT_EQ(form.HorzScrollBar->IsScrollBarVisible(), autoScroll == std::string("True"))
+        << "AutoScroll = " << autoScroll;
+  }
 }
 
 }  // namespace
