@@ -201,9 +201,8 @@ void BlockPress(TDesignForm& form, BlockId block, TObject* Sender, TMouseButton 
   ColourHeld(set, clTeal);
   if (!Shift.Contains(ssRight)) return;
   const TShape* body = set.Body;
-  const int y = form.Top + body->Top + body->Height / 2;
-  const int x = form.Left + body->Left + body->Width / 2;
-  form.ElementPopupMenu->Popup(x, y);
+  const TPoint at = form.ShownAt(body->Left + body->Width / 2, body->Top + body->Height / 2);
+  form.ElementPopupMenu->Popup(form.Left + at.x, form.Top + at.y);
   BlockRelease(form, block);
 }
 

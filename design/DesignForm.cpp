@@ -333,6 +333,10 @@ const TControl* TDesignForm::PartAt(int x, int y) const {
   return TopControlAt(*this, DesignPaintBox, x, y);
 }
 
+TPoint TDesignForm::ShownAt(int x, int y) const {
+  return TPoint(x - HorzScrollBar->Position, y - VertScrollBar->Position);
+}
+
 void TDesignForm::StartBand(TPoint at) {
   if (bandShown_) XorLine(DesignPaintBox, BandStart, BandEnd, clNavy, kWireWidth);
   BandStart = at;
@@ -373,8 +377,10 @@ void TDesignForm::PaintWires() {
 
 void TDesignForm::FormResize(TObject* Sender) {
   if (CanvasBitmap == nullptr || DesignPaintBox == nullptr) return;
-  CanvasBitmap->Width = DesignPaintBox->Width;
-  CanvasBitmap->Height = DesignPaintBox->Height;
+  // The paint box spans every block, also those beyond the window; the
+  // image is of what the window shows of it.
+  CanvasBitmap->Width = std::min<int>(DesignPaintBox->Width, ClientWidth);
+  CanvasBitmap->Height = std::min<int>(DesignPaintBox->Height, ClientHeight);
 }
 
 void TDesignForm::DesignPaintBoxPaint(TObject* Sender) {
@@ -398,7 +404,10 @@ void TDesignForm::DesignPaintBoxMouseDown(TObject* Sender, TMouseButton Button, 
       }
     }
   }
-  if (Shift.Contains(ssRight)) ElementPopupMenu->Popup(Left + X, Top + Y);
+  if (Shift.Contains(ssRight)) {
+    const TPoint at = ShownAt(X, Y);
+    ElementPopupMenu->Popup(Left + at.x, Top + at.y);
+  }
 }
 
 void TDesignForm::ElementPopupMenuPopup(TObject* Sender) {
@@ -409,7 +418,9 @@ void TDesignForm::ElementPopupMenuPopup(TObject* Sender) {
 }
 
 void TDesignForm::CopyCanvasToBitmap() {
-  CopySourceRect = Rect(0, 0, DesignPaintBox->Width, DesignPaintBox->Height);
+  const int left = HorzScrollBar->Position, top = VertScrollBar->Position;
+  CopySourceRect = Rect(left, top, left + std::min<int>(DesignPaintBox->Width, ClientWidth),
+                        top + std::min<int>(DesignPaintBox->Height, ClientHeight));
   CopyDestRect = Rect(0, 0, CanvasBitmap->Width, CanvasBitmap->Height);
   CanvasBitmap->Canvas->CopyRect(CopyDestRect, DesignPaintBox->Canvas, CopySourceRect);
 }

@@ -134,6 +134,10 @@ class TDesignForm : public TForm {
   // (blocks lie in BlockId order, each one's pins and labels above its
   // body), or nullptr where only the paint box is.
   const TControl* PartAt(int x, int y) const;
+  // Where canvas point (x, y) is shown in the window's client area: the
+  // canvas scrolls when blocks lie beyond the window, while every place on
+  // it (parts, wires, hit boxes) stays in canvas coordinates.
+  TPoint ShownAt(int x, int y) const;
 
   // --- Handlers bound in the resource.
   void FormResize(TObject* Sender);
@@ -183,7 +187,7 @@ class TDesignForm : public TForm {
   // wide while selected (drawing it again erases it).
   void DrawRecordWire(int n);
 
-  // --- Copying and saving the canvas image.
+  // --- Copying and saving the canvas image: the part of the canvas in view.
   TBitmap* CanvasBitmap = nullptr;
   TRect CopySourceRect;
   TRect CopyDestRect;

@@ -1,6 +1,7 @@
 object BallForm: TBallForm
   Left = 0
   Top = 0
+  AutoScroll = False
   BorderStyle = bsSizeable
   Caption = 'Training Ball'
   ClientHeight = 318

@@ -2,6 +2,7 @@ object MuxSourceForm: TMuxSourceForm
   Left = 0
   Top = 0
   BorderIcons = [biSystemMenu, biMinimize]
+  AutoScroll = False
   BorderStyle = bsSingle
   Caption = 'Multiplexer Unit'
   ClientHeight = 261

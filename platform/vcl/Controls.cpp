@@ -183,6 +183,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   height_ = AHeight;
   BoundsChanged(old);
   const bool resized = old.Width() != AWidth || old.Height() != AHeight;
+  if (parent_ && !Loading()) parent_->ControlPlaceChanged(this);
   if (parent_ && align_ != alNone && !Loading()) parent_->Realign();
   if (resized && !Loading()) FireEvent(OnResize, this);
 }
@@ -196,7 +197,11 @@ TPoint TControl::ClientOrigin() const { return TPoint(); }
 
 TPoint TControl::ClientToScreen(const TPoint& p) const {
   const TPoint o = ClientOrigin();
-  const TPoint q(GetLeft() + o.x + p.x, GetTop() + o.y + p.y);
+  // A scrolled client area shows point p at p less the scroll position.
+  QPoint scroll;
+  if (const auto* w = dynamic_cast<const TWinControl*>(this); w && w->Surface())
+    scroll = w->Surface()->Scroll();
+  const TPoint q(GetLeft() + o.x + p.x - scroll.x(), GetTop() + o.y + p.y - scroll.y());
   return parent_ ? parent_->ClientToScreen(q) : q;
 }
 
@@ -209,6 +214,7 @@ void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   if (ControlSurface* s = ParentSurface()) s->Invalidate(QRect(left_, top_, width_, height_));
+  if (parent_ && !Loading()) parent_->ControlPlaceChanged(this);
   if (parent_ && align_ != alNone && !Loading()) parent_->Realign();
 }
 
@@ -278,6 +284,7 @@ void TControl::SetCursor(TCursor v) { cursor_ = v; }
 void TControl::SetAlign(TAlign v) {
   if (v == align_) return;
   align_ = v;
+  if (parent_ && !Loading()) parent_->ControlPlaceChanged(nullptr);
   if (parent_ && !Loading()) parent_->Realign();
 }
 
@@ -408,7 +415,8 @@ bool TControl::ReadProperty(const std::string& name, const ResourceValue& v, Res
 // --- TGraphicControl ---------------------------------------------------------
 
 // A graphic control's canvas: the parent's surface, shifted to the control
-// and clipped to it (and to the paint pass under way).
+// (and by the surface's scroll position) and clipped to it (and to the paint
+// pass under way).
 class TGraphicControl::Device : public CanvasDevice {
  public:
   explicit Device(TGraphicControl& c) : c_(c) {}
@@ -416,11 +424,15 @@ class TGraphicControl::Device : public CanvasDevice {
     ControlSurface* s = c_.ParentSurface();
     return s && s->HasImage() ? s->TargetFor(Clip().bounds) : nullptr;
   }
-  TPoint Origin() override { return TPoint(c_.Left, c_.Top); }
+  TPoint Origin() override {
+    const QPoint scroll = Scroll();
+    return TPoint(c_.Left - scroll.x(), c_.Top - scroll.y());
+  }
   CanvasClip Clip() override {
     ControlSurface* s = c_.ParentSurface();
     if (!s) return {};
-    const QRect own = QRect(c_.Left, c_.Top, c_.Width, c_.Height) & s->ImageRect();
+    const TPoint o = Origin();
+    const QRect own = QRect(o.x, o.y, c_.Width, c_.Height) & s->ImageRect();
     if (!s->Painting()) return {own, {}};
     return {own & s->PaintBounds(), s->PaintClip().Rects()};
   }
@@ -438,6 +450,10 @@ class TGraphicControl::Device : public CanvasDevice {
   }
 
  private:
+  QPoint Scroll() const {
+    const ControlSurface* s = c_.ParentSurface();
+    return s ? s->Scroll() : QPoint();
+  }
   TGraphicControl& c_;
 };
 
@@ -588,6 +604,7 @@ void TWinControl::InsertControl(TControl* c) {
     controls_.insert(it, c);
     c->Invalidate();
   }
+  if (!Loading()) ControlPlaceChanged(c);
 }
 
 void TWinControl::RemoveControl(TControl* c) {
@@ -604,11 +621,14 @@ void TWinControl::RemoveControl(TControl* c) {
     wc->widget_->setParent(nullptr);
   }
   c->parent_ = nullptr;
+  ControlPlaceChanged(c);
 }
 
 void TWinControl::PlaceChildWidget(TWinControl* child) {
-  if (child->widget_)
-    child->widget_->setGeometry(child->left_, child->top_, child->width_, child->height_);
+  if (!child->widget_) return;
+  const QPoint scroll = surface_ ? surface_->Scroll() : QPoint();
+  child->widget_->setGeometry(child->left_ - scroll.x(), child->top_ - scroll.y(), child->width_,
+                              child->height_);
 }
 
 void TWinControl::BoundsChanged(const TRect& old) {
@@ -621,6 +641,7 @@ void TWinControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   if (widget_ && GetParent()) widget_->setVisible(v);
+  if (GetParent() && !Loading()) GetParent()->ControlPlaceChanged(this);
   if (GetParent() && GetAlign() != alNone && !Loading()) GetParent()->Realign();
 }
 
@@ -876,7 +897,7 @@ void TWinControl::Realign() {
 }
 
 void TWinControl::AlignChildren() {
-  TRect rc = GetClientRect();
+  TRect rc = AlignClientRect();
   auto collect = [this](TAlign a) {
     std::vector<TControl*> v;
     for (TControl* c : controls_)

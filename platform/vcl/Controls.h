@@ -350,8 +350,16 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* c);
   // Moves a child to the top or bottom of its kind (graphic or windowed).
   void ChangeZOrder(TControl* c, bool toFront);
-  // Places a child widget by its control's bounds (client coordinates).
+  // Places a child widget by its control's bounds (client coordinates, shown
+  // from the surface's scroll position on).
   virtual void PlaceChildWidget(TWinControl* child);
+  // A child was placed, sized, shown, hidden, aligned, added or removed
+  // (nullptr: its alignment changed). A form that scrolls looks again at
+  // how far its controls reach.
+  virtual void ControlPlaceChanged(TControl* c) {}
+  // The rectangle Realign lays aligned children out in: the client area, or
+  // the whole reach of a scrolled form's client area.
+  virtual TRect AlignClientRect() const { return GetClientRect(); }
 
  protected:
   // Takes ownership of a plain widget (no surface).

@@ -7,11 +7,13 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 
 #include "platform/shell/wake_up.h"
@@ -44,7 +46,8 @@ FormFrame FrameOf(TFormBorderStyle style) {
 }
 
 // The top-level window of a form: the menu bar (if any) above the client
-// surface. Window-manager moves, resizes and close requests go to the form.
+// surface, the scroll bars (when shown) right of and below it.
+// Window-manager moves, resizes and close requests go to the form.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {
@@ -52,10 +55,26 @@ class FormWindow : public QWidget {
   }
   void Layout() {
     const int menu = form_->MenuHeight();
+    const int right = form_->vert_scroll_.shown_ ? kScrollBarSize : 0;
+    const int below = form_->horz_scroll_.shown_ ? kScrollBarSize : 0;
+    const int w = std::max(0, width() - right);
+    const int h = std::max(0, height() - menu - below);
     if (form_->menu_bar_) form_->menu_bar_->setGeometry(0, 0, width(), menu);
     if (ControlSurface* s = form_->Surface()) {
-      s->setGeometry(0, menu, width(), std::max(0, height() - menu));
-      s->SetClientSize(width(), std::max(0, height() - menu));
+      s->setGeometry(0, menu, w, h);
+      s->SetClientSize(w, h);
+    }
+    if (QScrollBar* bar = form_->horz_scroll_.bar_) {
+      bar->setGeometry(0, menu + h, w, below);
+      bar->setVisible(below > 0);
+    }
+    if (QScrollBar* bar = form_->vert_scroll_.bar_) {
+      bar->setGeometry(w, menu, right, h);
+      bar->setVisible(right > 0);
+    }
+    if (QWidget* corner = form_->scroll_corner_) {
+      corner->setGeometry(w, menu + h, right, below);
+      corner->setVisible(right > 0 && below > 0);
     }
   }
 
@@ -85,6 +104,20 @@ class FormWindow : public QWidget {
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), window_(new FormWindow(this)) {
   auto* surface = new ControlSurface(this, window_);
   AdoptSurface(surface, window_);
+  for (TControlScrollBar* s : {&horz_scroll_, &vert_scroll_}) {
+    s->bar_ = new QScrollBar(s->horizontal_ ? Qt::Horizontal : Qt::Vertical, window_);
+    s->bar_->setSingleStep(kScrollStep);
+    s->bar_->setFocusPolicy(Qt::NoFocus);
+    s->bar_->hide();
+    QObject::connect(s->bar_, &QScrollBar::valueChanged, window_,
+                     [this, s](int value) { ScrollBarMoved(*s, value); });
+    // While its thumb is held the bar keeps its range; letting go may end
+    // a reach that only the view gave.
+    QObject::connect(s->bar_, &QScrollBar::sliderReleased, window_, [this] { AdjustScrollBars(); });
+  }
+  scroll_corner_ = new QWidget(window_);
+  scroll_corner_->setAutoFillBackground(true);
+  scroll_corner_->hide();
   visible_ = false;
   parent_color_ = false;
   color_ = clBtnFace;
@@ -122,13 +155,21 @@ int TForm::MenuHeight() const { return menu_bar_ ? kMenuBarHeight : 0; }
 int TForm::GetLeft() const { return left_; }
 int TForm::GetTop() const { return top_; }
 
-int TForm::GetClientWidth() const {
+int TForm::FrameClientWidth() const {
   return std::max(0, width_ - 2 * FrameOf(border_style_).border);
 }
 
-int TForm::GetClientHeight() const {
+int TForm::FrameClientHeight() const {
   const FormFrame f = FrameOf(border_style_);
   return std::max(0, height_ - f.caption - 2 * f.border - MenuHeight());
+}
+
+int TForm::GetClientWidth() const {
+  return std::max(0, FrameClientWidth() - (vert_scroll_.shown_ ? kScrollBarSize : 0));
+}
+
+int TForm::GetClientHeight() const {
+  return std::max(0, FrameClientHeight() - (horz_scroll_.shown_ ? kScrollBarSize : 0));
 }
 
 TPoint TForm::ClientOrigin() const {
@@ -154,6 +195,7 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if ((GetClientWidth() != oldClientW || GetClientHeight() != oldClientH) && !Loading()) {
     Realign();
     FireEvent(OnResize, this);
+    AdjustScrollBars();
   }
 }
 
@@ -192,6 +234,7 @@ void TForm::WindowResized(int clientWidth, int clientHeight) {
   if (!Loading()) {
     Realign();
     FireEvent(OnResize, this);
+    AdjustScrollBars();
   }
 }
 
@@ -203,6 +246,162 @@ void TForm::WindowActivated(bool active) {
 }
 
 void TForm::WindowCloseRequested() { Close(); }
+
+// --- Scrolling ----------------------------------------------------------------
+
+void TControlScrollBar::SetPosition(int v) {
+  v = std::clamp(
+      v, 0, std::max(0, range_ - (horizontal_ ? form_.GetClientWidth() : form_.GetClientHeight())));
+  if (v == position_) return;
+  position_ = v;
+  form_.ScrollToPositions();
+  if (bar_ && !bar_->isSliderDown()) form_.AdjustScrollBars();
+}
+
+void TForm::ScrollBarMoved(TControlScrollBar& bar, int value) {
+  if (!syncing_scroll_bars_) bar.SetPosition(value);
+}
+
+void TForm::ScrollToPositions() {
+  ControlSurface* s = Surface();
+  if (s == nullptr) return;
+  s->ScrollTo(QPoint(horz_scroll_.position_, vert_scroll_.position_));
+  for (TControl* c : Controls())
+    if (auto* w = dynamic_cast<TWinControl*>(c)) PlaceChildWidget(w);
+  syncing_scroll_bars_ = true;
+  horz_scroll_.bar_->setValue(horz_scroll_.position_);
+  vert_scroll_.bar_->setValue(vert_scroll_.position_);
+  syncing_scroll_bars_ = false;
+}
+
+bool TForm::WindowWheel(int deltaX, int deltaY, bool shift) {
+  // A vertical wheel turned with Shift held scrolls sideways.
+  if (shift && deltaX == 0) std::swap(deltaX, deltaY);
+  // One notch (120) scrolls as many steps as the desktop's wheel setting
+  // asks for lines; finer wheels add up until they reach a pixel.
+  const int perNotch = QApplication::wheelScrollLines() * kScrollStep;
+  auto scroll = [&](TControlScrollBar& bar, int delta, int& rest) {
+    if (delta == 0 || !bar.shown_) return false;
+    const long long turned = static_cast<long long>(delta) * perNotch + rest;
+    const long long pixels = turned / 120;
+    rest = static_cast<int>(turned % 120);
+    const long long to = std::clamp(bar.position_ - pixels, 0LL, static_cast<long long>(INT_MAX));
+    bar.SetPosition(static_cast<int>(to));
+    return true;
+  };
+  const bool sideways = scroll(horz_scroll_, deltaX, wheel_rest_x_);
+  const bool down = scroll(vert_scroll_, deltaY, wheel_rest_y_);
+  return sideways || down;
+}
+
+void TForm::ControlPlaceChanged(TControl* c) {
+  // Aligned controls fill what the others span; they reach nothing.
+  if (c == nullptr || c->GetAlign() == alNone) ScheduleScrollBars();
+}
+
+namespace {
+// How far the controls that keep their own place reach, right and down;
+// far enough for every place a stored design can hold, and no sum of a place
+// and a size can overflow.
+// A form whose resource says AutoScroll = False (one that lays its controls
+// out past its edges on purpose) never scrolls: its controls reach nothing.
+// The window carries the setting.
+constexpr const char* kAutoScroll = "AutoScroll";
+
+QPoint ReachOf(const TWinControl& form, const QWidget& window) {
+  const QVariant autoScroll = window.property(kAutoScroll);
+  if (autoScroll.isValid() && !autoScroll.toBool()) return QPoint();
+  long long x = 0, y = 0;
+  for (const TControl* c : form.Controls()) {
+    if (!c->GetVisible() || c->GetAlign() != alNone) continue;
+    x = std::max(x, static_cast<long long>(c->GetLeft()) + c->GetWidth());
+    y = std::max(y, static_cast<long long>(c->GetTop()) + c->GetHeight());
+  }
+  constexpr long long kMaxReach = INT_MAX / 4;
+  return QPoint(static_cast<int>(std::min(x, kMaxReach)), static_cast<int>(std::min(y, kMaxReach)));
+}
+// How far the client area reaches on one axis: as far as the controls, or
+// as the far edge of the view where that lies farther, so that what is in
+// view stays in view (a control moved back in or a window made larger leaves
+// the view where it is until the user scrolls).
+int ExtentOf(int reach, int position, int view) { return std::max(reach, position + view); }
+}  // namespace
+
+TRect TForm::AlignClientRect() const {
+  const QPoint reach = ReachOf(*this, *window_);
+  return TRect(0, 0, ExtentOf(reach.x(), horz_scroll_.position_, GetClientWidth()),
+               ExtentOf(reach.y(), vert_scroll_.position_, GetClientHeight()));
+}
+
+void TForm::ScheduleScrollBars() {
+  if (scroll_scheduled_ || Loading()) return;
+  scroll_scheduled_ = true;
+  // Run from the event loop: a control moves inside handlers (and while
+  // the form is destroyed), where realigning and resize events must wait.
+  // A queued call to the window is dropped with it.
+  QMetaObject::invokeMethod(
+      window_,
+      [this] {
+        scroll_scheduled_ = false;
+        AdjustScrollBars();
+      },
+      Qt::QueuedConnection);
+}
+
+void TForm::AdjustScrollBars() {
+  if (Loading()) return;
+  if (adjusting_scroll_) {
+    adjust_scroll_again_ = true;
+    return;
+  }
+  adjusting_scroll_ = true;
+  // A resize handler that moves controls asks again; one that keeps
+  // fighting its scroll bars is given up on after a few passes.
+  constexpr int kMaxPasses = 4;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    adjust_scroll_again_ = false;
+    AdjustScrollBarsOnce();
+    if (!adjust_scroll_again_) break;
+  }
+  adjusting_scroll_ = false;
+}
+
+void TForm::AdjustScrollBarsOnce() {
+  const QPoint reach = ReachOf(*this, *window_);
+  const int reachX = reach.x(), reachY = reach.y();
+  const int frameW = FrameClientWidth(), frameH = FrameClientHeight();
+  const int posX = horz_scroll_.position_, posY = vert_scroll_.position_;
+  // Each bar takes room from the other's side, so each may make the other
+  // needed: settle both.
+  bool barX = false, barY = false;
+  for (int i = 0; i < 2; ++i) {
+    barX = reachX > frameW - (barY ? kScrollBarSize : 0) || posX > 0;
+    barY = reachY > frameH - (barX ? kScrollBarSize : 0) || posY > 0;
+  }
+  const int oldClientW = GetClientWidth(), oldClientH = GetClientHeight();
+  const bool barsChanged = barX != horz_scroll_.shown_ || barY != vert_scroll_.shown_;
+  horz_scroll_.shown_ = barX;
+  vert_scroll_.shown_ = barY;
+  const int viewW = GetClientWidth(), viewH = GetClientHeight();
+  const int rangeX = ExtentOf(reachX, posX, viewW), rangeY = ExtentOf(reachY, posY, viewH);
+  const bool rangeChanged = rangeX != horz_scroll_.range_ || rangeY != vert_scroll_.range_;
+  horz_scroll_.range_ = rangeX;
+  vert_scroll_.range_ = rangeY;
+  syncing_scroll_bars_ = true;
+  for (auto [bar, view] : {std::pair{&horz_scroll_, viewW}, std::pair{&vert_scroll_, viewH}}) {
+    bar->bar_->setRange(0, std::max(0, bar->range_ - view));
+    bar->bar_->setPageStep(std::max(1, view));
+    bar->bar_->setValue(bar->position_);
+  }
+  syncing_scroll_bars_ = false;
+  if (barsChanged) window_->Layout();
+  if (GetClientWidth() != oldClientW || GetClientHeight() != oldClientH) {
+    Realign();
+    FireEvent(OnResize, this);
+  } else if (rangeChanged) {
+    Realign();
+  }
+}
 
 void TForm::ApplyWindowFlags() {
   Qt::WindowFlags flags = Qt::Window;
@@ -282,7 +481,7 @@ void TForm::SetMenu(TComponent* m) {
 void TForm::SetMenuBarWidget(QWidget* bar) {
   if (bar == menu_bar_) return;
   // The client area keeps its size; the window grows by the bar.
-  const int clientH = GetClientHeight();
+  const int clientH = FrameClientHeight();
   if (menu_bar_) {
     menu_bar_->hide();
     menu_bar_->setParent(nullptr);
@@ -441,7 +640,7 @@ void TForm::ChangeScale(int M, int D) {
   realigning_ = true;
   for (TControl* c : std::vector<TControl*>(Controls())) c->ChangeScale(M, D);
   realigning_ = was;
-  const long long w = GetClientWidth(), h = GetClientHeight();
+  const long long w = FrameClientWidth(), h = FrameClientHeight();
   auto scale = [&](long long v) {
     const long long p = v * M;
     return static_cast<int>((p + (p >= 0 ? D / 2 : -D / 2)) / D);
@@ -523,7 +722,9 @@ bool TForm::ReadProperty(const std::string& name, const ResourceValue& v, Resour
     OnDeactivate = r.Handler<TNotifyEvent>(v);
   } else if (name == "PixelsPerInch" || name == "TextHeight") {
     r.Int(v);  // the layout is in pixels at 96 per inch already
-  } else if (name == "Scaled" || name == "OldCreateOrder" || name == "AutoScroll") {
+  } else if (name == "AutoScroll") {
+    window_->setProperty(kAutoScroll, r.Boolean(v));
+  } else if (name == "Scaled" || name == "OldCreateOrder") {
     r.Boolean(v);
   } else {
     return TWinControl::ReadProperty(name, v, r);
@@ -534,6 +735,9 @@ bool TForm::ReadProperty(const std::string& name, const ResourceValue& v, Resour
 void TForm::Loaded() {
   TWinControl::Loaded();
   ApplyGeometry();
+  // Not yet: the derived form binds its fields after its resource is read,
+  // and a resize handler may use them.
+  ScheduleScrollBars();
 }
 
 // --- TApplication -------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include "platform/vcl/SysUtils.h"
 
 class FormWindow;
+class QScrollBar;
+class TForm;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -41,6 +43,42 @@ struct FormFrame {
 };
 FormFrame FrameOf(TFormBorderStyle style);
 inline constexpr int kMenuBarHeight = 20;
+// The thickness of a form's scroll bars, and how far one step of them (a
+// click on an arrow, a third of a wheel notch) scrolls.
+inline constexpr int kScrollBarSize = 16;
+inline constexpr int kScrollStep = 20;
+
+// One of a form's two scroll bars. A form scrolls when its controls reach
+// past its client area: Range is how far the client area reaches along the
+// bar's axis (the farthest right or bottom edge of a visible control that
+// keeps its own place, Align alNone, or the far edge of what is in view where
+// that lies farther), Position the client coordinate shown at the left or
+// top edge, from 0 to Range less the client size. The bar is shown while
+// Range exceeds the client size, that is while a control lies beyond the
+// view on that axis or the view is scrolled away from the start. Controls
+// keep their places: scrolling changes what is shown, never a Left or Top.
+class TControlScrollBar {
+ public:
+  TControlScrollBar(const TControlScrollBar&) = delete;
+  int GetPosition() const { return position_; }
+  // Scrolls, kept within 0..Range less the client size.
+  void SetPosition(int v);
+  int GetRange() const { return range_; }
+  bool IsScrollBarVisible() const { return shown_; }
+  Property<&TControlScrollBar::GetPosition, &TControlScrollBar::SetPosition> Position{this};
+  ReadOnlyProperty<&TControlScrollBar::GetRange> Range{this};
+
+ private:
+  friend class TForm;
+  friend class FormWindow;
+  TControlScrollBar(TForm& form, bool horizontal) : form_(form), horizontal_(horizontal) {}
+  TForm& form_;
+  const bool horizontal_;
+  QScrollBar* bar_ = nullptr;  // owned by the form's window
+  int range_ = 0;
+  int position_ = 0;
+  bool shown_ = false;
+};
 
 // A top-level window. Left/Top/Width/Height are the outer frame;
 // ClientWidth/ClientHeight the inside below the menu bar. Setting Visible true
@@ -75,6 +113,8 @@ class TForm : public TWinControl {
 
   int GetLeft() const override;
   int GetTop() const override;
+  // The client area in view: the inside of the frame below the menu bar,
+  // less the scroll bars that are shown.
   int GetClientWidth() const override;
   int GetClientHeight() const override;
   TPoint ClientOrigin() const override;
@@ -107,6 +147,10 @@ class TForm : public TWinControl {
   Property<&TForm::GetWindowState, &TForm::SetWindowState> WindowState{this};
   Property<&TForm::GetKeyPreview, &TForm::SetKeyPreview> KeyPreview{this};
   Property<&TForm::GetMenu, &TForm::SetMenu> Menu{this};
+
+  // The form's scroll bars (see TControlScrollBar).
+  TControlScrollBar* const HorzScrollBar{&horz_scroll_};
+  TControlScrollBar* const VertScrollBar{&vert_scroll_};
 
   // The canvas on the client area's surface.
   TCanvas* GetCanvas() const { return SurfaceCanvas(); }
@@ -181,6 +225,13 @@ class TForm : public TWinControl {
   void WindowMoved(int x, int y);
   void WindowResized(int clientWidth, int clientHeight);
   void WindowActivated(bool active);
+  // A turn of the mouse wheel over the client area (eighths of a degree, as
+  // Qt gives them): scrolls down or up, or sideways for a horizontal wheel
+  // or with Shift held. False when the form cannot scroll that way.
+  bool WindowWheel(int deltaX, int deltaY, bool shift);
+
+  void ControlPlaceChanged(TControl* c) override;
+  TRect AlignClientRect() const override;
 
  protected:
   void BoundsChanged(const TRect& old) override;
@@ -193,15 +244,38 @@ class TForm : public TWinControl {
     std::function<bool(TComponent*)> assign;
   };
   friend class FormWindow;
+  friend class TControlScrollBar;
   void ApplyWindowFlags();
   void ApplyGeometry();
   void PlaceByPosition();
   int MenuHeight() const;
+  // The inside of the frame below the menu bar, scroll bars included.
+  int FrameClientWidth() const;
+  int FrameClientHeight() const;
+  // Shows or hides the scroll bars and sets their ranges from where the
+  // controls reach; when the client area in view changes, the controls are
+  // realigned and OnResize runs. A change of a control asks for it once the
+  // handler under way has returned (ScheduleScrollBars).
+  void AdjustScrollBars();
+  void AdjustScrollBarsOnce();
+  void ScheduleScrollBars();
+  // Shows the client area from the bars' positions on.
+  void ScrollToPositions();
+  void ScrollBarMoved(TControlScrollBar& bar, int value);
   // The resize events of the window's windowed controls and then of the
   // window itself, once, before the window is first shown.
   void AnnounceFirstSize();
 
-  FormWindow* window_;           // owned through widget_
+  TControlScrollBar horz_scroll_{*this, true};
+  TControlScrollBar vert_scroll_{*this, false};
+  FormWindow* window_;                // owned through widget_
+  QWidget* scroll_corner_ = nullptr;  // owned by window_
+  bool adjusting_scroll_ = false;
+  bool adjust_scroll_again_ = false;
+  bool scroll_scheduled_ = false;
+  bool syncing_scroll_bars_ = false;
+  // The parts of wheel turns too small to scroll a pixel yet.
+  int wheel_rest_x_ = 0, wheel_rest_y_ = 0;
   QWidget* menu_bar_ = nullptr;  // not owned; cleared when destroyed
   TComponent* menu_ = nullptr;
   TFormBorderStyle border_style_ = bsSizeable;

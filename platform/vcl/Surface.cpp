@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
 #include <new>
 
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/ScreenLimits.h"
 
 namespace {
@@ -46,7 +48,7 @@ class ControlSurface::Device : public CanvasDevice {
     if (s_.image_.isNull()) return nullptr;
     return s_.TargetFor(s_.painting_ ? s_.paint_bounds_ : s_.image_.rect());
   }
-  TPoint Origin() override { return TPoint(); }
+  TPoint Origin() override { return TPoint(-s_.scroll_.x(), -s_.scroll_.y()); }
   CanvasClip Clip() override {
     if (s_.painting_) return {s_.paint_bounds_, s_.paint_clip_.Rects()};
     return {s_.image_.rect(), {}};
@@ -153,8 +155,19 @@ void ControlSurface::SetClientSize(int width, int height) {
   InvalidateAll();
 }
 
+void ControlSurface::ScrollTo(QPoint at) {
+  if (at == scroll_) return;
+  // What is shown moves as a whole: every pixel is painted again for the
+  // new place, so the image never holds pixels of two scroll positions.
+  TakeShownImages(image_.rect());
+  scroll_ = at;
+  pending_.Clear();
+  InvalidateAll();
+  FlushPending();
+}
+
 void ControlSurface::Invalidate(const QRect& r) {
-  const QRect c = r & image_.rect();
+  const QRect c = r.translated(-scroll_) & image_.rect();
   if (c.isEmpty()) return;
   pending_.Add(c);
   PostFlush();
@@ -196,7 +209,8 @@ void ControlSurface::PaintClipArea() {
   for (size_t i = 0; i < controls.size(); ++i) {
     auto* g = dynamic_cast<TGraphicControl*>(controls[i]);
     if (!g || !g->Visible || g->Width <= 0 || g->Height <= 0) continue;
-    if (!paint_clip_.Intersects(QRect(g->Left, g->Top, g->Width, g->Height))) continue;
+    const QRect shown = QRect(g->Left, g->Top, g->Width, g->Height).translated(-scroll_);
+    if (!paint_clip_.Intersects(shown)) continue;
     try {
       g->Paint();
     } catch (...) {
@@ -289,7 +303,7 @@ struct DispatchSlot {
 void ControlSurface::mousePressEvent(QMouseEvent* e) {
   TMouseButton button;
   if (!MouseButtonOf(e->button(), button)) return;
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() + scroll_;
   // A press with no other button held starts afresh: a capture left over
   // from a release that went elsewhere (a pop-up menu took it) is dropped.
   if ((e->buttons() & ~e->button()) == Qt::NoButton) SetCapture(nullptr);
@@ -302,7 +316,7 @@ void ControlSurface::mousePressEvent(QMouseEvent* e) {
 }
 
 void ControlSurface::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() + scroll_;
   if (e->buttons() == Qt::NoButton) SetCapture(nullptr);
   TControl* t = Captured() ? Captured() : TargetAt(p);
   if (!Captured()) UpdateCursor(t);
@@ -314,7 +328,7 @@ void ControlSurface::mouseMoveEvent(QMouseEvent* e) {
 void ControlSurface::mouseReleaseEvent(QMouseEvent* e) {
   TMouseButton button;
   if (!MouseButtonOf(e->button(), button)) return;
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() + scroll_;
   TControl* t = Captured() ? Captured() : TargetAt(p);
   if (e->buttons() == Qt::NoButton) SetCapture(nullptr);
   const TPoint l = Local(t, p);
@@ -332,7 +346,7 @@ void ControlSurface::mouseReleaseEvent(QMouseEvent* e) {
 void ControlSurface::mouseDoubleClickEvent(QMouseEvent* e) {
   TMouseButton button;
   if (!MouseButtonOf(e->button(), button)) return;
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() + scroll_;
   TControl* t = Captured() ? Captured() : TargetAt(p);
   SetCapture(t);
   const TPoint l = Local(t, p);
@@ -340,4 +354,14 @@ void ControlSurface::mouseDoubleClickEvent(QMouseEvent* e) {
   if (button == mbLeft) t->DblClick();
   if (slot.get())
     t->MouseDown(button, ShiftStateFromQt(e->modifiers(), e->buttons()) << ssDouble, l.x, l.y);
+}
+
+void ControlSurface::wheelEvent(QWheelEvent* e) {
+  auto* form = dynamic_cast<TForm*>(owner_);
+  const QPoint delta = e->angleDelta();
+  if (form != nullptr &&
+      form->WindowWheel(delta.x(), delta.y(), e->modifiers() & Qt::ShiftModifier))
+    e->accept();
+  else
+    e->ignore();
 }

@@ -3,6 +3,12 @@
 // container's child widgets. It keeps the pending (invalid) region, paints it
 // when events are pumped or on request, and routes mouse events to the
 // graphic controls with press capture.
+//
+// A scrolled surface (a form whose controls reach past its client area)
+// shows its client area from a scroll position on: the image holds what is
+// in view, and client point p lies at image point p - Scroll(). Controls,
+// canvases and mouse events all keep client coordinates; only the image and
+// the widget's own coordinates are shifted.
 #pragma once
 
 #include <QImage>
@@ -47,12 +53,19 @@ class ControlSurface : public QWidget {
   const QRect& PaintBounds() const { return paint_bounds_; }
   TCanvas* Canvas() const { return canvas_.get(); }
 
+  // The client point shown at the image's top-left corner.
+  QPoint Scroll() const { return scroll_; }
+  // Shows the client area from `at` on: the image is painted anew at once
+  // (unless a paint pass is under way, which paints it when done).
+  void ScrollTo(QPoint at);
+
   // Resizes the image to the client size (kept pixels stay; everything is
   // then pending, as a window is repainted whole after a resize).
   void SetClientSize(int width, int height);
 
+  // Marks `r` (client coordinates) for painting.
   void Invalidate(const QRect& r);
-  void InvalidateAll() { Invalidate(image_.rect()); }
+  void InvalidateAll() { Invalidate(image_.rect().translated(scroll_)); }
   bool HasPending() const { return !pending_.Empty(); }
   // Paints the pending region now: clear to the owner's colour, the owner's
   // PaintWindow, the graphic controls in z-order.
@@ -76,6 +89,8 @@ class ControlSurface : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  // A form's surface hands the wheel to the form, which scrolls.
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   class Device;
@@ -99,6 +114,7 @@ class ControlSurface : public QWidget {
   // Copies r into the painter: the parts under shown images from them, the
   // rest from the surface's image.
   void PaintRect(QPainter& p, const QRect& r, size_t next) const;
+  // The mouse's targets at p, client coordinates.
   TControl* ControlAt(const QPoint& p) const;
   TControl* TargetAt(const QPoint& p) const;
   TPoint Local(TControl* c, const QPoint& p) const;
@@ -112,6 +128,7 @@ class ControlSurface : public QWidget {
 
   TWinControl* owner_;
   QImage image_;
+  QPoint scroll_;
   std::vector<Shown> shown_images_;
   RectSet pending_;
   bool flush_posted_ = false;

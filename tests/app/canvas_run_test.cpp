@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas_mouse.h"
 #include "design/DesignForm.h"
 #include "displays/TimeLineForm.h"
 #include "engine/EegPacket.h"
@@ -27,6 +28,8 @@
 #include "program_fixture.h"
 
 namespace {
+
+using namespace canvas_mouse;
 
 constexpr int kScope1In1 = ToInt(TerminalId::Scope1_In1);
 constexpr int kTestGenOut1 = ToInt(TerminalId::TestGen_Out1);
@@ -56,41 +59,6 @@ class CanvasRunTest : public ProgramTest {
     VareliumForm->ClrMsgBtnClick(nullptr);
   }
 
-  // Mouse events on the design window's client area, routed by the platform
-  // to the part under the pointer (or the part holding the press).
-  static void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
-    QWidget* w = DesignForm->ClientWidget();
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  static void Click(QPoint at) {
-    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
-    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
-  }
-  static void Drag(QPoint from, QPoint to) {
-    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from);
-    for (int step = 1; step <= 4; ++step)
-      Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, from + (to - from) * step / 4);
-    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to);
-  }
-  static QPoint Centre(const TControl* c) {
-    return QPoint(c->Left + c->Width / 2, c->Top + c->Height / 2);
-  }
-  static TShape* Pin(BlockId id, const std::string& name) {
-    const BlockPartSet& set = DesignForm->PartsOf(id);
-    for (int i = 0; i < set.PinCount; ++i)
-      if (set.Row->Pins[static_cast<std::size_t>(i)].Name == name) return set.Pins[i];
-    ADD_FAILURE() << "no pin " << name;
-    return nullptr;
-  }
-  // Inserts the block from the Insert menu and drags it by its title bar.
-  static void Put(BlockId id, int left, int top) {
-    VareliumForm->InsertBlock(id, nullptr);
-    TShape* body = DesignForm->BodyOf(id);
-    const QPoint grab(body->Left + 3, body->Top + 3);
-    Drag(grab, grab + QPoint(left - body->Left, top - body->Top));
-    ASSERT_EQ(body->Left, left);
-  }
   static void Wire(TShape* from, TShape* to) { Drag(Centre(from), Centre(to)); }
 
   // The points of channel 1 that Scope 1 drew for the last block: 0 is the

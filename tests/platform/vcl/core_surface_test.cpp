@@ -135,7 +135,7 @@ TEST_F(SurfaceTest, RepaintIsSynchronousAndPaintsThePendingRegion) {
   EXPECT_EQ(SurfacePixel(form.get(), 120, 140), ColorToQRgb(clLime));
   // ...moving the shape only marks its old and new places.
   shape->Left = 120;
-  shape->Top = 125;
+  shape->Top = 115;  // still inside: a control past the edge would bring a scroll bar
   EXPECT_EQ(SurfacePixel(form.get(), 25, 25), ColorToQRgb(clRed)) << "nothing painted yet";
   EXPECT_EQ(paints, 0);
 
