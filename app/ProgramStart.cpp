@@ -83,6 +83,11 @@ int RunProgram() {
     Application->Run();
   } catch (...) {
     Application->HandleException(nullptr);
+    return 1;
   }
-  return 0;
+  return ProgramExitStatus();
+}
+
+int ProgramExitStatus() {
+  return VareliumForm != nullptr && VareliumForm->ExitSaveFailed() ? 1 : 0;
 }

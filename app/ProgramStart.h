@@ -29,5 +29,10 @@ void CreateProgramWindows();
 // The program entry: initialise, create the windows, pause 500 ms and run the
 // message loop until the application is told to end. An exception that
 // reaches it is shown by the application object. Returns 0, or 1 when the
-// start was refused (another program holds the folder).
+// start was refused (another program holds the folder), an exception ended
+// it, or it ended without its design saved (ProgramExitStatus).
 int RunProgram();
+
+// After the message loop: 1 when the exit save failed, so that a launcher or
+// a session manager learns the design was not kept; 0 otherwise.
+int ProgramExitStatus();

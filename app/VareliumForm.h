@@ -96,6 +96,8 @@ class TVareliumForm : public TForm, public ProgramWindows {
   void SaveForm1Click(TObject* Sender);
   void VolumeControl1Click(TObject* Sender);
   void Exit1Click(TObject* Sender);
+  // The exit save failed: the program ended without its design saved.
+  bool ExitSaveFailed() const { return exitSaveFailed_; }
 
   // --- Data-file buttons of the "File" group.
   void RecordBtnClick(TObject* Sender);

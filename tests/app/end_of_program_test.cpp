@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ProgramStart.h"
 #include "persist_fixture.h"
 #include "platform/shell/drive_paths.h"
 #include "platform/vcl/Dialogs.h"
@@ -279,6 +280,7 @@ TEST_F(DiskFullAtExit, ASignalWhoseSaveFailsSaysWhyOnStderrAndEnds) {
       << written;
   EXPECT_EQ(written.find("Close again"), std::string::npos);
   EXPECT_EQ(FileBytes(HostPath(kStartupPath)), previous_);
+  EXPECT_EQ(ProgramExitStatus(), 1) << "the design was not saved, and the launcher hears it";
 }
 
 // ---------------------------------------------------------------------------
