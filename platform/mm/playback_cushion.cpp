@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/mm/sound_trace.h"
+
 namespace platform::wave {
 
 void PlaybackCushion::bufferQueued(size_t bytes) {
@@ -30,6 +32,8 @@ void PlaybackCushion::takeQueued() {
 void PlaybackCushion::play(uint8_t* out, size_t bytes) {
   std::lock_guard lock(mutex_);
   if (!ring_.empty()) takeQueued();
+  traceSound(TraceEvent::Played, static_cast<std::int64_t>(bytes / blockAlign_),
+             static_cast<std::int64_t>(count_ / blockAlign_));
   if (!playing_ && count_ > 0 && count_ == ring_.size()) playing_ = true;
   size_t done = 0;
   if (playing_) {
@@ -41,7 +45,10 @@ void PlaybackCushion::play(uint8_t* out, size_t bytes) {
       done += n;
     }
     // Ran dry: silence until the cushion is full again.
-    if (done < bytes) playing_ = false;
+    if (done < bytes) {
+      traceSound(TraceEvent::Dry, static_cast<std::int64_t>((bytes - done) / blockAlign_));
+      playing_ = false;
+    }
   }
   if (done < bytes) std::memset(out + done, 0, bytes - done);
 }

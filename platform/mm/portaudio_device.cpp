@@ -3,9 +3,11 @@
 #include <portaudio.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/mm/playback_cushion.h"
 #include "platform/mm/portaudio_session.h"
+#include "platform/mm/sound_trace.h"
 #include "platform/mm/wave_backend.h"
 
 namespace platform::wave {
@@ -93,11 +95,17 @@ class PortAudioDevice final : public WaveBackend {
       reportDeviceProblem(std::string("PortAudio open: ") + Pa_GetErrorText(error));
     if (r != MMSYSERR_NOERROR) return r;
     portAudioStreamOpened();
+    if (const PaStreamInfo* info = Pa_GetStreamInfo(stream_)) {
+      traceSound(TraceEvent::DeviceLatency, std::lround(info->inputLatency * format.nSamplesPerSec),
+                 std::lround(info->outputLatency * format.nSamplesPerSec));
+    }
     return capture ? MMSYSERR_NOERROR : start();
   }
 
   void queued(size_t bytes) override {
-    if (direction_ == Direction::Playback) cushion_.bufferQueued(bytes);
+    if (direction_ != Direction::Playback) return;
+    traceSound(TraceEvent::Queued, static_cast<std::int64_t>(bytes / blockAlign_));
+    cushion_.bufferQueued(bytes);
   }
 
   MMRESULT start() override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/mm/sound_trace.h"
 #include "platform/shell/wake_up.h"
 
 namespace platform::wave {
@@ -87,6 +88,7 @@ size_t WaveQueue::fill(const uint8_t* data, size_t bytes) {
       if (stored == bytes) break;
     }
   }
+  traceSound(TraceEvent::Captured, static_cast<std::int64_t>(bytes / blockAlign_), completed);
   if (completed) wakeProgram();
   return stored;
 }

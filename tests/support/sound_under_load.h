@@ -98,8 +98,8 @@ class BusyCores {
   std::vector<pid_t> pids_;
 };
 
-// Records the left channel of a sink's monitor (44100 Hz stereo, 16 bits)
-// from its construction to Stop().
+// Records both channels of a sink's monitor (44100 Hz stereo, 16 bits) from
+// its construction to Stop().
 class MonitorRecorder {
  public:
   explicit MonitorRecorder(const std::string& source) {
@@ -144,9 +144,10 @@ class MonitorRecorder {
     close(fd_);
   }
 
-  // After Stop: the left channel, and the moment frame `i` reached the
-  // monitor (estimated from the reads that came soonest after their frames).
+  // After Stop: each channel, and the moment frame `i` reached the monitor
+  // (estimated from the reads that came soonest after their frames).
   const std::vector<std::int16_t>& Left() const { return left_; }
+  const std::vector<std::int16_t>& Right() const { return right_; }
   LoadClock::time_point TimeOf(std::size_t frame) const {
     return origin_ + std::chrono::nanoseconds(static_cast<std::int64_t>(frame * 1e9 / 44100));
   }
@@ -163,8 +164,10 @@ class MonitorRecorder {
       pending += static_cast<std::size_t>(n);
       const std::size_t frames = pending / 4;
       std::lock_guard lock(mutex_);
-      for (std::size_t i = 0; i < frames; ++i)
+      for (std::size_t i = 0; i < frames; ++i) {
         left_.push_back(static_cast<std::int16_t>(bytes[4 * i] | bytes[4 * i + 1] << 8));
+        right_.push_back(static_cast<std::int16_t>(bytes[4 * i + 2] | bytes[4 * i + 3] << 8));
+      }
       std::copy(bytes.begin() + frames * 4, bytes.begin() + pending, bytes.begin());
       pending -= frames * 4;
       // The frames so far had all reached the monitor by now.
@@ -180,6 +183,7 @@ class MonitorRecorder {
   std::thread reader_;
   mutable std::mutex mutex_;
   std::vector<std::int16_t> left_;
+  std::vector<std::int16_t> right_;
   LoadClock::time_point origin_{};
 };
 

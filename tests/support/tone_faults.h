@@ -27,6 +27,7 @@ struct ToneFaults {
   std::size_t firstSound = 0;  // index of the first non-zero sample (size: none)
   std::size_t lastSound = 0;   // index after the last non-zero sample
   int dropouts = 0;
+  std::size_t longestDropout = 0;  // samples of silence in the longest dropout
   int glitchedWindows = 0;
   int windows = 0;
 };
@@ -90,6 +91,7 @@ inline ToneFaults CountToneFaults(const std::vector<std::int16_t>& x, double hz)
   for (std::size_t i = f.firstSound; i < f.lastSound; ++i) {
     zeros = x[i] == 0 ? zeros + 1 : 0;
     if (zeros == kDropoutZeros) ++f.dropouts;
+    if (zeros >= kDropoutZeros) f.longestDropout = std::max(f.longestDropout, zeros);
   }
 
   std::vector<detail::SineFit> fits;
