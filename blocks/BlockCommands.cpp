@@ -53,12 +53,13 @@ void ArmPins(const BlockPartSet& set) {
 
 // Where Insert puts a block's body: half the window's outer width and height
 // less 100 into the part of the canvas in view, moved left and up as far as
-// the body needs to lie wholly in view, but never beyond its left or top edge.
+// the body needs to lie wholly in view, but never beyond the view's or the
+// canvas's left or top edge.
 TPoint InsertPoint(const TDesignForm& form, const TShape* body) {
   const int left = std::min(form.Width / 2 - 100, form.ClientWidth - body->Width);
   const int top = std::min(form.Height / 2 - 100, form.ClientHeight - body->Height);
-  return TPoint(form.HorzScrollBar->Position + std::max(left, 0),
-                form.VertScrollBar->Position + std::max(top, 0));
+  return TPoint(std::max(form.HorzScrollBar->Position + std::max(left, 0), 0),
+                std::max(form.VertScrollBar->Position + std::max(top, 0), 0));
 }
 
 }  // namespace

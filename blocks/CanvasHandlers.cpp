@@ -1,5 +1,7 @@
 #include "blocks/CanvasHandlers.h"
 
+#include <algorithm>
+
 #include "blocks/BlockCommandHost.h"
 #include "blocks/BlockCommands.h"
 #include "blocks/PartGeometry.h"
@@ -213,10 +215,12 @@ void BlockDrag(TDesignForm& form, BlockId block, TShiftState Shift, int X, int Y
   TShape* body = set.Body;
   CanvasState.BlockMoving = 1;
   form.RedrawAllWires();
-  body->Left = X + body->Left - form.GrabPoint.x;
-  body->Top = Y + body->Top - form.GrabPoint.y;
-  if (body->Left < 0) body->Left = 0;
-  if (body->Top < 0) body->Top = 0;
+  // A drag stops at the canvas's left and top edges; a block a design file
+  // put beyond one of them stops where it is on that side, so that a press
+  // alone never moves it.
+  const int left = body->Left, top = body->Top;
+  body->Left = std::max(X + left - form.GrabPoint.x, std::min(left, 0));
+  body->Top = std::max(Y + top - form.GrabPoint.y, std::min(top, 0));
   form.LayoutBlock(block);
   for (int i = 0; i < set.PinCount; ++i) {
     TerminalRecord& r = Record(SlotOf(row, i).Terminal);

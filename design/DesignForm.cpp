@@ -31,8 +31,14 @@ constexpr int kWireHitDistance = 4;
 
 TPoint ToPoint(TermPoint p) { return TPoint(p.x, p.y); }
 
-// One line in pen mode pmNotXor with the given colour and width; the pen's
-// colour, width and mode are as before afterwards.
+// Where the paint box's canvas holds canvas point p: the box begins before
+// the canvas's start while a block lies there.
+TPoint OnBox(const TPaintBox* box, TPoint p) {
+  return TPoint(p.x - box->GetLeft(), p.y - box->GetTop());
+}
+
+// One line in pen mode pmNotXor with the given colour and width, between
+// canvas points; the pen's colour, width and mode are as before afterwards.
 void XorLine(TPaintBox* box, TPoint from, TPoint to, TColor colour, int width) {
   TCanvas* canvas = box->Canvas;
   const TColor oldColour = canvas->Pen->Color;
@@ -43,6 +49,8 @@ void XorLine(TPaintBox* box, TPoint from, TPoint to, TColor colour, int width) {
   canvas->Pen->Mode = pmNotXor;
   canvas->Pen->Color = colour;
   canvas->Pen->Width = width;
+  from = OnBox(box, from);
+  to = OnBox(box, to);
   canvas->MoveTo(from.x, from.y);
   canvas->LineTo(to.x, to.y);
   canvas->Pen->Color = oldColour;
@@ -390,6 +398,9 @@ void TDesignForm::DesignPaintBoxPaint(TObject* Sender) {
 
 void TDesignForm::DesignPaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
                                           int X, int Y) {
+  // The press in canvas coordinates.
+  X += DesignPaintBox->Left;
+  Y += DesignPaintBox->Top;
   ::CanvasState.SelectedBlock = 0;
   if (Shift.Contains(ssLeft)) {
     UnselectWires();
@@ -418,7 +429,9 @@ void TDesignForm::ElementPopupMenuPopup(TObject* Sender) {
 }
 
 void TDesignForm::CopyCanvasToBitmap() {
-  const int left = HorzScrollBar->Position, top = VertScrollBar->Position;
+  // The part in view, on the paint box's canvas.
+  const TPoint at = OnBox(DesignPaintBox, TPoint(HorzScrollBar->Position, VertScrollBar->Position));
+  const int left = at.x, top = at.y;
   CopySourceRect = Rect(left, top, left + std::min<int>(DesignPaintBox->Width, ClientWidth),
                         top + std::min<int>(DesignPaintBox->Height, ClientHeight));
   CopyDestRect = Rect(0, 0, CanvasBitmap->Width, CanvasBitmap->Height);

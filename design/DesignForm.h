@@ -29,7 +29,8 @@ class TSaveDialog;
 
 // --- Wire primitives --------------------------------------------------------
 // Every wire is drawn in pen mode pmNotXor; navy, 1 pixel, or red, 2 pixels
-// while selected.
+// while selected. Points are canvas coordinates (the window's client
+// coordinates, where block parts lie), wherever the paint box begins.
 
 // Draws one navy line from (x1, y1) to (x2, y2) (the end point left out) and
 // remembers both points in `line`. Drawing it again erases it. The pen's
@@ -90,9 +91,11 @@ class CanvasBlockHandlers {
 };
 
 // --- The canvas's paint box -------------------------------------------------
-// Fills the client area. It lies above the block parts, so the wires it
-// paints lie above them exactly as the wires drawn between paints do; a
-// press over a visible block part passes through to that part.
+// Fills the client area, reaching every block: it begins at the canvas's
+// start (0, 0) unless a block lies before it, left or above, where a design
+// file may place one. It lies above the block parts, so the wires it paints
+// lie above them exactly as the wires drawn between paints do; a press over
+// a visible block part passes through to that part.
 class TDesignPaintBox : public TPaintBox {
  public:
   explicit TDesignPaintBox(TComponent* AOwner) : TPaintBox(AOwner) {}

@@ -250,8 +250,8 @@ void TForm::WindowCloseRequested() { Close(); }
 // --- Scrolling ----------------------------------------------------------------
 
 void TControlScrollBar::SetPosition(int v) {
-  v = std::clamp(
-      v, 0, std::max(0, range_ - (horizontal_ ? form_.GetClientWidth() : form_.GetClientHeight())));
+  const int view = horizontal_ ? form_.GetClientWidth() : form_.GetClientHeight();
+  v = std::clamp(v, start_, std::max(start_, range_ - view));
   if (v == position_) return;
   position_ = v;
   form_.ScrollToPositions();
@@ -285,7 +285,8 @@ bool TForm::WindowWheel(int deltaX, int deltaY, bool shift) {
     const long long turned = static_cast<long long>(delta) * perNotch + rest;
     const long long pixels = turned / 120;
     rest = static_cast<int>(turned % 120);
-    const long long to = std::clamp(bar.position_ - pixels, 0LL, static_cast<long long>(INT_MAX));
+    const long long to = std::clamp(bar.position_ - pixels, static_cast<long long>(INT_MIN),
+                                    static_cast<long long>(INT_MAX));
     bar.SetPosition(static_cast<int>(to));
     return true;
   };
@@ -300,37 +301,50 @@ void TForm::ControlPlaceChanged(TControl* c) {
 }
 
 namespace {
-// How far the controls that keep their own place reach, right and down;
-// far enough for every place a stored design can hold, and no sum of a place
-// and a size can overflow.
 // A form whose resource says AutoScroll = False (one that lays its controls
 // out past its edges on purpose) never scrolls: its controls reach nothing.
 // The window carries the setting.
 constexpr const char* kAutoScroll = "AutoScroll";
 
-QPoint ReachOf(const TWinControl& form, const QWidget& window) {
+// How far the controls that keep their own place reach: left and up to the
+// least Left and Top where one lies before 0 (else 0), right and down to the
+// farthest edge; far enough for every place a stored design can hold, and
+// no sum of a place and a size can overflow.
+TRect ReachOf(const TWinControl& form, const QWidget& window) {
   const QVariant autoScroll = window.property(kAutoScroll);
-  if (autoScroll.isValid() && !autoScroll.toBool()) return QPoint();
-  long long x = 0, y = 0;
+  if (autoScroll.isValid() && !autoScroll.toBool()) return TRect(0, 0, 0, 0);
+  long long left = 0, top = 0, right = 0, bottom = 0;
   for (const TControl* c : form.Controls()) {
     if (!c->GetVisible() || c->GetAlign() != alNone) continue;
-    x = std::max(x, static_cast<long long>(c->GetLeft()) + c->GetWidth());
-    y = std::max(y, static_cast<long long>(c->GetTop()) + c->GetHeight());
+    left = std::min(left, static_cast<long long>(c->GetLeft()));
+    top = std::min(top, static_cast<long long>(c->GetTop()));
+    right = std::max(right, static_cast<long long>(c->GetLeft()) + c->GetWidth());
+    bottom = std::max(bottom, static_cast<long long>(c->GetTop()) + c->GetHeight());
   }
-  constexpr long long kMaxReach = INT_MAX / 4;
-  return QPoint(static_cast<int>(std::min(x, kMaxReach)), static_cast<int>(std::min(y, kMaxReach)));
+  auto limit = [](long long v) {
+    constexpr long long kMaxReach = INT_MAX / 4;
+    return static_cast<int>(std::clamp(v, -kMaxReach, kMaxReach));
+  };
+  return TRect(limit(left), limit(top), limit(right), limit(bottom));
 }
-// How far the client area reaches on one axis: as far as the controls, or
-// as the far edge of the view where that lies farther, so that what is in
-// view stays in view (a control moved back in or a window made larger leaves
-// the view where it is until the user scrolls).
-int ExtentOf(int reach, int position, int view) { return std::max(reach, position + view); }
+// How far the client area reaches on one axis: as far as the controls, and
+// always over the view from 0 (the usual view); as far as the edges of the
+// view where they lie farther out, so that what is in view stays in view (a
+// control moved back in or a window made larger leaves the view where it is
+// until the user scrolls).
+struct Extent {
+  int start, end;
+};
+Extent ExtentOf(int reachStart, int reachEnd, int position, int view) {
+  return {std::min(reachStart, position), std::max(reachEnd, std::max(position, 0) + view)};
+}
 }  // namespace
 
 TRect TForm::AlignClientRect() const {
-  const QPoint reach = ReachOf(*this, *window_);
-  return TRect(0, 0, ExtentOf(reach.x(), horz_scroll_.position_, GetClientWidth()),
-               ExtentOf(reach.y(), vert_scroll_.position_, GetClientHeight()));
+  const TRect reach = ReachOf(*this, *window_);
+  const Extent x = ExtentOf(reach.Left, reach.Right, horz_scroll_.position_, GetClientWidth());
+  const Extent y = ExtentOf(reach.Top, reach.Bottom, vert_scroll_.position_, GetClientHeight());
+  return TRect(x.start, y.start, x.end, y.end);
 }
 
 void TForm::ScheduleScrollBars() {
@@ -367,29 +381,32 @@ void TForm::AdjustScrollBars() {
 }
 
 void TForm::AdjustScrollBarsOnce() {
-  const QPoint reach = ReachOf(*this, *window_);
-  const int reachX = reach.x(), reachY = reach.y();
+  const TRect reach = ReachOf(*this, *window_);
   const int frameW = FrameClientWidth(), frameH = FrameClientHeight();
   const int posX = horz_scroll_.position_, posY = vert_scroll_.position_;
   // Each bar takes room from the other's side, so each may make the other
   // needed: settle both.
   bool barX = false, barY = false;
   for (int i = 0; i < 2; ++i) {
-    barX = reachX > frameW - (barY ? kScrollBarSize : 0) || posX > 0;
-    barY = reachY > frameH - (barX ? kScrollBarSize : 0) || posY > 0;
+    barX = reach.Left < 0 || reach.Right > frameW - (barY ? kScrollBarSize : 0) || posX != 0;
+    barY = reach.Top < 0 || reach.Bottom > frameH - (barX ? kScrollBarSize : 0) || posY != 0;
   }
   const int oldClientW = GetClientWidth(), oldClientH = GetClientHeight();
   const bool barsChanged = barX != horz_scroll_.shown_ || barY != vert_scroll_.shown_;
   horz_scroll_.shown_ = barX;
   vert_scroll_.shown_ = barY;
   const int viewW = GetClientWidth(), viewH = GetClientHeight();
-  const int rangeX = ExtentOf(reachX, posX, viewW), rangeY = ExtentOf(reachY, posY, viewH);
-  const bool rangeChanged = rangeX != horz_scroll_.range_ || rangeY != vert_scroll_.range_;
-  horz_scroll_.range_ = rangeX;
-  vert_scroll_.range_ = rangeY;
+  const Extent x = ExtentOf(reach.Left, reach.Right, posX, viewW);
+  const Extent y = ExtentOf(reach.Top, reach.Bottom, posY, viewH);
+  const bool rangeChanged = x.start != horz_scroll_.start_ || x.end != horz_scroll_.range_ ||
+                            y.start != vert_scroll_.start_ || y.end != vert_scroll_.range_;
+  horz_scroll_.start_ = x.start;
+  horz_scroll_.range_ = x.end;
+  vert_scroll_.start_ = y.start;
+  vert_scroll_.range_ = y.end;
   syncing_scroll_bars_ = true;
   for (auto [bar, view] : {std::pair{&horz_scroll_, viewW}, std::pair{&vert_scroll_, viewH}}) {
-    bar->bar_->setRange(0, std::max(0, bar->range_ - view));
+    bar->bar_->setRange(bar->start_, std::max(bar->start_, bar->range_ - view));
     bar->bar_->setPageStep(std::max(1, view));
     bar->bar_->setValue(bar->position_);
   }

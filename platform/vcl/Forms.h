@@ -49,23 +49,28 @@ inline constexpr int kScrollBarSize = 16;
 inline constexpr int kScrollStep = 20;
 
 // One of a form's two scroll bars. A form scrolls when its controls reach
-// past its client area: Range is how far the client area reaches along the
-// bar's axis (the farthest right or bottom edge of a visible control that
-// keeps its own place, Align alNone, or the far edge of what is in view where
-// that lies farther), Position the client coordinate shown at the left or
-// top edge, from 0 to Range less the client size. The bar is shown while
-// Range exceeds the client size, that is while a control lies beyond the
-// view on that axis or the view is scrolled away from the start. Controls
-// keep their places: scrolling changes what is shown, never a Left or Top.
+// past its client area: Start and Range are how far the client area reaches
+// along the bar's axis, Start left or up (the least Left or Top of a visible
+// control that keeps its own place, Align alNone, where that lies before 0,
+// else 0), Range right or down (the farthest right or bottom edge of such a
+// control). The reach always spans the view at 0, and where the view lies
+// farther out on either side, it spans that too. Position is the client
+// coordinate shown at the left or top edge, from Start to Range less the
+// client size; 0, the start of the client area, unless the user scrolls. The
+// bar is shown while a control lies beyond the view on that axis or the view
+// is scrolled away from 0. Controls keep their places: scrolling changes what
+// is shown, never a Left or Top.
 class TControlScrollBar {
  public:
   TControlScrollBar(const TControlScrollBar&) = delete;
   int GetPosition() const { return position_; }
-  // Scrolls, kept within 0..Range less the client size.
+  // Scrolls, kept within Start..Range less the client size.
   void SetPosition(int v);
+  int GetStart() const { return start_; }
   int GetRange() const { return range_; }
   bool IsScrollBarVisible() const { return shown_; }
   Property<&TControlScrollBar::GetPosition, &TControlScrollBar::SetPosition> Position{this};
+  ReadOnlyProperty<&TControlScrollBar::GetStart> Start{this};
   ReadOnlyProperty<&TControlScrollBar::GetRange> Range{this};
 
  private:
@@ -75,6 +80,7 @@ class TControlScrollBar {
   TForm& form_;
   const bool horizontal_;
   QScrollBar* bar_ = nullptr;  // owned by the form's window
+  int start_ = 0;
   int range_ = 0;
   int position_ = 0;
   bool shown_ = false;
