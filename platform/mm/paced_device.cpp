@@ -83,7 +83,11 @@ class PacedDevice final : public WaveBackend {
     active_ = true;
     base_ = SteadyClock::now();
     framesMoved_ = 0;
-    queueWasEmpty_ = false;
+    // What is queued now is what the device starts on. A playback device
+    // opened with nothing queued plays silence until its first buffer comes,
+    // so that buffer starts when it is queued, however late the device's
+    // thread first runs.
+    queueWasEmpty_ = queue_.frontRemaining() == 0;
   }
 
   int64_t framesDue(SteadyClock::time_point now) const {
