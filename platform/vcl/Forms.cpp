@@ -301,18 +301,13 @@ void TForm::ControlPlaceChanged(TControl* c) {
 }
 
 namespace {
-// A form whose resource says AutoScroll = False (one that lays its controls
-// out past its edges on purpose) never scrolls: its controls reach nothing.
-// The window carries the setting.
-constexpr const char* kAutoScroll = "AutoScroll";
-
 // How far the controls that keep their own place reach: left and up to the
 // least Left and Top where one lies before 0 (else 0), right and down to the
 // farthest edge; far enough for every place a stored design can hold, and
 // no sum of a place and a size can overflow.
-TRect ReachOf(const TWinControl& form, const QWidget& window) {
-  const QVariant autoScroll = window.property(kAutoScroll);
-  if (autoScroll.isValid() && !autoScroll.toBool()) return TRect(0, 0, 0, 0);
+// A form that does not scroll (AutoScroll = False) reaches nothing.
+TRect ReachOf(const TWinControl& form, bool autoScroll) {
+  if (!autoScroll) return TRect(0, 0, 0, 0);
   long long left = 0, top = 0, right = 0, bottom = 0;
   for (const TControl* c : form.Controls()) {
     if (!c->GetVisible() || c->GetAlign() != alNone) continue;
@@ -341,7 +336,7 @@ Extent ExtentOf(int reachStart, int reachEnd, int position, int view) {
 }  // namespace
 
 TRect TForm::AlignClientRect() const {
-  const TRect reach = ReachOf(*this, *window_);
+  const TRect reach = ReachOf(*this, auto_scroll_);
   const Extent x = ExtentOf(reach.Left, reach.Right, horz_scroll_.position_, GetClientWidth());
   const Extent y = ExtentOf(reach.Top, reach.Bottom, vert_scroll_.position_, GetClientHeight());
   return TRect(x.start, y.start, x.end, y.end);
@@ -381,7 +376,7 @@ void TForm::AdjustScrollBars() {
 }
 
 void TForm::AdjustScrollBarsOnce() {
-  const TRect reach = ReachOf(*this, *window_);
+  const TRect reach = ReachOf(*this, auto_scroll_);
   const int frameW = FrameClientWidth(), frameH = FrameClientHeight();
   const int posX = horz_scroll_.position_, posY = vert_scroll_.position_;
   // Each bar takes room from the other's side, so each may make the other
@@ -740,7 +735,7 @@ bool TForm::ReadProperty(const std::string& name, const ResourceValue& v, Resour
   } else if (name == "PixelsPerInch" || name == "TextHeight") {
     r.Int(v);  // the layout is in pixels at 96 per inch already
   } else if (name == "AutoScroll") {
-    window_->setProperty(kAutoScroll, r.Boolean(v));
+    auto_scroll_ = r.Boolean(v);
   } else if (name == "Scaled" || name == "OldCreateOrder") {
     r.Boolean(v);
   } else {

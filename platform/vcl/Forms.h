@@ -280,6 +280,9 @@ class TForm : public TWinControl {
   bool adjust_scroll_again_ = false;
   bool scroll_scheduled_ = false;
   bool syncing_scroll_bars_ = false;
+  // False when the resource says AutoScroll = False: a form that lays its
+  // controls out past its edges on purpose never scrolls.
+  bool auto_scroll_ = true;
   // The parts of wheel turns too small to scroll a pixel yet.
   int wheel_rest_x_ = 0, wheel_rest_y_ = 0;
   QWidget* menu_bar_ = nullptr;  // not owned; cleared when destroyed
