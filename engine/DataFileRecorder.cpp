@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FilterSteps.h"
 #include "engine/ProgramWindows.h"
 #include "engine/SourceBuffers.h"
 #include "model/SettingsStore.h"
@@ -72,7 +73,7 @@ void AdoptDataFileRate(DataFilePanelView& view, std::int32_t blockSize) {
   Settings.BlockSize = blockSize;
   Settings.SampleRate = static_cast<float>(ProcessingRate(blockSize));
   Settings.SampleRateIndex = BlockSizeIndex(blockSize) + 1;
-  DesignBlockFilters();
+  DesignBlockFiltersAtRate();
   if (changed) CloseStaleRecordFile(view, blockSize);
 }
 

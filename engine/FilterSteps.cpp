@@ -8,9 +8,11 @@
 #include <limits>
 
 #include "engine/ProcessingStep.h"
+#include "engine/ProgramWindows.h"
 #include "engine/Stages.h"
 #include "model/FilterContract.h"
 #include "model/SettingsStore.h"
+#include "model/SourceFilters.h"
 #include "model/StartValue.h"
 
 LPBlockState LPSectionState[kLPBlockCount + 1];
@@ -44,6 +46,12 @@ float RejectScratch[kMaxProcessingBlock];
 
 PolePairCascade DesignBlockCascade(float cornerHz, float sampleRate, bool highPass) {
   return DesignRunCascade(RunCutoff(cornerHz, sampleRate), highPass);
+}
+
+void DesignBlockFiltersAtRate() {
+  for (const std::string& line : ClampBlockCornersToRate())
+    InstalledWindows().AddStatusLine(line.c_str());
+  DesignBlockFilters();
 }
 
 void RunLPBlock(const StepContext& step) {

@@ -28,3 +28,9 @@ extern BPBlockState BPSectionState[kBPBlockCount + 1];
 // The block filter (model/FilterContract.h) for a corner in Hz at a rate, as
 // the pole pairs in double that the steps run.
 PolePairCascade DesignBlockCascade(float cornerHz, float sampleRate, bool highPass);
+
+// After a change of the processing rate: every stored LP and BP corner at or
+// above the new rate's limit is clamped (ClampBlockCornersToRate), each
+// clamp said in the status list, and the blocks' stored sections are
+// designed anew for the rate.
+void DesignBlockFiltersAtRate();

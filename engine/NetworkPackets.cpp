@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/FilterSteps.h"
 #include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
@@ -100,7 +101,7 @@ void AdoptPacket(PacketLink link, const EegPacket& packet) {
   Settings.StereoInput = packet.StereoInput;
   Settings.Modulation = packet.Modulation;
   Settings.SampleRateIndex = packet.SampleRateIndex;
-  if (newRate) DesignBlockFilters();
+  if (newRate) DesignBlockFiltersAtRate();
 
   const int n = packet.SubPacket;
   if (n == 0) PacketCollecting = 1;

@@ -1,5 +1,7 @@
 #include "model/FilterContract.h"
 
+#include <cmath>
+
 #include "dsp/IirDesign.h"
 
 float StoredCutoff(float cornerHz, float sampleRate) { return CornerCutoff(cornerHz, sampleRate); }
@@ -16,4 +18,8 @@ double RunCutoff(float cornerHz, float sampleRate) {
 PolePairCascade DesignRunCascade(double cutoff, bool highPass) {
   return DesignPolePairCascade(kFilterRipple, cutoff, kFilterPoles, highPass,
                                kFilterChebyshev == 1);
+}
+
+float ClampedCorner(float sampleRate) {
+  return static_cast<float>(std::floor(kMaxCascadeCutoff * sampleRate * 10.0) / 10.0);
 }

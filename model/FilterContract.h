@@ -49,3 +49,14 @@ double RunCutoff(float cornerHz, float sampleRate);
 
 // The run's pole pairs at a corner fraction.
 PolePairCascade DesignRunCascade(double cutoff, bool highPass);
+
+// The limit of a filter block's corner at a processing rate: a corner must
+// lie below half the rate. At or above it the corner is no frequency of the
+// sampled signal, and the clamp above would turn a band-pass into a
+// high-pass.
+inline float CornerLimit(float sampleRate) { return sampleRate / 2; }
+
+// Where a rate change puts a stored corner at or above the new limit: the
+// highest corner fraction the clamps above design, at the rate, in the
+// 0.1 Hz steps of the filter windows' bars.
+float ClampedCorner(float sampleRate);

@@ -1,6 +1,7 @@
 #include "model/SourceFilters.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
@@ -144,4 +145,27 @@ void DesignBlockFilters() {
     DesignSection(s.BP[n].HighPassCoefA, s.BP[n].HighPassCoefB,
                   StoredCutoff(s.BP[n].HighPassCutoff, rate), 1);
   }
+}
+
+std::vector<std::string> ClampBlockCornersToRate() {
+  SettingsStore& s = Settings;
+  const float rate = s.SampleRate;
+  const float limit = CornerLimit(rate);
+  std::vector<std::string> lines;
+  const auto clamp = [&](const char* family, int n, const char* field, float& corner) {
+    if (!(corner >= limit)) return;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "%s%d %s %.1f Hz clamped to %.1f Hz: less than %.0f Hz at %.0f samples/s", family,
+                  n, field, static_cast<double>(corner), static_cast<double>(ClampedCorner(rate)),
+                  static_cast<double>(limit), static_cast<double>(rate));
+    corner = ClampedCorner(rate);
+    lines.emplace_back(line);
+  };
+  for (int n = 1; n <= s.LP.Size; ++n) clamp("LP", n, "LowPass Freq", s.LP[n].Cutoff);
+  for (int n = 1; n <= s.BP.Size; ++n) {
+    clamp("BP", n, "LowPass Freq", s.BP[n].LowPassCutoff);
+    clamp("BP", n, "HiPass Freq", s.BP[n].HighPassCutoff);
+  }
+  return lines;
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 // Order of every FM carrier band-pass kernel.
 inline constexpr int kFmKernelOrder = 1024;
@@ -45,3 +47,8 @@ void DesignUnitBands(std::int32_t sourceType);
 // high-pass at the lower) from their stored corners at the current
 // SampleRate: four poles, 0.5 % ripple, Chebyshev.
 void DesignBlockFilters();
+
+// Sets every stored LP and BP corner at or above the current SampleRate's
+// limit to the clamped corner (model/FilterContract.h); returns a status
+// line for each, naming the block, the corner, the new value and the limit.
+std::vector<std::string> ClampBlockCornersToRate();

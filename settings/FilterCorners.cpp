@@ -6,6 +6,8 @@
 #include "platform/vcl/StdCtrls.h"
 #include "settings/SettingsDesignCalls.h"
 
+double CornerLimitNow() { return CornerLimit(Settings.SampleRate); }
+
 float CornerOfBar(TScrollBar* bar) {
   return static_cast<float>(static_cast<int>(bar->Position)) * 0.1f;
 }

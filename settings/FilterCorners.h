@@ -8,8 +8,11 @@
 
 class TScrollBar;
 
+// A typed corner stays below half the processing rate (CornerLimit).
+double CornerLimitNow();
+
 inline constexpr TypedFrequencyRange kFilterCornerRange{
-    1, 2048, "Frequency must be greater than 1 Hz and less than 2048 Hz", clAqua};
+    1, 2048, "Frequency must be greater than 1 Hz and less than 2048 Hz", clAqua, CornerLimitNow};
 
 // The corner a bar stands for: position x 0.1 Hz.
 float CornerOfBar(TScrollBar* bar);

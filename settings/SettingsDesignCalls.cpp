@@ -2,6 +2,7 @@
 
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
+#include "engine/FilterSteps.h"
 #include "engine/SignalTables.h"
 #include "model/SourceFilters.h"
 
@@ -15,6 +16,7 @@ void DesignFmCarrierKernel(int n, float fLow, float fHigh) {
 }  // namespace
 
 SettingsDesignCalls& SettingsDesign() {
-  static SettingsDesignCalls calls{DesignIirFilter, DesignFmCarrierKernel, DesignBlockFilters};
+  static SettingsDesignCalls calls{DesignIirFilter, DesignFmCarrierKernel,
+                                   DesignBlockFiltersAtRate};
   return calls;
 }

@@ -11,7 +11,8 @@ struct SettingsDesignCalls {
   // The FM band-pass kernel of carrier index n (0-based) with its band
   // edges as fractions of the FM stage's rate.
   void (*DesignCarrierKernel)(int n, float fLow, float fHigh);
-  // Every LP and BP block for the current SampleRate.
+  // Every LP and BP block for the current SampleRate, a stored corner at or
+  // above its limit clamped first and said in the status list.
   void (*DesignBlockFilters)();
 };
 

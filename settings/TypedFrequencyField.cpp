@@ -1,5 +1,7 @@
 #include "settings/TypedFrequencyField.h"
 
+#include <cstdio>
+
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
@@ -39,8 +41,17 @@ void TypedFrequencyField::Validate() {
   // A text that is no number leaves here with the conversion error; the
   // field keeps its red text until a later validation succeeds.
   const double value = StrToFloat(field_->GetText());
-  if (value > range_.Max || !(value >= range_.Min)) {
-    MessageBoxA(owner_, range_.Message, "Frequency Set", MB_OK);
+  const double limit = range_.Limit != nullptr ? range_.Limit() : range_.Max;
+  const bool belowLimit = range_.Limit == nullptr || value < limit;
+  if (value > range_.Max || !(value >= range_.Min) || !belowLimit) {
+    std::string message = range_.Message;
+    if (range_.Limit != nullptr) {
+      char text[96];
+      std::snprintf(text, sizeof text, "Frequency must be greater than %g Hz and less than %g Hz",
+                    range_.Min, limit);
+      message = text;
+    }
+    MessageBoxA(owner_, message.c_str(), "Frequency Set", MB_OK);
     field_->Text = stored_();
   } else {
     accept_(value);

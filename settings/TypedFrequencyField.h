@@ -22,6 +22,11 @@ struct TypedFrequencyRange {
   double Max;            // highest value taken
   const char* Message;   // the text of the "Frequency Set" box
   TColor SettledColour;  // text colour outside typing
+  // When set: the limit, exclusive, that the value must stay below as things
+  // are when it is typed (a filter corner's at the processing rate); the box
+  // then names that limit: "Frequency must be greater than <Min> Hz and less
+  // than <limit> Hz".
+  double (*Limit)() = nullptr;
 };
 
 class TypedFrequencyField {

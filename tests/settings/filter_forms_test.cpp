@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "dsp/IirDesign.h"
 #include "platform/components/AbSwitches.h"
@@ -64,13 +65,61 @@ TEST_F(FilterFormsTest, LowPassWindowEditsItsInstanceAndDesignsAtTheRate) {
   EXPECT_EQ(Settings.LP[3].Cutoff, 32.05f);
   ASSERT_EQ(DesignRequests().size(), 1u);
   EXPECT_FLOAT_EQ(DesignRequests()[0].cutoff, 32.05f / 256);
+}
 
-  for (const char* typed : {"2048.1", "0.5"}) {
+// Every window that takes a corner refuses one at or above half the
+// processing rate, naming the limit for that rate; below it the corner is
+// taken as typed.
+TEST_F(FilterFormsTest, TypedCornersStayBelowHalfTheRate) {
+  enum Field { LP, BPLowPass, BPHiPass };
+  const struct {
+    float rate;
+    Field field;
+    const char* typed;
+    const char* message;  // nullptr: taken
+  } cases[] = {
+      {256, LP, "127.9", nullptr},
+      {256, LP, "128", "Frequency must be greater than 1 Hz and less than 128 Hz"},
+      {256, BPLowPass, "200", "Frequency must be greater than 1 Hz and less than 128 Hz"},
+      {256, BPHiPass, "128", "Frequency must be greater than 1 Hz and less than 128 Hz"},
+      {256, LP, "0.5", "Frequency must be greater than 1 Hz and less than 128 Hz"},
+      {512, BPLowPass, "255.9", nullptr},
+      {512, BPLowPass, "256", "Frequency must be greater than 1 Hz and less than 256 Hz"},
+      {1024, LP, "600", "Frequency must be greater than 1 Hz and less than 512 Hz"},
+      {2048, BPHiPass, "1024", "Frequency must be greater than 1 Hz and less than 1024 Hz"},
+      {2048, BPHiPass, "20", nullptr},
+      {4096, LP, "2047.9", nullptr},
+      {4096, LP, "2048", "Frequency must be greater than 1 Hz and less than 2048 Hz"},
+      {4096, BPLowPass, "2048.1", "Frequency must be greater than 1 Hz and less than 2048 Hz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rate) + " " + c.typed);
+    Settings.SampleRate = c.rate;
+    Settings.LP[2].Cutoff = 10;
+    Settings.BP[2] = BPSettings{};
+    Settings.BP[2].LowPassCutoff = 100;
+    Settings.BP[2].HighPassCutoff = 10;
+    Open(lp.get(), Settings.LPInstance, 2);
+    Open(bp.get(), Settings.BPInstance, 2);
+    TMemo* field = c.field == LP          ? lp->LPFreqDisp
+                   : c.field == BPLowPass ? bp->BPFreqLoDisp
+                                          : bp->BPFreqHiDisp;
+    const float& stored = c.field == LP          ? Settings.LP[2].Cutoff
+                          : c.field == BPLowPass ? Settings.BP[2].LowPassCutoff
+                                                 : Settings.BP[2].HighPassCutoff;
+    const float before = stored;
     boxes_.calls.clear();
-    TypeAndEnter(lp->LPFreqDisp, typed);
+    TypeAndEnter(field, c.typed);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(boxes_.calls.empty());
+      EXPECT_FLOAT_EQ(stored, std::stof(c.typed));
+      continue;
+    }
     ASSERT_EQ(boxes_.calls.size(), 1u);
-    EXPECT_EQ(boxes_.calls[0].text, "Frequency must be greater than 1 Hz and less than 2048 Hz");
-    EXPECT_EQ(Settings.LP[3].Cutoff, 32.05f);
+    EXPECT_EQ(boxes_.calls[0].text, c.message);
+    EXPECT_EQ(boxes_.calls[0].caption, "Frequency Set");
+    EXPECT_EQ(stored, before);
+    EXPECT_EQ(field->GetText(), TenthsOf(before));
   }
 }
 
