@@ -31,9 +31,9 @@ struct AmCarrierChainState {
 // from what the last one left, as every source memory does).
 AmCarrierChainState AmCarrierChains[kMaxCarriers];
 
-void RunAmUnit(const CarrierUnit& unit, const StepContext& step) {
+// The unit's carriers from this turn's capture to the output rate.
+void RunAmChains(const CarrierUnit& unit, float* const* outputs) {
   const int n = unit.Carriers;
-  float* outputs[kMaxCarriers] = {};
   for (int c = 0; c < n; ++c) {
     AmCarrierChainState& s = AmCarrierChains[c];
     RunBandPass(BandPassPlan::CarrierSixPass, CaptureSamples(unit.Inputs[c]),
@@ -56,12 +56,16 @@ void RunAmUnit(const CarrierUnit& unit, const StepContext& step) {
     AmCarrierChainState& s = AmCarrierChains[c];
     DecimateStream(s.Decimate4096, kSamplesAt16384, FirLP1024, 4, 1.0f, s.OutputRate.Fresh());
   }
-  for (int c = 0; c < n; ++c) {
-    outputs[c] = SourceOutput(step, c, SourceChannelBuffer(c + 1));
+  for (int c = 0; c < n; ++c)
     ToOutputRate(AmCarrierChains[c].OutputRate, OutputRateTable::Carrier, Settings.SampleRate,
                  outputs[c]);
-  }
-  FinishSourceBlock(outputs, n, step.BlockSize);
+}
+
+void RunAmUnit(const CarrierUnit& unit, const StepContext& step) {
+  float* outputs[kMaxCarriers] = {};
+  for (int c = 0; c < unit.Carriers; ++c)
+    outputs[c] = SourceOutput(step, c, SourceChannelBuffer(c + 1));
+  RunSourceUnit([&] { RunAmChains(unit, outputs); }, outputs, unit.Carriers, step.BlockSize);
 }
 
 }  // namespace
@@ -72,4 +76,4 @@ void DemodulateFourChanAMStereo(const StepContext& step) {
   RunAmUnit(kFourChannelStereoUnit, step);
 }
 
-template const bool EnteredInStateReset<AmCarrierChains>;
+template const bool EnteredInRunStartReset<AmCarrierChains>;

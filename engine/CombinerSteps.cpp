@@ -50,4 +50,4 @@ void RunCompareBlock(const StepContext& step) {
   }
 }
 
-template const bool EnteredInStateReset<AvgDetector>;
+template const bool EnteredInRunStartReset<AvgDetector>;

@@ -1,6 +1,6 @@
 // The averagers Avg1-8 (the only ones of these blocks with a memory, which
-// belongs to the instance and is never cleared), summers, sums and
-// comparators. The steps are declared in engine/Stages.h.
+// belongs to the instance and starts from rest at every RUN), summers, sums
+// and comparators. The steps are declared in engine/Stages.h.
 #pragma once
 
 #include "engine/GateEnvelope.h"

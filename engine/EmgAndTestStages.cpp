@@ -41,20 +41,22 @@ constexpr float kNoiseScale = 0.00006103515625f;  // 1 / 16384
 }  // namespace
 
 void FilterEMGInput(const StepContext& step) {
-  EmgChainState& s = EmgChain;
-  const CaptureChannel input = Settings.WaveInChannelSelect == kEmgRightChannel
-                                   ? CaptureChannel::Right
-                                   : CaptureChannel::Left;
-  RunBandPass(BandPassPlan::LowPassTwice, CaptureSamples(input), s.Decimate11025.Fresh(), 0,
-              s.Band);
-  DecimateStream(s.Decimate11025, kCaptureFrames, FirLP1024, 4, 1.0f, s.Resample.Fresh());
-  ResampleStream(s.Resample, kSamplesAt11025, kSamplesAt11025, kSamplesAt16384, 0,
-                 s.Decimate4096.Fresh());
-  DecimateStream(s.Decimate4096, kSamplesAt16384, FirLP1024, 4, Settings.EMGGain,
-                 s.OutputRate.Fresh());
   float* out[1] = {SourceOutput(step, 0, SourceChannelBuffer(1))};
-  ToOutputRate(s.OutputRate, OutputRateTable::Emg, Settings.SampleRate, out[0]);
-  FinishSourceBlock(out, 1, step.BlockSize);
+  const auto chain = [&out] {
+    EmgChainState& s = EmgChain;
+    const CaptureChannel input = Settings.WaveInChannelSelect == kEmgRightChannel
+                                     ? CaptureChannel::Right
+                                     : CaptureChannel::Left;
+    RunBandPass(BandPassPlan::LowPassTwice, CaptureSamples(input), s.Decimate11025.Fresh(), 0,
+                s.Band);
+    DecimateStream(s.Decimate11025, kCaptureFrames, FirLP1024, 4, 1.0f, s.Resample.Fresh());
+    ResampleStream(s.Resample, kSamplesAt11025, kSamplesAt11025, kSamplesAt16384, 0,
+                   s.Decimate4096.Fresh());
+    DecimateStream(s.Decimate4096, kSamplesAt16384, FirLP1024, 4, Settings.EMGGain,
+                   s.OutputRate.Fresh());
+    ToOutputRate(s.OutputRate, OutputRateTable::Emg, Settings.SampleRate, out[0]);
+  };
+  RunSourceUnit(chain, out, 1, step.BlockSize);
 }
 
 void GenerateTestSignals(const StepContext& step) {
@@ -84,4 +86,4 @@ void GenerateTestSignals(const StepContext& step) {
 }
 
 template const bool EnteredInStateReset<TestGenSampleCounter>;
-template const bool EnteredInStateReset<EmgChain>;
+template const bool EnteredInRunStartReset<EmgChain>;

@@ -91,8 +91,8 @@ void RunBPBlock(const StepContext& step) {
   for (int i = 0; i < count; ++i) out[i] = out[i] + RejectScratch[i];
 }
 
-template const bool EnteredInStateReset<LPSectionState>;
-template const bool EnteredInStateReset<BPSectionState>;
+template const bool EnteredInRunStartReset<LPSectionState>;
+template const bool EnteredInRunStartReset<BPSectionState>;
 template const bool EnteredInStateReset<LPDesign>;
 template const bool EnteredInStateReset<BPLowPassDesign>;
 template const bool EnteredInStateReset<BPHighPassDesign>;

@@ -1,5 +1,6 @@
 // The filter blocks LP1-4 and BP1-16: their memories, which belong to the
-// block instance and are never cleared (not by a start, a stop, a setting
+// block instance; every RUN starts them from rest (model/StartValue.h, the
+// run-start reset), and nothing else clears them (not a stop, a setting
 // change or a design load). The steps are declared in engine/Stages.h.
 #pragma once
 

@@ -99,7 +99,8 @@ void MeasureFrequency(int c, float scale) {
   s.Hilbert.Signal.Roll(kSamplesAt65536);
 }
 
-void RunFmUnit(const CarrierUnit& unit, const StepContext& step) {
+// The unit's carriers from this turn's capture to the output rate.
+void RunFmChains(const CarrierUnit& unit, float* const* outputs) {
   const int n = unit.Carriers;
   for (FmInputState& in : FmInputs) in.Used = false;
   for (int c = 0; c < n; ++c) FmInputs[IndexOf(unit.Inputs[c])].Used = true;
@@ -126,15 +127,19 @@ void RunFmUnit(const CarrierUnit& unit, const StepContext& step) {
     }
   }
 
-  float* outputs[kMaxCarriers] = {};
   for (int c = 0; c < n; ++c) {
     FmCarrierChainState& s = FmCarrierChains[c];
     MeasureFrequency(c, unit.FmScale);
     DecimateStream(s.Decimate4096, kSamplesAt65536, FirLP256, 16, 1.0f, s.OutputRate.Fresh());
-    outputs[c] = SourceOutput(step, c, SourceChannelBuffer(c + 1));
     ToOutputRate(s.OutputRate, OutputRateTable::Carrier, Settings.SampleRate, outputs[c]);
   }
-  FinishSourceBlock(outputs, n, step.BlockSize);
+}
+
+void RunFmUnit(const CarrierUnit& unit, const StepContext& step) {
+  float* outputs[kMaxCarriers] = {};
+  for (int c = 0; c < unit.Carriers; ++c)
+    outputs[c] = SourceOutput(step, c, SourceChannelBuffer(c + 1));
+  RunSourceUnit([&] { RunFmChains(unit, outputs); }, outputs, unit.Carriers, step.BlockSize);
 }
 
 }  // namespace
@@ -145,6 +150,6 @@ void DemodulateFourChanFMStereo(const StepContext& step) {
   RunFmUnit(kFourChannelStereoUnit, step);
 }
 
-template const bool EnteredInStateReset<FmInputs>;
-template const bool EnteredInStateReset<FmCarrierChains>;
+template const bool EnteredInRunStartReset<FmInputs>;
+template const bool EnteredInRunStartReset<FmCarrierChains>;
 template const bool EnteredInStateReset<Spectra>;

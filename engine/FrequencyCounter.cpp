@@ -56,4 +56,4 @@ void RunFreqCntrBlock(int n) {
   counter.Value = static_cast<float>((2.0L * counter.Value + estimate) * kThird);
 }
 
-template const bool EnteredInStateReset<FreqCntr>;
+template const bool EnteredInRunStartReset<FreqCntr>;

@@ -1,6 +1,6 @@
 // The frequency counters FreqCntr1 and FreqCntr2: the dominant frequency of
-// the last eight input blocks, smoothed. Their history and value persist
-// from run to run and are never cleared. The step is declared in
+// the last eight input blocks, smoothed. Every RUN starts their history
+// and value from rest, as after the program's start. The step is declared in
 // engine/Stages.h; every turn runs it for each counter whose block is on the
 // canvas, before the feeds, and the counter's window shows Value in its feed.
 #pragma once

@@ -10,7 +10,7 @@
 // current block.
 inline constexpr int kGateCarry = 16;
 
-// The memory of one detected input; zero at program start, never cleared.
+// The memory of one detected input; zero at program start and at every RUN.
 struct GateDetectorState {
   float History[kGateCarry + kMaxProcessingBlock] = {};
   CascadeState Smoothing[2];

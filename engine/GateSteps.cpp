@@ -120,6 +120,6 @@ void ShowRestingGateMeters(bool suppress, int instance) {
   }
 }
 
-template const bool EnteredInStateReset<RewardDetector>;
-template const bool EnteredInStateReset<SuppressDetector>;
-template const bool EnteredInStateReset<SuppressGateDetector>;
+template const bool EnteredInRunStartReset<RewardDetector>;
+template const bool EnteredInRunStartReset<SuppressDetector>;
+template const bool EnteredInRunStartReset<SuppressGateDetector>;

@@ -1,5 +1,5 @@
 // The reward and suppress gates: their detector memories, which belong to
-// the block instance and are never cleared. The steps are declared in
+// the block instance and start from rest at every RUN. The steps are declared in
 // engine/Stages.h.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "engine/MidiVoices.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "dsp/NumericConvert.h"
@@ -59,13 +60,30 @@ void PlayVoice(int k, float x) {
 
 }  // namespace
 
+namespace {
+
+// Ends the notes of the voices `sounding` picks: the last note sent, then
+// the base note struck at velocity 0.
+template <class Pick>
+void EndVoices(Pick sounding) {
+  for (int k = 0; k < kMidiVoices; ++k)
+    if (sounding(k)) MidiNoteOff(MidiOutHandle, Settings.MIDIOutChannel[k], MidiVoicePrevious[k]);
+  for (int k = 0; k < kMidiVoices; ++k)
+    if (sounding(k))
+      MidiNoteOn(MidiOutHandle, Settings.MIDIOutChannel[k], Settings.MIDIOutNote[k], 0);
+}
+
+}  // namespace
+
 void SilenceMidiVoices() {
   if (MidiOutHandle == nullptr) return;
-  for (int k = 0; k < kMidiVoices; ++k)
-    MidiNoteOff(MidiOutHandle, Settings.MIDIOutChannel[k], MidiVoicePrevious[k]);
-  for (int k = 0; k < kMidiVoices; ++k)
-    MidiNoteOn(MidiOutHandle, Settings.MIDIOutChannel[k], Settings.MIDIOutNote[k], 0);
+  EndVoices([](int) { return true; });
   CloseMidiOut(MidiOutHandle);
+}
+
+void RestMidiVoices() {
+  if (MidiOutHandle != nullptr) EndVoices([](int k) { return MidiVoicePrevious[k] != 0; });
+  std::fill(std::begin(MidiVoicePrevious), std::end(MidiVoicePrevious), 0);
 }
 
 void PlayMidiVoices(const SinkInputSnapshot& inputs) {
@@ -78,4 +96,4 @@ void PlayMidiVoices(const SinkInputSnapshot& inputs) {
 
 void PlayMidiVoices() { PlayMidiVoices(TakeSinkInputSnapshot(BlockId::MIDIOut)); }
 
-template const bool EnteredInStateReset<MidiVoicePrevious>;
+template const bool EnteredInRunStartReset<MidiVoicePrevious>;

@@ -12,7 +12,8 @@
 inline constexpr int kMidiVoices = 4;
 
 // Per voice: the last amplitude value (amplitude mode) or the last note
-// sent (frequency mode). Lives for the whole program.
+// sent (frequency mode); 0 while the voice holds no note. Every RUN puts
+// it back to 0 (RestMidiVoices).
 extern std::int32_t MidiVoicePrevious[kMidiVoices];
 
 // The step on the MIDI Out block's inputs, once per turn.
@@ -22,3 +23,7 @@ void PlayMidiVoices(const SinkInputSnapshot& inputs);
 // The step of a turn in which the block is not on the canvas: every note the
 // voices may hold ends and the output closes; with it closed, nothing.
 void SilenceMidiVoices();
+// At the start of a run: every voice that still holds a note from an
+// earlier run ends it, so the run begins with the voices at rest, as the
+// first run after the program's start does; the output stays open.
+void RestMidiVoices();

@@ -86,5 +86,5 @@ void DemultiplexBlock(const MuxDemuxBlock& block) {
   }
 }
 
-template const bool EnteredInStateReset<MuxDemux>;
+template const bool EnteredInRunStartReset<MuxDemux>;
 template const bool EnteredInStateReset<MuxLock>;

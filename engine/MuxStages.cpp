@@ -101,6 +101,13 @@ void RunMarkedUnit(const MarkedUnit& unit, const StepContext& step) {
 
   for (int w = 0; w < unit.DataChains; ++w)
     std::memcpy(s.Windows[w], s.Windows[w] + kMuxBlockPoints, sizeof(float) * kMuxWindowLead);
+  // The running means start at every RUN; the run's first block seeds them,
+  // as for the other sound-card units (engine/SourceFrame.h). The chains and
+  // the frame lock carry on from the last run.
+  if (!SourceUnitStarted) {
+    SeedSourceMeans(block.Outputs, channels);
+    SourceUnitStarted = true;
+  }
   for (int c = 0; c < channels; ++c) RemoveDcAndApplyGain(block.Outputs[c], kMuxOutputSamples, c);
   ExchangeSourceBlockWithDataFile(block.Outputs, channels, step.BlockSize);
 }

@@ -26,6 +26,7 @@
 #include "model/BlockTypeTable.h"
 #include "model/SettingsStore.h"
 #include "model/SourceTypes.h"
+#include "model/StartValue.h"
 #include "model/TerminalTable.h"
 #include "platform/shell/clock.h"
 
@@ -330,10 +331,14 @@ void StartRun() {
   if (RunState.EngineRunning != 0) return;
   RunHost& host = InstalledWindows();
   ResetPacketLinksForRun();
-  MuxDemux = MuxDemuxState{};
   host.AddStatusLine("Running");
   RunState.EngineRunning = 1;
   ComputeEvaluationLevels(TerminalTable);
+  // A run starts from rest: no filter, detector, source chain or voice goes
+  // on from where an earlier run stopped, so nothing the new run plays was
+  // earned by an earlier run's input.
+  RestMidiVoices();
+  RestoreRunStartValues();
   SilenceOutputsForRun();
   RunState.BufferToggle = 0;
   DeviceFailed = false;

@@ -6,6 +6,7 @@
 #include "model/StartValue.h"
 
 float SourceDcMean[kSourceChannelCount];
+bool SourceUnitStarted = false;
 
 void RemoveDcAndApplyGain(float* samples, int count, int channel) {
   if (channel < 0 || channel >= kSourceChannelCount) return;
@@ -20,6 +21,13 @@ void RemoveDcAndApplyGain(float* samples, int count, int channel) {
     samples[i] = gain * x;
   }
   SourceDcMean[channel] = m;
+}
+
+void SeedSourceMeans(const float* const* outputs, int channelCount) {
+  for (int c = 0; c < channelCount && c < kSourceChannelCount; ++c) {
+    const float first = outputs[c][0];
+    SourceDcMean[c] = std::isfinite(first) ? first : 0.0f;
+  }
 }
 
 void FinishSourceBlock(float* const* channels, int channelCount, int blockSize) {
@@ -41,4 +49,5 @@ void ZeroNonFinite(float* samples, int count) {
   }
 }
 
-template const bool EnteredInStateReset<SourceDcMean>;
+template const bool EnteredInRunStartReset<SourceDcMean>;
+template const bool EnteredInRunStartReset<SourceUnitStarted>;

@@ -179,4 +179,4 @@ void PackWaveOutput() {
   }
 }
 
-template const bool EnteredInStateReset<WaveSynth>;
+template const bool EnteredInRunStartReset<WaveSynth>;

@@ -7,8 +7,8 @@
 // channel volume and writes the frames into the playback buffer of the turn.
 //
 // The run synthesizes only while the block is on the canvas; otherwise every
-// voice is silent. Their state lives for the whole program: runs do not
-// reset it.
+// voice is silent. Every RUN starts their state from rest, as after the
+// program's start.
 #pragma once
 
 #include <cstdint>

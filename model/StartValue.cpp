@@ -10,6 +10,12 @@ std::vector<void (*)(bool)>& StateResetEntries() {
   return entries;
 }
 
+// Filled while the program's static values are initialised, then only read.
+std::vector<void (*)()>& RunStartResetEntries() {
+  static std::vector<void (*)()> entries;
+  return entries;
+}
+
 // Whether the first reset has kept the start values; set once, never cleared.
 bool StartValuesKept = false;
 
@@ -23,4 +29,10 @@ void RestoreEnteredStartValues() {
   const bool keep = !StartValuesKept;
   for (void (*keepOrRestore)(bool) : StateResetEntries()) keepOrRestore(keep);
   StartValuesKept = true;
+}
+
+void EnterRunStartReset(void (*restore)()) { RunStartResetEntries().push_back(restore); }
+
+void RestoreRunStartValues() {
+  for (void (*restore)() : RunStartResetEntries()) restore();
 }

@@ -83,3 +83,26 @@ void RestoreStartValueOf(bool keep) {
 
 template <auto& Value>
 inline const bool EnteredInStateReset = (EnterStateReset(&RestoreStartValueOf<Value>), true);
+
+// The run-start reset: the running values of the processing blocks, the
+// sources and the feedback (filter sections, detectors, sound and MIDI
+// voices) that every RUN puts back to their start values, so a run begins
+// from rest as the first run after the program's start does, whatever an
+// earlier run left in them. A value entered here is made anew with no
+// arguments (its definition must give it no other value) and is entered in
+// the state reset too:
+//
+//   GateDetectorState RewardDetector[kRewardBlockCount + 1];
+//   template const bool EnteredInRunStartReset<RewardDetector>;
+void EnterRunStartReset(void (*restore)());
+void RestoreRunStartValues();
+
+template <auto& Value>
+void RestoreRunStartValueOf() {
+  RestoreStartValue(Value);
+}
+
+template <auto& Value>
+inline const bool EnteredInRunStartReset = (EnterStateReset(&RestoreStartValueOf<Value>),
+                                            EnterRunStartReset(&RestoreRunStartValueOf<Value>),
+                                            true);

@@ -182,40 +182,6 @@ TEST_F(ProcessingRun, MultiInputBlocksReadTheirInputsWithTheLevelLatency) {
   }
 }
 
-// Filter memories and counter histories carry from one run into the next;
-// a counter whose block is not on the canvas keeps what it had.
-TEST_F(ProcessingRun, MemoriesCarryFromOneRunIntoTheNext) {
-  Wire(35, 55);   // TestGen Out1 -> LP1
-  Wire(56, 259);  // LP1 -> FreqCntr1
-  Wire(35, 260);  // TestGen Out1 -> FreqCntr2, which is not placed
-  host.Place(BlockId::LP1);
-  host.Place(BlockId::FreqCntr1);
-  BuildStartupWindows();
-  const LPBlockState lpBefore = LPSectionState[1];
-  const auto first = RunAndRecord(3, {56});
-  StageLog.Clear();
-  const float value = FreqCntr[0].Value;
-  const auto second = RunAndRecord(3, {56});
-  ASSERT_EQ(first.size(), 3u);
-  ASSERT_EQ(second.size(), 3u);
-
-  LPSectionState[1] = lpBefore;
-  std::vector<float> history(8 * kBlock, 0.0f);
-  Block lp(kBlock);
-  for (int t = 0; t < 6; ++t) {
-    const Block in = Source(1, t % 3);
-    RunLPBlock(Step(1, {in.data()}, {lp.data()}, kBlock));
-    ExpectSame((t < 3 ? first[t] : second[t - 3])[0], lp, t, "LP1");
-    history.erase(history.begin(), history.begin() + kBlock);
-    history.insert(history.end(), lp.begin(), lp.end());
-  }
-  EXPECT_EQ(0, std::memcmp(FreqCntr[0].History, history.data(), history.size() * sizeof(float)));
-  EXPECT_NE(value, 10.0f);
-  EXPECT_NE(FreqCntr[0].Value, value);
-  EXPECT_EQ(FreqCntr[1].Value, 10.0f);
-  for (int i = 0; i < 8 * kBlock; ++i) ASSERT_EQ(FreqCntr[1].History[i], 0.0f);
-}
-
 // Every processing block placed and wired, with values no window would
 // store: the run writes only finite samples, or leaves a buffer as it was.
 TEST_F(ProcessingRun, HostileSettingsLeaveEveryOutputFiniteOrUntouched) {

@@ -63,12 +63,14 @@ TEST_F(RunTest, PlaybackPlaysABufferAsItWasWhenQueued) {
 // of the turn whose wait is stopped.
 TEST_F(RunTest, RunPlaysEachPackedBufferOnceInTurn) {
   std::fill(std::begin(WaveDevices.WaveOutBufferA), std::end(WaveDevices.WaveOutBufferA), 1);
-  // The left channel repeats a block of ones; turn k packs it at volume k.
+  // The left channel repeats a block of ones (put there once the run's
+  // start has put the voices to rest); turn k packs it at volume k.
   host.Place(BlockId::WaveOut);
   Settings.WaveOutTone[0] = 1;
-  std::fill(std::begin(WaveSynth.Blocks[0]), std::end(WaveSynth.Blocks[0]), 1);
   DeliverThenStopAfter(4);
   host.OnPump = [deliver = host.OnPump](FakeRunHost& h) {
+    if (TurnsDone() == 0)
+      std::fill(std::begin(WaveSynth.Blocks[0]), std::end(WaveSynth.Blocks[0]), 1);
     Settings.WaveOutVolume[0] = static_cast<float>(TurnsDone() + 1);
     deliver(h);
   };

@@ -15,6 +15,7 @@
 #include "engine/InputUnpack.h"
 #include "engine/SignalTables.h"
 #include "engine/SourceBuffers.h"
+#include "engine/SourceFrame.h"
 #include "engine/StepContract.h"
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
@@ -40,6 +41,9 @@ class SourceStageTest : public ::testing::Test {
   SourceStageTest() {
     SetStartValuesTVareliumForm();
     BuildAtanTable();
+    // The stages as a run carries them on; a run's first block, which first
+    // primes the chains, is held by run_start_test.cpp.
+    SourceUnitStarted = true;
   }
 
   // The settings the unit's Insert command and a design load leave: type,
