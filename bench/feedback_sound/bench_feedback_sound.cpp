@@ -12,11 +12,13 @@
 // to the reward tone, on one clock (bench/feedback_sound/reward_latency.h):
 // per run the median and the slowest of ten changes.
 // long: the tone for ten minutes (or `seconds`) with every core busy.
+// start: the reward tone in the first moments of a run, from RUN, in three
+// cases (bench/feedback_sound/run_start.h).
 // Each run also says where the sound's time went (sound_breakdown.h); with
 // VARELIUM_SOUND_TRACE=FILE the latency runs append their trace notes to
 // FILE (nanoseconds, event, and its two values, a line each).
 //
-// Usage: bench_feedback_sound [tone|latency|long] [runs [seconds [quiet|busy|both]]]
+// Usage: bench_feedback_sound [tone|latency|long|start] [runs [seconds [quiet|busy|both]]]
 //   (defaults: 3 runs of 10 s, both; long: 1 run of 600 s, busy)
 #include <QApplication>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@
 #include "app/ProgramStart.h"
 #include "app/VareliumForm.h"
 #include "bench/feedback_sound/reward_latency.h"
+#include "bench/feedback_sound/run_start.h"
 #include "platform/vcl/Services.h"
 #include "platform/vcl/Timer.h"
 #include "tests/support/feedback_tone_run.h"
@@ -37,11 +40,15 @@
 
 namespace {
 
+RecordingMessageBoxes& Boxes() {
+  static RecordingMessageBoxes boxes;
+  return boxes;
+}
+
 void StartProgram() {
   static QTemporaryDir drive;
   setenv("VARELIUM_DRIVE_C", drive.path().toUtf8().constData(), 1);
-  static RecordingMessageBoxes boxes;
-  Service<MessageBoxService>::Replace(&boxes);
+  Service<MessageBoxService>::Replace(&Boxes());
   InitializeProgram();
   CreateProgramWindows();
   while (VareliumForm->StartTimer->Enabled) QCoreApplication::processEvents();
@@ -123,7 +130,7 @@ int main(int argc, char** argv) {
   std::string mode = "tone";
   int arg = 1;
   if (argc > 1 && (std::string(argv[1]) == "tone" || std::string(argv[1]) == "latency" ||
-                   std::string(argv[1]) == "long"))
+                   std::string(argv[1]) == "long" || std::string(argv[1]) == "start"))
     mode = argv[arg++];
   const bool isLong = mode == "long";
   const int runs = argc > arg ? std::atoi(argv[arg]) : isLong ? 1 : 3;
@@ -140,12 +147,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   server.UseInThisProcess();
-  if (mode == "latency" && !soundcheck::CaptureRightChannelOf("varelium_private")) {
+  if ((mode == "latency" || mode == "start") &&
+      !soundcheck::CaptureRightChannelOf("varelium_private")) {
     std::fprintf(stderr, "bench_feedback_sound: cannot make the right channel the capture\n");
     return 1;
   }
   QApplication app(argc, argv);
   StartProgram();
+  if (mode == "start") {
+    QTemporaryDir scratch;
+    soundcheck::MeasureRunStarts("varelium_private", "varelium_private.monitor",
+                                 scratch.path().toStdString(), Boxes());
+    return 0;
+  }
   if (mode == "latency") {
     QTemporaryDir scratch;
     soundcheck::SetUpRewardLatencyDesign();

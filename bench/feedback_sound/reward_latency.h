@@ -33,6 +33,7 @@
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "platform/mm/sound_trace.h"
+#include "tests/support/reward_design_settings.h"
 #include "tests/support/sound_under_load.h"
 #include "tests/support/terminal_wiring.h"
 #include "tests/support/wave_sound_settings.h"
@@ -56,18 +57,37 @@ inline void SetUpRewardLatencyDesign() {
   VareliumForm->InsertBlock(BlockId::SingleChanAM, nullptr);
   VareliumForm->InsertBlock(BlockId::Reward1, nullptr);
   VareliumForm->InsertBlock(BlockId::WaveOut, nullptr);
-  Settings.SampleRate = 256;
-  Settings.BlockSize = 16;
-  Settings.SampleRateIndex = 1;
+  test_support::ProcessAt256();
   test_support::WireTerminals(ToInt(TerminalId::SingleChanAM_Out1), ToInt(TerminalId::Reward1_In1));
   test_support::WireTerminals(ToInt(TerminalId::Reward1_Out1), ToInt(TerminalId::WaveOut_In1));
-  RewardSettings& gate = Settings.Reward[1];
-  gate.Rms = 1;
-  gate.Band = 1;
-  gate.Gain = 1;
-  gate.UpThreshold = 100;
-  gate.DnThreshold = 20000;
+  test_support::RewardEnvelopeBetween(1, 100, 20000);
   test_support::PlayLeftAmplitudeTone(440, 10);
+}
+
+// Writes 16-bit stereo frames to a raw file.
+inline void WriteFrames(const std::string& file, const std::vector<std::int16_t>& frames) {
+  if (FILE* f = std::fopen(file.c_str(), "wb")) {
+    std::fwrite(frames.data(), sizeof(std::int16_t), frames.size(), f);
+    std::fclose(f);
+  }
+}
+
+// Starts pacat playing the raw frames of `file` into `sink`; returns its
+// process id, or -1.
+inline pid_t PlayFramesInto(const std::string& file, const std::string& sink) {
+  std::vector<std::string> args = {
+      "pacat", "--raw", "--format=s16le", "--rate=44100", "--channels=2", "-d", sink};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, file.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t player = -1;
+  if (posix_spawnp(&player, "pacat", &files, nullptr, argv.data(), environ) != 0) player = -1;
+  posix_spawn_file_actions_destroy(&files);
+  return player;
 }
 
 struct RewardSignal {
@@ -135,10 +155,7 @@ inline RewardLatencyRun RunRewardLatency(const RewardSignal& signal, const std::
                                          bool busy) {
   RewardLatencyRun result;
   const std::string file = scratch + "/reward_signal.raw";
-  if (FILE* f = std::fopen(file.c_str(), "wb")) {
-    std::fwrite(signal.frames.data(), sizeof(std::int16_t), signal.frames.size(), f);
-    std::fclose(f);
-  }
+  WriteFrames(file, signal.frames);
   MonitorRecorder recorder(monitor);
   if (!recorder.Started() || !recorder.WaitForFrames(4410, std::chrono::seconds(5))) return result;
   result.recorded = true;
@@ -148,18 +165,7 @@ inline RewardLatencyRun RunRewardLatency(const RewardSignal& signal, const std::
     result.busyLoops = load->Count();
     recorder.WaitForFrames(recorder.Frames() + 22050, std::chrono::seconds(5));
   }
-  std::vector<std::string> args = {
-      "pacat", "--raw", "--format=s16le", "--rate=44100", "--channels=2", "-d", sink};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, file.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t player = -1;
-  if (posix_spawnp(&player, "pacat", &files, nullptr, argv.data(), environ) != 0) player = -1;
-  posix_spawn_file_actions_destroy(&files);
+  const pid_t player = PlayFramesInto(file, sink);
   QTimer::singleShot(static_cast<int>(signal.Seconds() * 1000 + 1500), [] {
     if (RunState.EngineRunning == 1) VareliumForm->StopBtnClick(nullptr);
   });

@@ -17,6 +17,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "resources/FormResources.h"
 #include "settings/SettingsDesignCalls.h"
+#include "tests/support/typed_field.h"
 
 // One recorded design request.
 struct DesignRequest {
@@ -69,16 +70,7 @@ class SettingsWindowTest : public ::testing::Test {
   // Types text into a typed field key by key, as the keyboard would, and
   // confirms it with Enter.
   static void TypeAndEnter(TMemo* field, const std::string& text) {
-    field->Text = "";
-    for (char ch : text) {
-      char key = ch;
-      field->OnKeyPress(field, key);
-      if (key != 0) field->Text = field->GetText() + key;
-    }
-    char enter = VK_RETURN;
-    field->OnKeyPress(field, enter);
-    std::uint16_t up = VK_RETURN;
-    field->OnKeyUp(field, up, TShiftState());
+    test_support::TypeAndEnter(field, text);
   }
 
   RecordingMessageBoxes boxes_;
