@@ -1,5 +1,6 @@
 #include "app/ProgramStart.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -44,6 +45,10 @@ bool InitializeProgram() {
     case platform::FolderClaim::HeldByOther: {
       const std::string text =
           "Varelium is already running with the folder " + platform::programFolder();
+      // Said first on stderr: a launcher, a script or a session restore
+      // started it, and no one may be there to answer the box.
+      std::fprintf(stderr, "varelium: %s\n", text.c_str());
+      std::fflush(stderr);
       Application->MessageBox(text.c_str(), kProgramTitle, MB_OK);
       return false;
     }

@@ -20,16 +20,17 @@ int Place(std::int32_t value) { return std::clamp(value, -kCoordinateLimit, kCoo
 
 // A design file written before anything was captured holds zeros; applied,
 // they would hide every window and shrink it to nothing.
-bool NeverCaptured(int index) {
-  return Layout.LayoutVisible[index] == 0 && Layout.LayoutTop[index] == 0 &&
-         Layout.LayoutLeft[index] == 0 && Layout.LayoutHeight[index] == 0 &&
-         Layout.LayoutWidth[index] == 0;
+bool NeverCaptured(const LayoutTables& tables, int index) {
+  return tables.LayoutVisible[index] == 0 && tables.LayoutTop[index] == 0 &&
+         tables.LayoutLeft[index] == 0 && tables.LayoutHeight[index] == 0 &&
+         tables.LayoutWidth[index] == 0;
 }
 
+// Every block entry is applied, also one never captured: its body is hidden
+// at 0, 0 as the tables say, and no place of the design before stays on it.
 void RestoreBlocks(TDesignForm& canvas) {
   for (const BlockType& row : BlockTypeTable()) {
     const int index = row.LayoutIndex;
-    if (NeverCaptured(index)) continue;
     TShape* body = canvas.BodyOf(row.Id);
     body->Visible = Layout.LayoutVisible[index] != 0;
     body->Top = Place(Layout.LayoutTop[index]);
@@ -90,7 +91,9 @@ void ReadScreen(const TDesignForm& canvas, const LayoutWindowLookup& windowOf, L
 }
 
 // Each value of now that still reads as the last restore left it takes the
-// value the tables held for it then.
+// value the tables held for it then. An entry the tables never captured held
+// no value of its window's: the restore skipped it, and it is captured as
+// the screen shows it.
 void KeepUnchangedValues(LayoutTables& now) {
   const LayoutTables& shown = LayoutAsRestored.Shown;
   const LayoutTables& stored = LayoutAsRestored.Stored;
@@ -98,6 +101,7 @@ void KeepUnchangedValues(LayoutTables& now) {
     if (value == restored) value = before;
   };
   for (int i = 0; i < kLayoutEntryCount; ++i) {
+    if (NeverCaptured(stored, i)) continue;
     keep(now.LayoutVisible[i], shown.LayoutVisible[i], stored.LayoutVisible[i]);
     keep(now.LayoutTop[i], shown.LayoutTop[i], stored.LayoutTop[i]);
     keep(now.LayoutLeft[i], shown.LayoutLeft[i], stored.LayoutLeft[i]);
@@ -122,7 +126,7 @@ void RestoreLayoutTables(TDesignForm& canvas, const LayoutWindowLookup& windowOf
   RestoreBlocks(canvas);
   for (const int index : kLayoutRestoreOrder) {
     const LayoutWindowEntry* entry = LayoutWindowAt(index);
-    if (entry == nullptr || NeverCaptured(index)) continue;
+    if (entry == nullptr || NeverCaptured(Layout, index)) continue;
     if (TForm* window = windowOf(*entry)) RestoreWindow(*entry, *window);
   }
   // A design without its source on the canvas must let a source be inserted,

@@ -19,7 +19,7 @@ using LayoutWindowLookup = std::function<TForm*(const LayoutWindowEntry& entry)>
 // What the last restore found in the layout tables and what it made of
 // them on the screen (read back as a capture reads it). The restore keeps
 // blocks and windows within reach and the main window shown, and skips
-// entries never captured, so the screen may differ from the tables.
+// window entries never captured, so the screen may differ from the tables.
 struct RestoredLayout {
   LayoutTables Stored;
   LayoutTables Shown;
@@ -32,14 +32,16 @@ extern RestoredLayout LayoutAsRestored;
 // them) into the layout tables. A value that still reads as the last
 // restore made it (the user has not moved, sized, shown or hidden it since)
 // keeps the value the tables held for it, so a design saved right after a
-// load holds the layout it was loaded with. Nothing else changes.
+// load holds the layout it was loaded with; an entry never captured takes
+// what the screen shows (a first start saves its main window shown, at its
+// place and size). Nothing else changes.
 void CaptureLayoutTables(const TDesignForm& canvas, const LayoutWindowLookup& windowOf);
 
 // Applies the layout tables: first every block (body visibility, top, left,
 // then the block's Show when the body is visible), then the windows in the
 // restore order (visibility, top, left, then height and width where kept).
-// An entry that was never captured (all five values zero) is skipped, so a
-// first start keeps every window's own place and size; a zero or negative
+// A window entry that was never captured (all five values zero) is skipped,
+// so a first start keeps every window's own place and size; a zero or negative
 // size is never applied, places and sizes are kept within +-32767 pixels,
 // and the main window is never hidden. Afterwards
 // SourcePresent says whether a source block is on the canvas.

@@ -20,6 +20,7 @@
 #include "dsp/NumericConvert.h"
 #include "model/DesignFileChecks.h"
 #include "model/DesignFileFields.h"
+#include "model/SourceFilters.h"
 #include "platform/shell/regular_file.h"
 
 namespace design_file {
@@ -376,6 +377,7 @@ int ReadDesignImage(const std::uint8_t* data, std::size_t size) {
   }
   const int resets = ResetOutOfRangeValues();
   DeriveGateGainSteps();
+  RecordBlockFilterCorners();
   return resets;
 }
 

@@ -269,6 +269,16 @@ struct SettingsStore {
 
 extern SettingsStore Settings;
 
+// The processing rate and the corners (1-based, by block) the stored LP and
+// BP pairs were last designed at or read with; Known is false until then.
+struct BlockFilterCorners {
+  bool Known = false;
+  float SampleRate;
+  float LPCutoff[kLPCount + 1];
+  float BPLowPassCutoff[kBPCount + 1];
+  float BPHighPassCutoff[kBPCount + 1];
+};
+
 // Values kept beside the store and not written to the design file: derived
 // from stored settings by the windows (or by a design read), plus the program
 // paths and the texts of the network set-up dialogs.
@@ -286,6 +296,7 @@ struct DerivedSettings {
   std::int32_t ChartFormLeft;
   std::int32_t ChartFormHeight;
   std::int32_t ChartFormWidth;
+  BlockFilterCorners BlockFiltersDesignedAt;
 
   char StartupDesignPath[256];  // "C:\Varelium\Varelium.cfg"
   char HelpFilePath[256];       // kHelpFilePath (model/ProgramPaths.h)

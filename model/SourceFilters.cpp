@@ -134,16 +134,15 @@ void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers
   if (Settings.Modulation == kAmModulation) DesignUnitBands(Settings.SourceType);
 }
 
-void DesignBlockFilters() {
-  SettingsStore& s = Settings;
-  const float rate = s.SampleRate;
-  for (int n = 1; n <= s.LP.Size; ++n)
-    DesignSection(s.LP[n].CoefA, s.LP[n].CoefB, StoredCutoff(s.LP[n].Cutoff, rate), 0);
+void RecordBlockFilterCorners() {
+  const SettingsStore& s = Settings;
+  BlockFilterCorners& at = Derived.BlockFiltersDesignedAt;
+  at.Known = true;
+  at.SampleRate = s.SampleRate;
+  for (int n = 1; n <= s.LP.Size; ++n) at.LPCutoff[n] = s.LP[n].Cutoff;
   for (int n = 1; n <= s.BP.Size; ++n) {
-    DesignSection(s.BP[n].LowPassCoefA, s.BP[n].LowPassCoefB,
-                  StoredCutoff(s.BP[n].LowPassCutoff, rate), 0);
-    DesignSection(s.BP[n].HighPassCoefA, s.BP[n].HighPassCoefB,
-                  StoredCutoff(s.BP[n].HighPassCutoff, rate), 1);
+    at.BPLowPassCutoff[n] = s.BP[n].LowPassCutoff;
+    at.BPHighPassCutoff[n] = s.BP[n].HighPassCutoff;
   }
 }
 
@@ -168,4 +167,26 @@ std::vector<std::string> ClampBlockCornersToRate() {
     clamp("BP", n, "HiPass Freq", s.BP[n].HighPassCutoff);
   }
   return lines;
+}
+
+void DesignBlockFilters() {
+  SettingsStore& s = Settings;
+  BlockFilterCorners& at = Derived.BlockFiltersDesignedAt;
+  const float rate = s.SampleRate;
+  const bool sameRate = at.Known && rate == at.SampleRate;
+  auto design = [&](float* a, float* b, float corner, float& designedAt, std::int32_t highPass) {
+    if (sameRate && corner == designedAt) return;
+    DesignSection(a, b, StoredCutoff(corner, rate), highPass);
+    designedAt = corner;
+  };
+  for (int n = 1; n <= s.LP.Size; ++n)
+    design(s.LP[n].CoefA, s.LP[n].CoefB, s.LP[n].Cutoff, at.LPCutoff[n], 0);
+  for (int n = 1; n <= s.BP.Size; ++n) {
+    design(s.BP[n].LowPassCoefA, s.BP[n].LowPassCoefB, s.BP[n].LowPassCutoff, at.BPLowPassCutoff[n],
+           0);
+    design(s.BP[n].HighPassCoefA, s.BP[n].HighPassCoefB, s.BP[n].HighPassCutoff,
+           at.BPHighPassCutoff[n], 1);
+  }
+  at.Known = true;
+  at.SampleRate = rate;
 }

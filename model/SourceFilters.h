@@ -45,10 +45,18 @@ void DesignUnitBands(std::int32_t sourceType);
 
 // Redesigns LP1-4 and BP1-16 (the BP low-pass at the upper band edge, the
 // high-pass at the lower) from their stored corners at the current
-// SampleRate: four poles, 0.5 % ripple, Chebyshev.
+// SampleRate: four poles, 0.5 % ripple, Chebyshev. A pair whose corner and
+// rate are still those it was last designed at here or read with
+// (RecordBlockFilterCorners) keeps its stored coefficients: a design read
+// and saved again keeps the pairs it was saved with, also those designed
+// without the stable-cutoff clamp, as the start values' are.
 void DesignBlockFilters();
 
 // Sets every stored LP and BP corner at or above the current SampleRate's
 // limit to the clamped corner (model/FilterContract.h); returns a status
 // line for each, naming the block, the corner, the new value and the limit.
 std::vector<std::string> ClampBlockCornersToRate();
+
+// Notes that the stored LP and BP pairs belong to the corners and the
+// SampleRate the store holds now (after a design read).
+void RecordBlockFilterCorners();

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/WindowRegistry.h"
+#include "design_exercise.h"
 #include "displays/BarsForm.h"
 #include "displays/GraphForm.h"
 #include "displays/SpectrumForm.h"
@@ -35,9 +37,6 @@ class DesignCommandTest : public PersistTest {
     FinishStartupLoad();
     BuildDesign();
     ForgetRecordedRequests();
-  }
-  static std::string Chosen(const char* name) {
-    return HostPath((std::string("C:\\Varelium\\") + name).c_str());
   }
 };
 
@@ -308,12 +307,18 @@ std::string FirstDifference(const std::vector<std::uint8_t>& a,
          std::to_string(*d.second);
 }
 
+// Puts a four-byte layout value into a design image.
+void PutLayout(std::vector<std::uint8_t>& image, const char* table, int index, std::int32_t value) {
+  const std::size_t at = *DesignFieldOffset(table) + 4 * static_cast<std::size_t>(index);
+  std::memcpy(image.data() + at, &value, 4);
+}
+
 // A design saved by the program, with odd but sound geometry written into
 // it (the main window hidden with its frame above the screen, a window on a
 // screen now gone, one larger than any screen, a block at the far corner of
-// the canvas, the source window narrower than its unit, an entry never
-// captured): Load Design and then Save Design write the same bytes, and so
-// do the exit save and the next start's save.
+// the canvas, the source window narrower than its unit): Load Design and
+// then Save Design write the same bytes, and so do the exit save and the
+// next start's save. An entry never captured is saved as its window is.
 TEST_F(DesignCommandTest, ASaveRightAfterALoadWritesTheSameBytes) {
   // No source, so no source window refresh: its width stays as stored.
   Settings.SourceType = 0;
@@ -324,33 +329,83 @@ TEST_F(DesignCommandTest, ASaveRightAfterALoadWritesTheSameBytes) {
   VareliumForm->SaveDesign1Click(nullptr);
   std::vector<std::uint8_t> odd = FileBytes(Chosen("base.cfg"));
   ASSERT_EQ(odd.size(), DesignFileSize);
-  auto put = [&odd](const char* table, int index, std::int32_t value) {
-    const std::size_t at = *DesignFieldOffset(table) + 4 * static_cast<std::size_t>(index);
-    std::memcpy(odd.data() + at, &value, 4);
-  };
   const std::size_t visible = *DesignFieldOffset("LayoutVisible");
   odd[visible + LayoutIndex::VareliumForm] = 0;
-  put("LayoutTop", LayoutIndex::VareliumForm, -22);
-  put("LayoutWidth", LayoutIndex::SourceForm, 254);
+  PutLayout(odd, "LayoutTop", LayoutIndex::VareliumForm, -22);
+  PutLayout(odd, "LayoutWidth", LayoutIndex::SourceForm, 254);
   odd[visible + LayoutIndex::MidiForm] = 1;
-  put("LayoutLeft", LayoutIndex::MidiForm, 9000);
+  PutLayout(odd, "LayoutLeft", LayoutIndex::MidiForm, 9000);
   odd[visible + LayoutIndex::GraphForm] = 1;
-  put("LayoutWidth", LayoutIndex::GraphForm, 9000);
-  put("LayoutHeight", LayoutIndex::GraphForm, 7000);
-  put("LayoutTop", ToInt(BlockId::LP1), -32768);
+  PutLayout(odd, "LayoutWidth", LayoutIndex::GraphForm, 9000);
+  PutLayout(odd, "LayoutHeight", LayoutIndex::GraphForm, 7000);
+  PutLayout(odd, "LayoutTop", ToInt(BlockId::LP1), -32768);
+  const int never = LayoutIndex::CompareForm;
   for (const char* table : {"LayoutTop", "LayoutLeft", "LayoutHeight", "LayoutWidth"})
-    put(table, LayoutIndex::CompareForm, 0);
-  odd[visible + LayoutIndex::CompareForm] = 0;
+    PutLayout(odd, table, never, 0);
+  odd[visible + never] = 0;
   WriteBytes(Chosen("odd.cfg"), odd);
 
   Doubles().FileDialogs.answers.push_back(Chosen("odd.cfg"));
   VareliumForm->LoadDesign1Click(nullptr);
   Doubles().FileDialogs.answers.push_back(Chosen("again.cfg"));
   VareliumForm->SaveDesign1Click(nullptr);
-  EXPECT_EQ(FirstDifference(FileBytes(Chosen("again.cfg")), odd), "");
+  const TForm* compare = WindowAtLayoutIndex(never);
+  ASSERT_FALSE(compare->Visible);
+  ASSERT_GT(compare->Width, 0);
+  std::vector<std::uint8_t> kept = odd;
+  PutLayout(kept, "LayoutTop", never, compare->Top);
+  PutLayout(kept, "LayoutLeft", never, compare->Left);
+  PutLayout(kept, "LayoutHeight", never, compare->Height);
+  PutLayout(kept, "LayoutWidth", never, compare->Width);
+  EXPECT_EQ(FirstDifference(FileBytes(Chosen("again.cfg")), kept), "");
 
   VareliumForm->Close();
-  EXPECT_EQ(FirstDifference(FileBytes(HostPath(kStartupPath)), odd), "");
+  EXPECT_EQ(FirstDifference(FileBytes(HostPath(kStartupPath)), kept), "");
+}
+
+// The designs a first start leads to, each loaded and saved again at once:
+// the first save after a first start, one with blocks at the far ends of the
+// canvas (and a hidden one away from its start place), and one with every
+// block and every window open. Each is saved as it was read, its filter
+// pairs included. The first start's own file, which holds the start values
+// and no layout, is saved as the first start itself saves it.
+TEST_F(PersistTest, TheDesignsOfAFirstStartSaveRightAfterALoadAsTheyWereRead) {
+  FinishStartupLoad();
+  auto save = [](const std::string& path) {
+    Doubles().FileDialogs.answers.push_back(path);
+    VareliumForm->SaveDesign1Click(nullptr);
+    return FileBytes(path);
+  };
+  auto expectSavedAs = [&](const char* name, const std::vector<std::uint8_t>& image,
+                           const std::vector<std::uint8_t>& expected) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(image.size(), DesignFileSize);
+    WriteBytes(Chosen("in.cfg"), image);
+    Doubles().FileDialogs.answers.push_back(Chosen("in.cfg"));
+    VareliumForm->LoadDesign1Click(nullptr);
+    EXPECT_EQ(FirstDifference(save(Chosen("out.cfg")), expected), "");
+  };
+  const std::vector<std::uint8_t> firstFile = FileBytes(HostPath(kStartupPath));
+  const std::vector<std::uint8_t> firstSave = save(Chosen("first.cfg"));
+  EXPECT_EQ(firstSave[*DesignFieldOffset("LayoutVisible") + LayoutIndex::VareliumForm], 1);
+  expectSavedAs("the first start's file", firstFile, firstSave);
+  expectSavedAs("the first save", firstSave, firstSave);
+
+  // The blocks are placed, and the catalogue inserted, on the open canvas.
+  design_exercise::LoadAtStartUp(firstFile);
+  DesignForm->Visible = true;
+  PlaceBlock(BlockId::LP1, 0, 0);
+  PlaceBlock(BlockId::BP16, 32767, -32768);
+  PlaceBlock(BlockId::BP2, -32768, 32767);
+  DesignForm->BodyOf(BlockId::BP3)->Left = 500;
+  DesignForm->BodyOf(BlockId::BP3)->Top = 400;
+  const std::vector<std::uint8_t> farBlocks = save(Chosen("far.cfg"));
+
+  expectSavedAs("blocks at the far ends", farBlocks, farBlocks);
+  DesignForm->Visible = true;
+  const std::vector<std::uint8_t> everyWindow = design_exercise::SaveEveryBlockDesign(
+      BlockId::TestGen, firstFile, Chosen("every.cfg"), Doubles().FileDialogs);
+  expectSavedAs("every block and window open", everyWindow, everyWindow);
 }
 
 }  // namespace

@@ -274,10 +274,15 @@ TEST_F(FileCasesTest, ASecondStartOnTheSameFolderSaysSoAndEndsWithoutTouchingThe
   ForgetRecordedRequests();
 
   int result = -1;
+  ::testing::internal::CaptureStderr();
   EXPECT_LT(Timed([&] { result = RunProgram(); }), kAnswerMs);
+  const std::string said = ::testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(result, 1) << "a refused start tells its launcher so";
-  EXPECT_EQ(OnlyBox().text, "Varelium is already running with the folder " + ProgramFolder());
+  const std::string why = "Varelium is already running with the folder " + ProgramFolder();
+  EXPECT_EQ(OnlyBox().text, why);
+  // Also on stderr, for a launcher or a script with no one at the box.
+  EXPECT_NE(said.find("varelium: " + why + "\n"), std::string::npos) << said;
   EXPECT_EQ(OnlyBox().caption, "Varelium");
   EXPECT_EQ(StateOf(startup), before);
   EXPECT_FALSE(Application->Terminated);

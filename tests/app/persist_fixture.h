@@ -27,6 +27,10 @@ class PersistTest : public ProgramTest {
     std::ifstream in(hostPath, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  // The host path of a file in the program's folder, as a file dialog answers.
+  static std::string Chosen(const char* name) {
+    return HostPath((std::string("C:\\Varelium\\") + name).c_str());
+  }
   static void WriteBytes(const std::string& hostPath, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstring>
 
+#include "app/WindowRegistry.h"
 #include "design/DesignCommands.h"
 #include "persist_fixture.h"
 #include "tests/support/file_size_limit.h"
@@ -84,6 +85,43 @@ TEST_F(PersistTest, FirstStartWritesTheStartValuesAndKeepsEveryWindowAsItIs) {
   EXPECT_FALSE(DesignForm->Visible);
   EXPECT_FALSE(DesignForm->BodyOf(BlockId::SingleChanAM)->Visible);
   EXPECT_EQ(Settings.SourcePresent, 0);
+}
+
+// The first close of a program that started with no design file saves its
+// windows as they are: the main window shown at its place and size (the
+// user moved it), a window never opened hidden at its own place and size.
+TEST_F(PersistTest, TheFirstCloseSavesTheMainWindowShownWhereItIs) {
+  FinishStartupLoad();
+  VareliumForm->Left = VareliumForm->Left + 37;
+  VareliumForm->Top = VareliumForm->Top + 11;
+  const TForm* bp = WindowAtLayoutIndex(LayoutIndex::BPForm);
+  ASSERT_FALSE(bp->Visible);
+  struct Saved {
+    int index;
+    std::int32_t visible, top, left, height, width;
+  };
+  const Saved expected[] = {{LayoutIndex::VareliumForm, 1, VareliumForm->Top, VareliumForm->Left,
+                             VareliumForm->Height, VareliumForm->Width},
+                            {LayoutIndex::BPForm, 0, bp->Top, bp->Left, bp->Height, bp->Width}};
+  ASSERT_GT(VareliumForm->Width, 0);
+
+  VareliumForm->Close();
+
+  const std::vector<std::uint8_t> file = FileBytes(HostPath(kStartupPath));
+  ASSERT_EQ(file.size(), DesignFileSize);
+  auto at = [&file](const char* table, int index) {
+    std::int32_t value = 0;
+    std::memcpy(&value, file.data() + *DesignFieldOffset(table) + 4 * std::size_t(index), 4);
+    return value;
+  };
+  for (const Saved& e : expected) {
+    SCOPED_TRACE(e.index);
+    EXPECT_EQ(file[*DesignFieldOffset("LayoutVisible") + std::size_t(e.index)], e.visible);
+    EXPECT_EQ(at("LayoutTop", e.index), e.top);
+    EXPECT_EQ(at("LayoutLeft", e.index), e.left);
+    EXPECT_EQ(at("LayoutHeight", e.index), e.height);
+    EXPECT_EQ(at("LayoutWidth", e.index), e.width);
+  }
 }
 
 TEST_F(PersistTest, AnUnreadableStartupFileIsReportedAndNotOverwritten) {

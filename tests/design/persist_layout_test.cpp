@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/WindowLayout.h"
+#include "model/BlockTypeTable.h"
 #include "tests/design/canvas_support.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(LayoutTest, WindowsOpenInTheRestoreOrder) {
   EXPECT_EQ(expected[9], LayoutIndex::EMGSourceForm);
 }
 
-TEST_F(LayoutTest, EntriesNeverCapturedAreNotApplied) {
+TEST_F(LayoutTest, WindowEntriesNeverCapturedAreNotApplied) {
   // All tables zero, as in a design file written on a first start.
   TForm& main = Window(LayoutIndex::VareliumForm);
   main.Visible = true;
@@ -153,7 +154,11 @@ TEST_F(LayoutTest, EntriesNeverCapturedAreNotApplied) {
     EXPECT_EQ(window->Width, 200);
     EXPECT_EQ(window->Height, 150);
   }
-  EXPECT_EQ(form->BodyOf(BlockId::LP1)->Left, 100);
+  // A block entry is applied as it stands: the body hidden at 0, 0, with no
+  // place of the design before left on it.
+  EXPECT_FALSE(form->BodyOf(BlockId::LP1)->Visible);
+  EXPECT_EQ(form->BodyOf(BlockId::LP1)->Left, 0);
+  EXPECT_EQ(form->BodyOf(BlockId::LP1)->Top, 0);
 }
 
 TEST_F(LayoutTest, TheMainWindowStaysOpenAndNoEmptyOrHugeGeometryIsApplied) {
@@ -226,10 +231,11 @@ TEST_F(LayoutTest, SourcePresentFollowsTheSourceOnTheCanvas) {
 }
 
 // Odd but sound layouts that the restore does not apply as they are (a place
-// off every screen, a size beyond it, a hidden main window, an entry never
-// captured, a block at the far end of the canvas): a capture right after the
-// restore gives the tables back as they were, and a capture after the user
-// moved one window changes only that window's place.
+// off every screen, a size beyond it, a hidden main window, a block at the
+// far end of the canvas): a capture right after the restore gives the tables
+// back as they were, and a capture after the user moved one window changes
+// only that window's place. An entry never captured (a window's, and the
+// blocks never placed) takes what the screen shows.
 TEST_F(LayoutTest, ACaptureRightAfterARestoreKeepsWhatTheUserDidNotChange) {
   Window(LayoutIndex::VareliumForm).Visible = true;
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -267,12 +273,27 @@ TEST_F(LayoutTest, ACaptureRightAfterARestoreKeepsWhatTheUserDidNotChange) {
   ASSERT_NE(Window(LayoutIndex::SourceForm).Left, Layout.LayoutLeft[LayoutIndex::SourceForm]);
   ASSERT_TRUE(Window(main).Visible);
   CaptureLayoutTables(*form, lookup);
-  EXPECT_TRUE(same(Layout, stored));
+  LayoutTables kept = stored;
+  const TForm& unseen = Window(never);
+  ASSERT_FALSE(unseen.Visible);
+  ASSERT_GT(unseen.Width, 0);
+  kept.LayoutTop[never] = unseen.Top;
+  kept.LayoutLeft[never] = unseen.Left;
+  kept.LayoutHeight[never] = unseen.Height;
+  kept.LayoutWidth[never] = unseen.Width;
+  for (const BlockType& row : BlockTypeTable()) {
+    const int i = row.LayoutIndex;
+    if (i == lp1 || i == bp2) continue;
+    kept.LayoutVisible[i] = form->BodyOf(row.Id)->Visible ? 1 : 0;
+    kept.LayoutTop[i] = form->BodyOf(row.Id)->Top;
+    kept.LayoutLeft[i] = form->BodyOf(row.Id)->Left;
+  }
+  EXPECT_TRUE(same(Layout, kept));
 
   Window(LayoutIndex::BPForm)
       .SetBounds(500, 400, Window(LayoutIndex::BPForm).Width, Window(LayoutIndex::BPForm).Height);
   CaptureLayoutTables(*form, lookup);
-  LayoutTables moved = stored;
+  LayoutTables moved = kept;
   moved.LayoutLeft[LayoutIndex::BPForm] = 500;
   moved.LayoutTop[LayoutIndex::BPForm] = 400;
   EXPECT_TRUE(same(Layout, moved));

@@ -73,4 +73,53 @@ TEST(DesignBlockFiltersTest, CornersBeyondTheStableRangeGetTheNearestStableDesig
   }
 }
 
+// A pair keeps what the store holds while its corner and the rate are those
+// it was read with or last designed at; any change of either designs it.
+TEST(DesignBlockFiltersTest, APairKeepsItsStoredCoefficientsWhileItsCornerAndRateStay) {
+  SetCorners();
+  Settings.SampleRate = 1024.0f;
+  constexpr float kAsRead = 0.25f;  // no design gives this first coefficient
+  auto read = [] {
+    for (int n = 1; n <= 4; ++n) Settings.LP[n].CoefA[0] = kAsRead;
+    for (int n = 1; n <= 16; ++n)
+      Settings.BP[n].LowPassCoefA[0] = Settings.BP[n].HighPassCoefA[0] = kAsRead;
+    RecordBlockFilterCorners();
+  };
+  const SettingsStore& s = Settings;
+  auto kept = [&s] {
+    int count = 0;
+    for (int n = 1; n <= 4; ++n) count += s.LP[n].CoefA[0] == kAsRead;
+    for (int n = 1; n <= 16; ++n)
+      count += (s.BP[n].LowPassCoefA[0] == kAsRead) + (s.BP[n].HighPassCoefA[0] == kAsRead);
+    return count;
+  };
+
+  read();
+  DesignBlockFilters();
+  EXPECT_EQ(kept(), 36);
+
+  // One corner moved: that pair alone, at the new corner.
+  Settings.BP[5].HighPassCutoff = 2.0f;
+  DesignBlockFilters();
+  EXPECT_EQ(kept(), 35);
+  ExpectDesign(s.BP[5].HighPassCoefA, s.BP[5].HighPassCoefB, kMinStableCutoff, 1);
+
+  // A new rate designs every pair, also one whose corner fraction is the
+  // one it was read with (its corner moved with the rate).
+  SetCorners();
+  read();
+  Settings.SampleRate = 2048.0f;
+  Settings.LP[1].Cutoff *= 2.0f;
+  DesignBlockFilters();
+  EXPECT_EQ(kept(), 0);
+  ExpectBlockDesigns(2048.0f);
+
+  // Before any read or design nothing is known to be kept.
+  Derived.BlockFiltersDesignedAt = {};
+  read();
+  Derived.BlockFiltersDesignedAt.Known = false;
+  DesignBlockFilters();
+  EXPECT_EQ(kept(), 0);
+}
+
 }  // namespace
