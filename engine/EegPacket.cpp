@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/SettingsStore.h"
+
 namespace {
 
 constexpr std::size_t kSourceTypeAt = 16;
@@ -42,20 +44,9 @@ float GetF32(const std::uint8_t* at) {
   return v;
 }
 
-struct RateTriple {
-  std::int32_t BlockSize;
-  float SampleRate;
-  std::int32_t SampleRateIndex;
-};
 // The rates whose blocks fit a packet slot whole.
-constexpr RateTriple kPacketRates[] = {{16, 256.0f, 1}, {32, 512.0f, 2}, {64, 1024.0f, 3}};
-
 bool IsPacketRate(std::int32_t blockSize, float sampleRate, std::int32_t index) {
-  for (const RateTriple& r : kPacketRates) {
-    if (r.BlockSize == blockSize && r.SampleRate == sampleRate && r.SampleRateIndex == index)
-      return true;
-  }
-  return false;
+  return IsProcessingRate(blockSize, sampleRate, index) && blockSize <= kEegPacketSlotSamples;
 }
 
 bool TagIs(const std::uint8_t* bytes, const char* tag) {

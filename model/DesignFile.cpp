@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "dsp/NumericConvert.h"
+#include "model/CaptureFormat.h"
 #include "model/DesignFileChecks.h"
 #include "model/DesignFileFields.h"
 #include "platform/shell/regular_file.h"
@@ -237,7 +238,7 @@ void RunAfterRead(AfterRead hook) {
     case AfterRead::Nothing:
       break;
     case AfterRead::ForceInputBufferFrames:
-      s.InputBufferFrames = 2756;
+      s.InputBufferFrames = kCaptureFrames;
       break;
     case AfterRead::RecomputeWaveInBufferBytes: {
       // Kept in 16 bits; formed wide so that no hostile factor overflows.

@@ -5,6 +5,7 @@
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
 #include "model/BlockIds.h"
+#include "model/CaptureFormat.h"
 #include "model/FilterContract.h"
 #include "model/SettingsStore.h"
 
@@ -112,7 +113,7 @@ void DesignUnitBands(std::int32_t sourceType) {
   for (int i = 0; i < design->count; ++i) {
     const UnitBand& band = design->bands[i];
     DesignSection(Settings.SourceFilterCoefs[band.a], Settings.SourceFilterCoefs[band.b],
-                  band.cornerHz / 44100.0f, band.highPass);
+                  band.cornerHz / static_cast<float>(kCaptureRate), band.highPass);
   }
 }
 

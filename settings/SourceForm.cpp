@@ -153,9 +153,8 @@ void TSourceForm::DesignCarrier(int n) {
 void TSourceForm::Chan1SRScrollBarChange(TObject*) {
   const int position = Chan1SRScrollBar->Position;
   Settings.SampleRateIndex = position;
-  if (position >= 1 && position <= 5) {
-    Settings.BlockSize = kBlockSizes[position - 1];
-    Settings.SampleRate = static_cast<float>(ProcessingRate(Settings.BlockSize));
+  if (IsRateSelectorPosition(position)) {
+    StoreProcessingRate(Settings, RateOfSelectorPosition(position));
     Derived.CarrierBandwidth = kCarrierBandwidths[position - 1];
   }
   SettingsDesign().DesignBlockFilters();
