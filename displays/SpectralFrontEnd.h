@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
+
+#include "model/SettingsStore.h"
 
 // The settings-store entries of one spectral window (channel c is element
 // c - 1 of Enable and GainDb).
@@ -27,7 +30,8 @@ SpectralEntries WaterfallEntries(int n);
 
 class SpectralFrontEnd {
  public:
-  static constexpr int kMaxPoints = 4096;  // 16 blocks of the longest block
+  // A second of the longest block: 16 blocks.
+  static constexpr int kMaxPoints = ProcessingRate(kBlockSizes[std::size(kBlockSizes) - 1]);
 
   SpectralFrontEnd();
 
@@ -75,8 +79,8 @@ class SpectralFrontEnd {
   float PowerBuffer[kMaxPoints + 1];
   float FftReal[kMaxPoints + 1];
   float FftImag[kMaxPoints + 1];
-  // Bins 0..2049: the spline reads two beyond the widest span of 2048.
-  float BinLevels[2050];
+  // Bins 0..kMaxPoints / 2 + 1: the spline reads two beyond the widest span.
+  float BinLevels[kMaxPoints / 2 + 2];
   std::vector<float> PixelLevels;
   std::int32_t DisplaySpan = 64;
   float ChannelGain[2] = {1.0f, 1.0f};

@@ -137,7 +137,7 @@ float StableCutoff(float fraction) {
 
 float CornerCutoff(float cornerHz, float sampleRate) { return StableCutoff(cornerHz / sampleRate); }
 
-float CaptureCornerCutoff(float cornerHz) {
-  constexpr long double kInverseCaptureRate = 1.0L / 44100.0L;
-  return StableCutoff(static_cast<float>(cornerHz * kInverseCaptureRate));
+float ExtendedCornerCutoff(float cornerHz, std::int32_t sampleRate) {
+  const long double inverseRate = 1.0L / static_cast<long double>(sampleRate);
+  return StableCutoff(static_cast<float>(cornerHz * inverseRate));
 }

@@ -49,6 +49,8 @@ float StableCutoff(float fraction);
 // in float32, then clamped into the stable range.
 float CornerCutoff(float cornerHz, float sampleRate);
 
-// A carrier band edge in Hz at the 44100 samples/s capture rate as a design
-// cutoff: the factor 1/44100 held in extended precision, then clamped.
-float CaptureCornerCutoff(float cornerHz);
+// A corner in Hz at a whole-number rate as a design cutoff: the corner times
+// the rate's inverse held in extended precision, then clamped. The carrier
+// band edges at the capture rate are designed so (CaptureCornerCutoff,
+// model/FilterContract.h).
+float ExtendedCornerCutoff(float cornerHz, std::int32_t sampleRate);

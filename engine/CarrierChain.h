@@ -12,9 +12,8 @@
 
 #include "dsp/FirFilter.h"
 #include "dsp/IirSection.h"
+#include "model/CaptureFormat.h"
 
-// Samples of one captured block at 44100 samples/s.
-inline constexpr int kCaptureFrames = 2756;
 // Largest block a chain carries at one rate (65536 samples/s).
 inline constexpr int kMaxChainBlock = 4096;
 

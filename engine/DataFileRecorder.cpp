@@ -66,13 +66,12 @@ void CloseStaleRecordFile(DataFilePanelView& view, std::int32_t blockSize) {
     CloseRecordFile(view);
 }
 
-// The file's block size becomes the processing rate, with the selector
+// The file's block size (one of kBlockSizes: the callers read it with
+// ReadPlayFileHeader) becomes the processing rate, with the selector
 // position and the block filters that go with it.
 void AdoptDataFileRate(DataFilePanelView& view, std::int32_t blockSize) {
   const bool changed = Settings.BlockSize != blockSize;
-  Settings.BlockSize = blockSize;
-  Settings.SampleRate = static_cast<float>(ProcessingRate(blockSize));
-  Settings.SampleRateIndex = BlockSizeIndex(blockSize) + 1;
+  StoreProcessingRate(Settings, RateOfSelectorPosition(BlockSizeIndex(blockSize) + 1));
   DesignBlockFiltersAtRate();
   if (changed) CloseStaleRecordFile(view, blockSize);
 }

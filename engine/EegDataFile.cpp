@@ -8,25 +8,12 @@
 #include <cstring>
 
 #include "dsp/NumericConvert.h"
+#include "model/LittleEndian.h"
 #include "model/SettingsStore.h"
 #include "model/SourceTypes.h"
 #include "platform/shell/regular_file.h"
 
 namespace {
-
-void PutI32(std::uint8_t* bytes, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  bytes[0] = static_cast<std::uint8_t>(u);
-  bytes[1] = static_cast<std::uint8_t>(u >> 8);
-  bytes[2] = static_cast<std::uint8_t>(u >> 16);
-  bytes[3] = static_cast<std::uint8_t>(u >> 24);
-}
-
-std::uint32_t GetU32(const std::uint8_t* bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-         (static_cast<std::uint32_t>(bytes[2]) << 16) |
-         (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
 
 bool BlockInRange(int rows, int blockSize) {
   return rows >= 1 && rows <= kDataFileMaxRows && blockSize >= 1 &&
@@ -46,38 +33,33 @@ bool DataFileRowIsFloat(int row) { return row == 0 || row == 4; }
 
 // The header's field list: SourceType at 0, BlockSize at 4.
 void EncodeDataFileHeader(const EegDataFileHeader& header, std::uint8_t* bytes) {
-  PutI32(bytes + 0, header.SourceType);
-  PutI32(bytes + 4, header.BlockSize);
+  PutLittleEndian<std::int32_t>(bytes + 0, header.SourceType);
+  PutLittleEndian<std::int32_t>(bytes + 4, header.BlockSize);
 }
 
 EegDataFileHeader DecodeDataFileHeader(const std::uint8_t* bytes) {
   EegDataFileHeader header;
-  header.SourceType = static_cast<std::int32_t>(GetU32(bytes + 0));
-  header.BlockSize = static_cast<std::int32_t>(GetU32(bytes + 4));
+  header.SourceType = GetLittleEndian<std::int32_t>(bytes + 0);
+  header.BlockSize = GetLittleEndian<std::int32_t>(bytes + 4);
   return header;
 }
 
 void EncodeDataFileRow(const float* samples, int count, bool asFloat, std::uint8_t* bytes) {
   for (int i = 0; i < count; ++i) {
-    std::uint32_t item;
-    if (asFloat) {
-      std::memcpy(&item, &samples[i], 4);
-    } else {
-      item = static_cast<std::uint32_t>(TruncToInt(samples[i]));
-    }
-    PutI32(bytes + 4 * i, static_cast<std::int32_t>(item));
+    if (asFloat)
+      PutLittleEndian(bytes + 4 * i, samples[i]);
+    else
+      PutLittleEndian(bytes + 4 * i, TruncToInt(samples[i]));
   }
 }
 
 void DecodeDataFileRow(const std::uint8_t* bytes, int count, bool asFloat, float* samples) {
   for (int i = 0; i < count; ++i) {
-    const std::uint32_t item = GetU32(bytes + 4 * i);
     if (asFloat) {
-      float value;
-      std::memcpy(&value, &item, 4);
+      const float value = GetLittleEndian<float>(bytes + 4 * i);
       samples[i] = std::isfinite(value) ? value : 0.0f;
     } else {
-      samples[i] = static_cast<float>(static_cast<std::int32_t>(item));
+      samples[i] = static_cast<float>(GetLittleEndian<std::int32_t>(bytes + 4 * i));
     }
   }
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Length of each unpacked array; only the first InputBufferFrames (2756)
+// Length of each unpacked array; only the first InputBufferFrames (kCaptureFrames)
 // entries are written by a turn.
 constexpr int InputArrayLength = 4099;
 

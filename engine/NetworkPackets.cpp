@@ -96,11 +96,9 @@ void PauseBetweenPackets(std::uint32_t ms) {
 void AdoptPacket(PacketLink link, const EegPacket& packet) {
   PacketBufferOf(link) = packet;
   const bool newRate = Settings.SampleRate != packet.SampleRate;
-  Settings.BlockSize = packet.BlockSize;
-  Settings.SampleRate = packet.SampleRate;
+  StoreProcessingRate(Settings, {packet.BlockSize, packet.SampleRate, packet.SampleRateIndex});
   Settings.StereoInput = packet.StereoInput;
   Settings.Modulation = packet.Modulation;
-  Settings.SampleRateIndex = packet.SampleRateIndex;
   if (newRate) DesignBlockFiltersAtRate();
 
   const int n = packet.SubPacket;

@@ -16,7 +16,8 @@ class RunHost {
   // Status list MsgList.
   virtual void AddStatusLine(const char* text) = 0;
 
-  // TimeOutTimer (350 ms): enabled by the run only around each capture wait.
+  // TimeOutTimer (CaptureTimeOutMs): enabled by the run only around each
+  // capture wait.
   virtual void SetTimeOutTimerEnabled(bool enabled) = 0;
 
   // TCP_UDP_LED on the status bar.

@@ -7,6 +7,7 @@
 #include "engine/InputUnpack.h"
 #include "engine/MidiOutput.h"
 #include "engine/RunFlags.h"
+#include "model/CaptureFormat.h"
 #include "model/SettingsStore.h"
 #include "model/StartValue.h"
 
@@ -14,7 +15,6 @@ SoundDeviceState WaveDevices;
 
 namespace {
 
-constexpr int kCaptureRate = 44100;
 constexpr std::size_t kLargestCaptureBuffer = static_cast<std::size_t>(InputArrayLength) * 2 * 2;
 
 int Index(WaveSlot slot) { return static_cast<int>(slot); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CaptureFormat.h"
 #include "platform/mm/wave_audio.h"
 
 // The two buffers of each device: A is used when BufferToggle is 0, B when 1.
@@ -21,17 +22,18 @@ inline constexpr std::uint32_t WaveHeaderSize = sizeof(WAVEHDR);
 inline constexpr int WaveOutBufferSize = 30000;
 inline constexpr char WaveDeviceCaption[] = "Wave Device Message";
 
-// Playback format and buffers, fixed for the life of the program.
+// Playback format and buffers, fixed for the life of the program: the
+// stereo capture format, a turn's frames a buffer.
 struct WaveOutDeviceRecord {
   HWAVEOUT Handle = nullptr;
-  std::int16_t Channels = 2;
-  std::int32_t SamplesPerSec = 44100;
-  std::int32_t AvgBytesPerSec = 176400;
-  std::int16_t BlockAlign = 4;
-  std::int16_t BitsPerSample = 16;
-  std::int32_t BytesPerSample = 2;
-  std::int32_t FramesPerBuffer = 2756;
-  std::int16_t BufferBytes = 11024;
+  std::int16_t Channels = kStereoCapture.Channels;
+  std::int32_t SamplesPerSec = kCaptureRate;
+  std::int32_t AvgBytesPerSec = kStereoCapture.BytesPerSecond;
+  std::int16_t BlockAlign = kStereoCapture.BlockAlign;
+  std::int16_t BitsPerSample = kStereoCapture.BitsPerSample;
+  std::int32_t BytesPerSample = kStereoCapture.BytesPerSample;
+  std::int32_t FramesPerBuffer = kCaptureFrames;
+  std::int16_t BufferBytes = kStereoCapture.BufferBytes;
   char* BufferA = nullptr;
   char* BufferB = nullptr;
 };
@@ -39,8 +41,8 @@ struct WaveOutDeviceRecord {
 // Every value of the device layer, in one place, so a reset puts them all
 // back to their program-start values at once.
 struct SoundDeviceState {
-  // What the sound feedback stage packs; the first 11024 bytes (2756 stereo
-  // frames, left sample first) are played.
+  // What the sound feedback stage packs; the first BufferBytes (a turn's
+  // stereo frames, left sample first) are played.
   char WaveOutBufferA[WaveOutBufferSize] = {};
   char WaveOutBufferB[WaveOutBufferSize] = {};
   WaveOutDeviceRecord WaveOutDevice{.BufferA = WaveOutBufferA, .BufferB = WaveOutBufferB};
@@ -75,7 +77,7 @@ void AllocateWaveInBuffers();
 void FreeWaveInBuffers();
 
 // Bytes per capture buffer of the capture settings, or 0 when they are not
-// a format this program captures (16-bit PCM at 44100 Hz, mono or stereo,
+// a format this program captures (16-bit PCM at kCaptureRate, mono or stereo,
 // with consistent frame size, byte rate and frame count).
 std::size_t ValidCaptureBufferBytes();
 // Frames the unpack converts: InputBufferFrames, held to the unpack arrays.
@@ -129,8 +131,9 @@ bool WaveInBufferDone(WaveSlot slot);
 // The device has filled the slot's buffer to its end: it was not handed
 // back empty or part-filled by a reset.
 bool WaveInBufferFilled(WaveSlot slot);
-// A capture wait times out after CaptureTimeOutMs (the main window's
-// TimeOutTimer) and restarts the device. Once the waits have timed out for
+// A capture wait times out after CaptureTimeOutMs (the interval of the main
+// window's TimeOutTimer in its resource, which a test holds to this value)
+// and restarts the device. Once the waits have timed out for
 // CaptureLostAfterMs in a row with no buffer filled in between, the device
 // is taken as lost: CaptureLost is its failure.
 inline constexpr int CaptureTimeOutMs = 350;

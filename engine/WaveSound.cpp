@@ -17,12 +17,15 @@ WaveSynthState WaveSynth;
 
 namespace {
 
-constexpr int kSamplesPerEnvelopeStep = 172;  // 16 x 172 = 2752; x[15] holds for the last 4
+// The first 16 input samples, each held for 172 output samples (16 x 172 =
+// 2752; x[15] holds for the last 4).
 constexpr int kEnvelopeSteps = 16;
-constexpr std::int32_t kCounterRestartFrom = 44099;
-// 2 pi as the tones take it, and its frequency-mode step per sample at 44100/s.
+constexpr int kSamplesPerEnvelopeStep = kWaveSoundFrames / kEnvelopeSteps;
+// A frequency tone's counter may restart after about a second of samples.
+constexpr std::int32_t kCounterRestartFrom = kCaptureRate - 1;
+// 2 pi as the tones take it, and its frequency-mode step per sample.
 constexpr double kTwoPi = 6.28318;
-constexpr float kFrequencyPhaseStep = 0.000142475736f;
+constexpr float kFrequencyPhaseStep = static_cast<float>(kTwoPi / kCaptureRate);
 constexpr double kFrequencyToneAmplitude = 15.0;
 
 static_assert(kEnvelopeSteps * kSamplesPerEnvelopeStep <= kWaveSoundFrames);
@@ -47,7 +50,7 @@ const float* BlockOf(const SinkInput& input) {
 // is taken in double precision: the counter runs on without reset, and a
 // single-precision phase would turn the tone into noise within minutes.
 void AmplitudeTone(int v, float gain, float frequency, const float* x, std::int32_t* out) {
-  const auto w = static_cast<float>(frequency * kTwoPi * (1.0 / 44100.0));
+  const auto w = static_cast<float>(frequency * kTwoPi * (1.0 / kCaptureRate));
   std::int32_t n = WaveSynth.ToneSampleCounter[v];
   for (int j = 0; j < kWaveSoundFrames; ++j) {
     const int k = std::min(j / kSamplesPerEnvelopeStep, kEnvelopeSteps - 1);

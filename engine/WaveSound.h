@@ -1,6 +1,6 @@
 // Sound feedback of the Wave Sound block: two steps of each turn turn the
-// block's two inputs into 16-bit stereo sound at 44100 frames per second.
-// The synthesis step fills one block of 2756 samples per voice (inputs 1A
+// block's two inputs into 16-bit stereo sound at the capture's rate.
+// The synthesis step fills one turn's frames per voice (inputs 1A
 // and 1B on the left channel, 2A and 2B on the right): an amplitude- or
 // frequency-modulated tone, noise or silence, as the channel's settings
 // choose. The packing step mixes each channel's two voices, applies the
@@ -14,8 +14,10 @@
 #include <cstdint>
 
 #include "engine/SinkInputs.h"
+#include "model/CaptureFormat.h"
 
-inline constexpr int kWaveSoundFrames = 2756;
+// The sound of one turn: as many frames as the turn captures.
+inline constexpr int kWaveSoundFrames = kCaptureFrames;
 inline constexpr int kWaveSoundVoices = 4;  // 1A, 1B, 2A, 2B
 
 struct WaveSynthState {
@@ -43,7 +45,7 @@ void SilenceWaveSound();
 // input a: ((r - 16384) >> 1) x a >> 10, saturated to the int32 range.
 std::int32_t NoiseSample(int r, std::int32_t a);
 
-// The packing step: writes 2756 frames (left, then right, 16-bit
+// The packing step: writes kWaveSoundFrames frames (left, then right, 16-bit
 // little-endian, clipped to -32768..32767) into WaveDevices.WaveOutBufferA when
 // BufferToggle is 0, else into WaveDevices.WaveOutBufferB.
 void PackWaveOutput();

@@ -7,6 +7,14 @@
 
 struct SettingsStore;
 
+// The capture that paces the run: 44100 samples per second, taken in turns
+// of a sixteenth of a second. A turn takes the whole frames of its sixteenth
+// (2756; the quarter frame over is not taken), and the processing blocks run
+// at 16 blocks per second to match (ProcessingRate, model/SettingsStore.h).
+inline constexpr std::int32_t kCaptureRate = 44100;
+inline constexpr std::int32_t kTurnsPerSecond = 16;
+inline constexpr std::int32_t kCaptureFrames = kCaptureRate / kTurnsPerSecond;
+
 struct CaptureFormat {
   std::int16_t Channels;
   std::int16_t BlockAlign;
@@ -35,6 +43,11 @@ constexpr CaptureFormat CaptureFormatFor(std::int16_t channels, std::int32_t sam
       channels == 2 ? 1 : 0,
       bufferBytes};
 }
+
+// The two formats a design can hold, mono and stereo; the playback has the
+// stereo one.
+inline constexpr CaptureFormat kMonoCapture = CaptureFormatFor(1, kCaptureRate, kCaptureFrames);
+inline constexpr CaptureFormat kStereoCapture = CaptureFormatFor(2, kCaptureRate, kCaptureFrames);
 
 // The format's values into the WaveIn* settings.
 void StoreCaptureFormat(SettingsStore& s, const CaptureFormat& f);

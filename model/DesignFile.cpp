@@ -18,8 +18,10 @@
 #include <optional>
 
 #include "dsp/NumericConvert.h"
+#include "model/CaptureFormat.h"
 #include "model/DesignFileChecks.h"
 #include "model/DesignFileFields.h"
+#include "model/LittleEndian.h"
 #include "model/SourceFilters.h"
 #include "platform/shell/regular_file.h"
 
@@ -48,29 +50,6 @@ static_assert(MembersStored("Scope", "Run") == kScopeCount);
 static_assert(MembersStored("FFT", "Run") == kFFTCount);
 static_assert(MembersStored("Waterfall", "Run") == kWaterfallCount);
 static_assert(MembersStored("Bars", "GainDb") == kBarsCount);
-
-void PutLittleEndian(std::uint8_t* out, std::uint64_t bits, std::size_t bytes) {
-  for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-}
-
-std::uint64_t GetLittleEndian(const std::uint8_t* in, std::size_t bytes) {
-  std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < bytes; ++i) bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
-  return bits;
-}
-
-template <class T, class Bits>
-void StoreAs(std::uint8_t* out, const T& value) {
-  Bits bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  PutLittleEndian(out, bits, sizeof bits);
-}
-
-template <class T, class Bits>
-void LoadAs(const std::uint8_t* in, T& value) {
-  const Bits bits = static_cast<Bits>(GetLittleEndian(in, sizeof(Bits)));
-  std::memcpy(&value, &bits, sizeof value);
-}
 
 // Walks the 100 bytes of one terminal record: the same order for reading
 // and writing. Pointer slots are skipped; the reserved byte after the flags
@@ -102,7 +81,7 @@ void VisitRecord(Record& r, Op& op) {
 struct RecordWriter {
   std::uint8_t* p;
   void Int(const std::int32_t& v) {
-    StoreAs<std::int32_t, std::uint32_t>(p, v);
+    PutLittleEndian<std::int32_t>(p, v);
     p += 4;
   }
   void Byte(const std::uint8_t& v) { *p++ = v; }
@@ -125,7 +104,7 @@ struct RecordWriter {
 struct RecordReader {
   const std::uint8_t* p;
   void Int(std::int32_t& v) {
-    LoadAs<std::int32_t, std::uint32_t>(p, v);
+    v = GetLittleEndian<std::int32_t>(p);
     p += 4;
   }
   void Byte(std::uint8_t& v) { v = *p++; }
@@ -160,16 +139,16 @@ void EncodeRun(FieldType type, const void* data, std::uint32_t count, std::uint8
         *out = static_cast<const std::uint8_t*>(data)[i];
         break;
       case FieldType::I16:
-        StoreAs<std::int16_t, std::uint16_t>(out, static_cast<const std::int16_t*>(data)[i]);
+        PutLittleEndian<std::int16_t>(out, static_cast<const std::int16_t*>(data)[i]);
         break;
       case FieldType::I32:
-        StoreAs<std::int32_t, std::uint32_t>(out, static_cast<const std::int32_t*>(data)[i]);
+        PutLittleEndian<std::int32_t>(out, static_cast<const std::int32_t*>(data)[i]);
         break;
       case FieldType::F32:
-        StoreAs<float, std::uint32_t>(out, static_cast<const float*>(data)[i]);
+        PutLittleEndian<float>(out, static_cast<const float*>(data)[i]);
         break;
       case FieldType::F64:
-        StoreAs<double, std::uint64_t>(out, static_cast<const double*>(data)[i]);
+        PutLittleEndian<double>(out, static_cast<const double*>(data)[i]);
         break;
       case FieldType::Terminals: {
         RecordWriter writer{out};
@@ -192,16 +171,16 @@ void DecodeRun(FieldType type, void* data, std::uint32_t count, const std::uint8
         static_cast<std::uint8_t*>(data)[i] = *in;
         break;
       case FieldType::I16:
-        LoadAs<std::int16_t, std::uint16_t>(in, static_cast<std::int16_t*>(data)[i]);
+        static_cast<std::int16_t*>(data)[i] = GetLittleEndian<std::int16_t>(in);
         break;
       case FieldType::I32:
-        LoadAs<std::int32_t, std::uint32_t>(in, static_cast<std::int32_t*>(data)[i]);
+        static_cast<std::int32_t*>(data)[i] = GetLittleEndian<std::int32_t>(in);
         break;
       case FieldType::F32:
-        LoadAs<float, std::uint32_t>(in, static_cast<float*>(data)[i]);
+        static_cast<float*>(data)[i] = GetLittleEndian<float>(in);
         break;
       case FieldType::F64:
-        LoadAs<double, std::uint64_t>(in, static_cast<double*>(data)[i]);
+        static_cast<double*>(data)[i] = GetLittleEndian<double>(in);
         break;
       case FieldType::Terminals: {
         RecordReader reader{in};
@@ -238,7 +217,7 @@ void RunAfterRead(AfterRead hook) {
     case AfterRead::Nothing:
       break;
     case AfterRead::ForceInputBufferFrames:
-      s.InputBufferFrames = 2756;
+      s.InputBufferFrames = kCaptureFrames;
       break;
     case AfterRead::RecomputeWaveInBufferBytes: {
       // Kept in 16 bits; formed wide so that no hostile factor overflows.

@@ -4,13 +4,13 @@
 // writer.
 //
 // Reading takes every field that lies wholly inside the image and leaves the
-// later ones as they were; InputBufferFrames becomes 2756, WaveInBufferBytes
-// is recomputed and the network dialog texts are rebuilt as their fields are
-// read. Then every value that a run or a window computes with, indexes by
-// or selects by is checked (DesignFileChecks.h), and one out of range is set
-// to its start value; the gain positions of the gates are derived from the stored
-// gains. Pointers are never read: the four-byte slots of the terminal records
-// are written as zero and skipped when read.
+// later ones as they were; InputBufferFrames becomes a turn's capture frames
+// (kCaptureFrames), WaveInBufferBytes is recomputed and the network dialog
+// texts are rebuilt as their fields are read. Then every value that a run or a window computes
+// with, indexes by or selects by is checked (DesignFileChecks.h), and one out of range is set to
+// its start value; the gain positions of the gates are derived from the stored gains. Pointers are
+// never read: the four-byte slots of the terminal records are written as zero and skipped when
+// read.
 #pragma once
 
 #include <cstddef>

@@ -102,19 +102,16 @@ bool CaptureFollowsStereoInput(std::int32_t type) {
   return source != nullptr && source->CaptureFollowsStereoInput();
 }
 
+// Block size, rate and selector position are one selector position's, or
+// all three get the start rate: the source and test generator windows set
+// the rate from the position whenever they show the design, so a position
+// that disagrees would change the design after the load.
 void CheckProcessingRate(Resetter& reset, SettingsStore& s) {
-  if (!IsBlockSize(s.BlockSize) ||
-      !(s.SampleRate == static_cast<float>(ProcessingRate(s.BlockSize)))) {
-    reset.Set(s.BlockSize, 16);
-    reset.Set(s.SampleRate, 256.0f);
-    reset.Set(s.SampleRateIndex, 1);
-  }
-  reset.Range(s.SampleRateIndex, 1, 5, 1);
+  if (IsProcessingRate(s.BlockSize, s.SampleRate, s.SampleRateIndex)) return;
+  reset.Set(s.BlockSize, kStartProcessingRate.BlockSize);
+  reset.Set(s.SampleRate, kStartProcessingRate.SampleRate);
+  reset.Set(s.SampleRateIndex, kStartProcessingRate.Index);
 }
-
-// The two formats a design can hold: 2756 frames at 44100 samples/s.
-constexpr CaptureFormat kMonoCapture = CaptureFormatFor(1, 44100, 2756);
-constexpr CaptureFormat kStereoCapture = CaptureFormatFor(2, 44100, 2756);
 
 bool HasCaptureFormat(const SettingsStore& s, const CaptureFormat& f) {
   return s.WaveInChannels == f.Channels && s.WaveInBlockAlign == f.BlockAlign &&
@@ -138,7 +135,7 @@ void SetCaptureFormat(Resetter& reset, SettingsStore& s, const CaptureFormat& f)
 // format exist. A sound-card source unpacks by StereoInput, so there the two
 // must agree; the other sources leave the format of the previous source.
 void CheckCapture(Resetter& reset, SettingsStore& s) {
-  reset.Set(s.InputBufferFrames, 2756);
+  reset.Set(s.InputBufferFrames, kCaptureFrames);
   reset.Range(s.StereoInput, 0, 1, 0);
   const bool mono = HasCaptureFormat(s, kMonoCapture);
   const bool stereo = HasCaptureFormat(s, kStereoCapture);
@@ -149,18 +146,17 @@ void CheckCapture(Resetter& reset, SettingsStore& s) {
   }
 }
 
+// The resampler lengths are those a source's Insert writes, or the start ones.
 void CheckResampler(Resetter& reset, SettingsStore& s) {
-  struct Lengths {
-    std::int32_t In, Out, Count;
-  };
-  constexpr Lengths kKnown[] = {{689, 1024, 689}, {2756, 4096, 2756}, {2756, 4095, 2756}};
-  for (const Lengths& l : kKnown) {
-    if (s.ResampleInLength == l.In && s.ResampleOutLength == l.Out && s.ResampleInCount == l.Count)
+  for (const SourceTypeRow& row : kSourceTypes) {
+    const SourceResampler& r = row.Resampler;
+    if (r.In != 0 && s.ResampleInLength == r.In && s.ResampleOutLength == r.Out &&
+        s.ResampleInCount == r.In)
       return;
   }
-  reset.Set(s.ResampleInLength, 689);
-  reset.Set(s.ResampleOutLength, 1024);
-  reset.Set(s.ResampleInCount, 689);
+  reset.Set(s.ResampleInLength, kStartResampler.In);
+  reset.Set(s.ResampleOutLength, kStartResampler.Out);
+  reset.Set(s.ResampleInCount, kStartResampler.In);
 }
 
 // Texts must end inside their 128 bytes; one without its NUL loses its last byte.

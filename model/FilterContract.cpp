@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "dsp/IirDesign.h"
+#include "model/CaptureFormat.h"
 
 float StoredCutoff(float cornerHz, float sampleRate) { return CornerCutoff(cornerHz, sampleRate); }
+
+float CaptureCornerCutoff(float cornerHz) { return ExtendedCornerCutoff(cornerHz, kCaptureRate); }
 
 void DesignStoredSection(IirDesignFunction design, float* a, float* b, float cutoff,
                          std::int32_t highPass) {

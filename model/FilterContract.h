@@ -16,7 +16,7 @@
 //
 // The corner clamps differ with the form, each as wide as its form allows:
 // a stored pair is designed at the corner fraction held to [kMinStableCutoff,
-// kMaxStableCutoff] (StoredCutoff, CaptureCornerCutoff in dsp/IirDesign.h),
+// kMaxStableCutoff] (StoredCutoff, CaptureCornerCutoff),
 // the run's pole pairs at the fraction held to [kMinCascadeCutoff,
 // kMaxCascadeCutoff] (RunCutoff). The start values alone design their
 // pairs at corner / 256 as it is (a 1 Hz high-pass at 0.0039, below the
@@ -36,6 +36,11 @@ inline constexpr std::int32_t kFilterChebyshev = 1;
 // A corner in Hz at a processing rate as the fraction a stored pair is
 // designed at: the quotient formed in float32, then clamped.
 float StoredCutoff(float cornerHz, float sampleRate);
+
+// A carrier band edge in Hz at the capture rate as the fraction a stored
+// pair is designed at: the rate's inverse held in extended precision, then
+// clamped.
+float CaptureCornerCutoff(float cornerHz);
 
 // One stored pair at a corner fraction, low-pass (highPass 0) or high-pass
 // (1), into the 25-entry arrays a and b, through `design` (the design

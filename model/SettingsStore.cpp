@@ -8,6 +8,7 @@
 #include "model/FilterContract.h"
 #include "model/LayoutTables.h"
 #include "model/ProgramPaths.h"
+#include "model/SourceTypes.h"
 #include "model/StartValue.h"
 #include "model/TerminalTable.h"
 
@@ -37,16 +38,14 @@ void SetText(char (&text)[N], const char* value) {
 float StartPhaseStep(float freq) { return static_cast<float>(2.0 * 3.1415927 * freq * 0.00390625); }
 
 void SetCaptureStartValues(SettingsStore& s) {
-  s.InputBufferFrames = 2756;
-  Derived.WaveInSampleRate = 44100;
-  StoreCaptureFormat(s, CaptureFormatFor(1, Derived.WaveInSampleRate, s.InputBufferFrames));
+  s.InputBufferFrames = kCaptureFrames;
+  Derived.WaveInSampleRate = kCaptureRate;
+  StoreCaptureFormat(s, kMonoCapture);
   s.WaveInChannelSelect = 0;
 }
 
 void SetSourceStartValues(SettingsStore& s) {
-  s.ResampleInLength = 689;
-  s.ResampleOutLength = 1024;
-  s.ResampleInCount = 689;
+  StoreResampler(s, kStartResampler);
   s.WindowsVariant = 4;
   s.SourceType = 0;
   s.Modulation = 1;
@@ -81,9 +80,7 @@ void SetGateStartValues(float& upThreshold, float& dnThreshold, float& gain, flo
 }
 
 void SetBlockStartValues(SettingsStore& s) {
-  s.BlockSize = 16;
-  s.SampleRate = 256.0f;
-  s.SampleRateIndex = 1;
+  StoreProcessingRate(s, kStartProcessingRate);
   s.LPInstance = 1;
   s.BPInstance = 1;
   for (int k = 1; k <= s.BP.Size; ++k) s.BP[k].Reject = 0;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/BlockIds.h"
+#include "model/CaptureFormat.h"
 
 // Settings of a family of blocks or windows whose instances are numbered
 // 1..Count (the family's size in the block list, model/BlockIds.h). Element 0 is never an instance;
@@ -324,7 +325,46 @@ inline constexpr std::int32_t kBlockSizes[5] = {16, 32, 64, 128, 256};
 
 // The processing rate in samples per second of a block length: the capture
 // paces the run in sixteenths of a second, so one second is 16 blocks.
-constexpr std::int32_t ProcessingRate(std::int32_t blockSize) { return 16 * blockSize; }
+constexpr std::int32_t ProcessingRate(std::int32_t blockSize) {
+  return kTurnsPerSecond * blockSize;
+}
+
+// A processing rate as the store holds it (BlockSize, SampleRate,
+// SampleRateIndex): the block length, its rate and the rate selector's
+// position, which always go together. All three follow from the position.
+struct ProcessingRateSetting {
+  std::int32_t BlockSize = 0;
+  float SampleRate = 0.0f;
+  std::int32_t Index = 0;
+};
+
+constexpr bool IsRateSelectorPosition(std::int32_t position) {
+  return position >= 1 && position <= static_cast<std::int32_t>(std::size(kBlockSizes));
+}
+
+// The rate of selector position 1..5.
+constexpr ProcessingRateSetting RateOfSelectorPosition(std::int32_t position) {
+  const std::int32_t blockSize = kBlockSizes[position - 1];
+  return {blockSize, static_cast<float>(ProcessingRate(blockSize)), position};
+}
+
+// The rate at which the store starts, and which a design whose three values
+// disagree gets.
+inline constexpr ProcessingRateSetting kStartProcessingRate = RateOfSelectorPosition(1);
+
+// Whether the three stored values are those of one selector position.
+constexpr bool IsProcessingRate(std::int32_t blockSize, float sampleRate, std::int32_t index) {
+  if (!IsRateSelectorPosition(index)) return false;
+  const ProcessingRateSetting rate = RateOfSelectorPosition(index);
+  return blockSize == rate.BlockSize && sampleRate == rate.SampleRate;
+}
+
+// Writes a rate's three values into the store.
+inline void StoreProcessingRate(SettingsStore& s, const ProcessingRateSetting& rate) {
+  s.BlockSize = rate.BlockSize;
+  s.SampleRate = rate.SampleRate;
+  s.SampleRateIndex = rate.Index;
+}
 
 // The place of a block length in kBlockSizes (selector position - 1), or -1
 // for a length that is none of the processing rates'.

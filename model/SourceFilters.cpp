@@ -6,6 +6,7 @@
 #include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
 #include "model/BlockIds.h"
+#include "model/CaptureFormat.h"
 #include "model/FilterContract.h"
 #include "model/SettingsStore.h"
 
@@ -54,19 +55,15 @@ void ApplyCarrierDefaults() {
   }
 }
 
-void DesignAmCarrier(int n) {
+// The band edges go through the stable-corner clamp: a low carrier with a
+// wide band would put the high-pass corner below 0 Hz.
+void DesignAmCarrier(int n, IirDesignFunction design) {
   const float f = Settings.CarrierFreq[n];
   const float bandwidth = Derived.CarrierBandwidth;
   float(&sets)[20][25] = Settings.SourceFilterCoefs;
-  DesignSection(sets[4 * n], sets[4 * n + 1], CaptureCornerCutoff(f + bandwidth), 0);
-  DesignSection(sets[4 * n + 2], sets[4 * n + 3], CaptureCornerCutoff(f - bandwidth), 1);
-}
-
-void DesignFmCarrier(int n, const FmCarrierKernelArrays& arrays) {
-  const float f = Settings.CarrierFreq[n];
-  const float fLow = (f - kFmHalfBandHz) / kFmStageRate;
-  const float fHigh = (f + kFmHalfBandHz) / kFmStageRate;
-  DesignBandPassKernel(kFmKernelOrder, arrays.Taps, fLow, fHigh, arrays.KernelRe, arrays.KernelIm);
+  DesignStoredSection(design, sets[4 * n], sets[4 * n + 1], CaptureCornerCutoff(f + bandwidth), 0);
+  DesignStoredSection(design, sets[4 * n + 2], sets[4 * n + 3], CaptureCornerCutoff(f - bandwidth),
+                      1);
 }
 
 // One band edge of a unit's fixed design, in Hz of the 44100 samples/s
@@ -107,13 +104,26 @@ const UnitBandDesign* UnitBandsOf(std::int32_t sourceType) {
 
 }  // namespace
 
+void DesignFmCarrierKernel(const FmCarrierKernelArrays& arrays, float fLow, float fHigh) {
+  DesignBandPassKernel(kFmKernelOrder, arrays.Taps, fLow, fHigh, arrays.KernelRe, arrays.KernelIm);
+}
+
+void DesignCarrierFilter(int n, const CarrierDesigners& designers) {
+  if (Settings.Modulation == kAmModulation) {
+    DesignAmCarrier(n, designers.Iir);
+    return;
+  }
+  const float f = Settings.CarrierFreq[n];
+  designers.Kernel(n, (f - kFmHalfBandHz) / kFmStageRate, (f + kFmHalfBandHz) / kFmStageRate);
+}
+
 void DesignUnitBands(std::int32_t sourceType) {
   const UnitBandDesign* design = UnitBandsOf(sourceType);
   if (design == nullptr) return;
   for (int i = 0; i < design->count; ++i) {
     const UnitBand& band = design->bands[i];
     DesignSection(Settings.SourceFilterCoefs[band.a], Settings.SourceFilterCoefs[band.b],
-                  band.cornerHz / 44100.0f, band.highPass);
+                  band.cornerHz / static_cast<float>(kCaptureRate), band.highPass);
   }
 }
 
@@ -123,13 +133,11 @@ void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers
   if (Settings.SourceType == static_cast<std::int32_t>(BlockId::EMG)) return;
 
   ApplyCarrierDefaults();
+  const CarrierDesigners designers{&DesignIirFilter, [fmCarriers](int n, float fLow, float fHigh) {
+                                     DesignFmCarrierKernel(fmCarriers[n], fLow, fHigh);
+                                   }};
   // All four carriers, whatever the number of channels of the unit.
-  for (int n = 0; n < 4; ++n) {
-    if (Settings.Modulation == kAmModulation)
-      DesignAmCarrier(n);
-    else
-      DesignFmCarrier(n, fmCarriers[n]);
-  }
+  for (int n = 0; n < 4; ++n) DesignCarrierFilter(n, designers);
   // The multiplexed units decode with their own bands, not carrier bands.
   if (Settings.Modulation == kAmModulation) DesignUnitBands(Settings.SourceType);
 }

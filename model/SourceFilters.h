@@ -7,9 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "model/SettingsStore.h"
 
 // Order of every FM carrier band-pass kernel.
 inline constexpr int kFmKernelOrder = 1024;
@@ -23,23 +26,40 @@ struct FmCarrierKernelArrays {
   float* KernelIm;
 };
 
+// The order-1024 FM kernel between two band edges, given as fractions of
+// the FM stage's rate, into one carrier's arrays.
+void DesignFmCarrierKernel(const FmCarrierKernelArrays& arrays, float fLow, float fHigh);
+
+// The designs a carrier's band-pass is made with: Iir for the two stored AM
+// sections; Kernel for the FM kernel of carrier n (0-3), its band edges
+// given as fractions of the FM stage's rate.
+struct CarrierDesigners {
+  IirDesignFunction Iir;
+  std::function<void(int n, float fLow, float fHigh)> Kernel;
+};
+
+// Carrier n's (0-3) band-pass from CarrierFreq[n], by Modulation: with AM (1)
+// the four-pole 0.5 % Chebyshev low-pass at carrier + CarrierBandwidth and
+// high-pass at carrier - CarrierBandwidth of the capture rate into that
+// carrier's four SourceFilterCoefs sets; with FM the kernel from
+// carrier - 2200 to carrier + 2200 Hz at the FM stage's 65536 samples/s.
+// The source window designs a carrier so when its frequency moves.
+void DesignCarrierFilter(int n, const CarrierDesigners& designers);
+
 // Carrier defaults of the current SourceType, then the filters of all four
-// carriers by Modulation: with AM (1) the four-pole 0.5 % Chebyshev low-pass
-// at carrier + CarrierBandwidth and high-pass at carrier - CarrierBandwidth
-// of the 44100 samples/s capture into that carrier's four SourceFilterCoefs
-// sets (sets 16-19 are left alone), after which a multiplexed unit gets its
-// own bands again (DesignUnitBands), so a saved and reloaded design decodes
-// as the inserted one did; with FM the order-1024 kernel from
-// carrier - 2200 to carrier + 2200 Hz at 65536 samples/s into fmCarriers.
-// The EMG source (SourceType 92) is left alone entirely: its Insert command
-// designs its own input filters into sets 0-3.
+// carriers (DesignCarrierFilter, FM kernels into fmCarriers; sets 16-19 are
+// left alone), after which with AM a multiplexed unit gets its own bands
+// again (DesignUnitBands), so a saved and reloaded design decodes as the
+// inserted one did. The EMG source (SourceType 92) is left alone entirely:
+// its Insert command designs its own input filters into sets 0-3.
 void ConfigureSourceFilters(std::span<const FmCarrierKernelArrays, 4> fmCarriers);
 
 // The fixed bands a unit brings instead of carrier bands, by SourceType:
 // FourChanAMMono its data carrier and frame-mark bands into sets 0-7,
 // EightChanAMStereo and EightChanAMMix their two data carriers into sets 0-7
 // and the mark band into sets 16-19, the EMG unit its input band into sets
-// 0-3. Four poles, 0.5 % ripple, Chebyshev, each corner / 44100 as float32.
+// 0-3. Four poles, 0.5 % ripple, Chebyshev, each corner / the capture rate
+// as float32.
 // Any other type designs nothing.
 void DesignUnitBands(std::int32_t sourceType);
 

@@ -14,6 +14,8 @@
 
 #include "model/BlockIds.h"
 #include "model/BlockTypeTable.h"
+#include "model/CaptureFormat.h"
+#include "model/SettingsStore.h"
 
 // Where a source's samples come from.
 enum class SourceKind : std::uint8_t {
@@ -59,13 +61,9 @@ enum class SourceCapture : std::uint8_t {
   StereoLeft,  // as Stereo, with the left line channel selected
 };
 
-// The processing rate Insert writes: SampleRate, its selector position and
-// BlockSize; SampleRate 0 writes none of them.
-struct SourceRate {
-  float SampleRate = 0.0f;
-  std::int32_t Index = 0;
-  std::int32_t BlockSize = 0;
-};
+// The processing rate Insert writes: BlockSize, SampleRate and its selector
+// position; SampleRate 0 writes none of them.
+using SourceRate = ProcessingRateSetting;
 
 // The spline resampler lengths Insert writes (ResampleInCount is In); In 0
 // writes none.
@@ -132,12 +130,14 @@ inline constexpr SourceRate kKeepRate{};
 // FM and multiplexed units run at 256 samples per second, with the block
 // length and selector that go with it, so rate, block size and block
 // filters agree.
-inline constexpr SourceRate kRate256{256.0f, 1, 16};
-inline constexpr SourceRate kRate1024{1024.0f, 3, 64};
+inline constexpr SourceRate kRate256 = RateOfSelectorPosition(1);
+inline constexpr SourceRate kRate1024 = RateOfSelectorPosition(3);
 inline constexpr SourceResampler kKeepResampler{};
-inline constexpr SourceResampler kAmResampler{689, 1024};
-inline constexpr SourceResampler kFmResampler{2756, 4096};
-inline constexpr SourceResampler kMixResampler{2756, 4095};
+// AM units resample a turn's capture decimated by 4 (to 11025 samples/s);
+// the FM and multiplexed units the turn's capture as it is.
+inline constexpr SourceResampler kAmResampler{kCaptureFrames / 4, 1024};
+inline constexpr SourceResampler kFmResampler{kCaptureFrames, 4096};
+inline constexpr SourceResampler kMixResampler{kCaptureFrames, 4095};
 inline constexpr SourceFilterSteps kNoFilters{};
 inline constexpr SourceFilterSteps kCarrierFilters{F::ConfigureSourceFilters};
 inline constexpr SourceFilterSteps kFmFilters{F::DesignBlockFilters, F::ConfigureSourceFilters};
@@ -254,3 +254,14 @@ constexpr bool SourceTypeRowsAgree() {
   return true;
 }
 static_assert(SourceTypeRowsAgree());
+
+// The resampler lengths the store starts with, and which a design holding
+// lengths that no source writes gets: the AM units'.
+inline constexpr SourceResampler kStartResampler = source_type_rows::kAmResampler;
+
+// Writes a resampler's lengths into the store (ResampleInCount is In).
+inline void StoreResampler(SettingsStore& s, const SourceResampler& r) {
+  s.ResampleInLength = r.In;
+  s.ResampleOutLength = r.Out;
+  s.ResampleInCount = r.In;
+}

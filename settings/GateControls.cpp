@@ -35,6 +35,20 @@ std::string GateGainText(int position) {
 
 std::int32_t GateGainStep(float gain) { return TruncToInt(std::round(gain * 10.0)); }
 
+void ReloadGateGain(float stored, TUpDown* upDown, TMemo* memo) {
+  upDown->Position = GateGainStep(stored);
+  memo->Text = GateGainText(upDown->Position);
+}
+
+float GateGainClicked(TUpDown* upDown, TMemo* memo, std::span<std::int32_t> steps,
+                      std::int32_t instance) {
+  const int position = upDown->Position;
+  if (instance >= 1 && static_cast<std::size_t>(instance) < steps.size())
+    steps[static_cast<std::size_t>(instance)] = position;
+  memo->Text = GateGainText(position);
+  return GateGainOf(position);
+}
+
 void ShowGateBand(TMemo* memo, int band, const char* mode1Text) {
   if (band == 1) memo->Text = mode1Text;
   if (band == 2) memo->Text = "8+ Hz";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 class TCGauge;
@@ -26,6 +27,14 @@ float GateGainOf(int position);
 std::string GateGainText(int position);
 // The up-down position of a stored gain: gain x 10, rounded.
 std::int32_t GateGainStep(float gain);
+
+// Shows a stored gain in its up-down and read-out; stores nothing.
+void ReloadGateGain(float stored, TUpDown* upDown, TMemo* memo);
+// A gain up-down clicked: returns the gain of its position after showing it,
+// and keeps the position as steps[instance] (the gate's derived gain step)
+// when instance is a gate's (1..N of steps' N + 1 entries).
+float GateGainClicked(TUpDown* upDown, TMemo* memo, std::span<std::int32_t> steps,
+                      std::int32_t instance);
 
 // A band read-out: mode 1 shows mode1Text, mode 2 "8+ Hz"; any other mode
 // leaves it unchanged.

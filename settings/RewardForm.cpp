@@ -52,8 +52,7 @@ void TRewardForm::Reload() {
   // The box's handling stores the state the box already shows.
   RMSCheckBox->Checked = Gate().Rms == 1;
   // The stored gain is shown, not written back.
-  ThreshGainUpDn->Position = GateGainStep(Gate().Gain);
-  GainMemo->Text = GateGainText(ThreshGainUpDn->Position);
+  ReloadGateGain(Gate().Gain, ThreshGainUpDn, GainMemo);
 }
 
 void TRewardForm::UpThresholdUpDnClick(TObject*, TUDBtnType) {
@@ -65,11 +64,8 @@ void TRewardForm::DnThresholdUpDnClick(TObject*, TUDBtnType) {
 }
 
 void TRewardForm::ThreshGainUpDnClick(TObject*, TUDBtnType) {
-  const int position = ThreshGainUpDn->Position;
-  Gate().Gain = GateGainOf(position);
-  if (decltype(Settings.Reward)::IsInstance(Settings.RewardInstance))
-    Derived.RewardGainStep[Settings.RewardInstance] = position;
-  GainMemo->Text = GateGainText(position);
+  Gate().Gain =
+      GateGainClicked(ThreshGainUpDn, GainMemo, Derived.RewardGainStep, Settings.RewardInstance);
 }
 
 void TRewardForm::Interval_UpDnClick(TObject*, TUDBtnType) {

@@ -1,6 +1,5 @@
 #include "settings/SettingsDesignCalls.h"
 
-#include "dsp/BandPassKernel.h"
 #include "dsp/IirDesign.h"
 #include "engine/FilterSteps.h"
 #include "engine/SignalTables.h"
@@ -8,15 +7,14 @@
 
 namespace {
 
-void DesignFmCarrierKernel(int n, float fLow, float fHigh) {
-  const FmCarrierKernelArrays target = FmCarrierKernelTargets()[static_cast<std::size_t>(n)];
-  DesignBandPassKernel(kFmKernelOrder, target.Taps, fLow, fHigh, target.KernelRe, target.KernelIm);
+void DesignProgramCarrierKernel(int n, float fLow, float fHigh) {
+  DesignFmCarrierKernel(FmCarrierKernelTargets()[static_cast<std::size_t>(n)], fLow, fHigh);
 }
 
 }  // namespace
 
 SettingsDesignCalls& SettingsDesign() {
-  static SettingsDesignCalls calls{DesignIirFilter, DesignFmCarrierKernel,
+  static SettingsDesignCalls calls{DesignIirFilter, DesignProgramCarrierKernel,
                                    DesignBlockFiltersAtRate};
   return calls;
 }

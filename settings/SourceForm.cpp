@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "dsp/IirDesign.h"
 #include "dsp/NumericConvert.h"
-#include "model/FilterContract.h"
 #include "model/SettingsStore.h"
+#include "model/SourceFilters.h"
 #include "model/SourceTypes.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/ComCtrls.h"
@@ -21,10 +20,6 @@ static_assert(MostChannelsRefreshing(BlockWindow::SourceForm) <= TSourceForm::kC
               "the window has a control row for every channel of its units");
 
 namespace {
-
-constexpr float kFmStageRate = 65536.0f;  // the FM demodulator's rate
-constexpr float kFmHalfBand = 2200.0f;
-constexpr std::int32_t kRows = 4;  // SourceFilterCoefs rows per carrier
 
 struct UnitLayout {
   BlockId Unit;
@@ -133,29 +128,15 @@ void TSourceForm::FreqScrollBarChange(int n) {
 }
 
 void TSourceForm::DesignCarrier(int n) {
-  const float carrier = Settings.CarrierFreq[n];
-  SettingsDesignCalls& design = SettingsDesign();
-  if (Settings.Modulation == 1) {
-    float(&rows)[20][25] = Settings.SourceFilterCoefs;
-    const int row = kRows * n;
-    // The band edges go through the stable-corner clamp: a low carrier with
-    // a wide band would put the high-pass corner below 0 Hz.
-    DesignStoredSection(design.DesignIirFilter, rows[row], rows[row + 1],
-                        CaptureCornerCutoff(carrier + Derived.CarrierBandwidth), 0);
-    DesignStoredSection(design.DesignIirFilter, rows[row + 2], rows[row + 3],
-                        CaptureCornerCutoff(carrier - Derived.CarrierBandwidth), 1);
-  } else {
-    design.DesignCarrierKernel(n, (carrier - kFmHalfBand) / kFmStageRate,
-                               (carrier + kFmHalfBand) / kFmStageRate);
-  }
+  const SettingsDesignCalls& design = SettingsDesign();
+  DesignCarrierFilter(n, {design.DesignIirFilter, design.DesignCarrierKernel});
 }
 
 void TSourceForm::Chan1SRScrollBarChange(TObject*) {
   const int position = Chan1SRScrollBar->Position;
   Settings.SampleRateIndex = position;
-  if (position >= 1 && position <= 5) {
-    Settings.BlockSize = kBlockSizes[position - 1];
-    Settings.SampleRate = static_cast<float>(ProcessingRate(Settings.BlockSize));
+  if (IsRateSelectorPosition(position)) {
+    StoreProcessingRate(Settings, RateOfSelectorPosition(position));
     Derived.CarrierBandwidth = kCarrierBandwidths[position - 1];
   }
   SettingsDesign().DesignBlockFilters();

@@ -62,8 +62,7 @@ void TSuppressForm::Reload() {
   SupprsInterval_UpDnClick(SupprsInterval_UpDn, btNext);
   RMSCheckBox->Checked = Gate().Rms == 1;
   // The stored gain is shown, not written back.
-  SupprsGainUpDn->Position = GateGainStep(Gate().Gain);
-  SupprsGainMemo->Text = GateGainText(SupprsGainUpDn->Position);
+  ReloadGateGain(Gate().Gain, SupprsGainUpDn, SupprsGainMemo);
 }
 
 void TSuppressForm::UpSuppressThreshUpDnClick(TObject*, TUDBtnType) {
@@ -80,11 +79,8 @@ void TSuppressForm::DnGateThreshUpDnClick(TObject*, TUDBtnType) {
 }
 
 void TSuppressForm::SupprsGainUpDnClick(TObject*, TUDBtnType) {
-  const int position = SupprsGainUpDn->Position;
-  Gate().Gain = GateGainOf(position);
-  if (decltype(Settings.Suppress)::IsInstance(Settings.SuppressInstance))
-    Derived.SuppressGainStep[Settings.SuppressInstance] = position;
-  SupprsGainMemo->Text = GateGainText(position);
+  Gate().Gain = GateGainClicked(SupprsGainUpDn, SupprsGainMemo, Derived.SuppressGainStep,
+                                Settings.SuppressInstance);
 }
 
 void TSuppressForm::SupprsInterval_UpDnClick(TObject*, TUDBtnType) {

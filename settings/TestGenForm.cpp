@@ -113,9 +113,8 @@ void TTestGenForm::NoiseEnableSwClick(TObject*) {
 void TTestGenForm::SampleRateScrollBarChange(TObject*) {
   const int position = SampleRateScrollBar->Position;
   Settings.SampleRateIndex = position;
-  if (position >= 1 && position <= 5) {
-    Settings.BlockSize = kBlockSizes[position - 1];
-    Settings.SampleRate = static_cast<float>(ProcessingRate(Settings.BlockSize));
+  if (IsRateSelectorPosition(position)) {
+    StoreProcessingRate(Settings, RateOfSelectorPosition(position));
     for (int n = 0; n < kChannels; ++n) StorePhaseStep(n);
   }
   SampleRateMemo->Text = WholeText(Settings.SampleRate);

@@ -61,16 +61,8 @@ void ApplySourceInsertion(BlockId source, BlockCommandHost& host) {
   Settings.SourceType = row->Type;
   if (row->Modulation != 0) Settings.Modulation = row->Modulation;
   WriteCapture(row->Capture);
-  if (row->Rate.SampleRate != 0.0f) {
-    Settings.SampleRate = row->Rate.SampleRate;
-    Settings.SampleRateIndex = row->Rate.Index;
-    Settings.BlockSize = row->Rate.BlockSize;
-  }
-  if (row->Resampler.In != 0) {
-    Settings.ResampleInLength = row->Resampler.In;
-    Settings.ResampleOutLength = row->Resampler.Out;
-    Settings.ResampleInCount = row->Resampler.In;
-  }
+  if (row->Rate.SampleRate != 0.0f) StoreProcessingRate(Settings, row->Rate);
+  if (row->Resampler.In != 0) StoreResampler(Settings, row->Resampler);
 
   for (SourceFilterStep step : row->Filters) RunFilterStep(step, source, host);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/WindowRegistry.h"
+#include "design/DesignCommands.h"
 #include "design_exercise.h"
 #include "displays/BarsForm.h"
 #include "displays/GraphForm.h"
@@ -406,6 +407,38 @@ TEST_F(PersistTest, TheDesignsOfAFirstStartSaveRightAfterALoadAsTheyWereRead) {
   const std::vector<std::uint8_t> everyWindow = design_exercise::SaveEveryBlockDesign(
       BlockId::TestGen, firstFile, Chosen("every.cfg"), Doubles().FileDialogs);
   expectSavedAs("every block and window open", everyWindow, everyWindow);
+}
+
+// A design whose rate selector is another position's than its block size
+// and rate (a design a window never saves): the start-up load gives all
+// three the start rate, as any value out of range, and the source window's
+// refresh, which sets the rate from the position, then changes nothing, so a
+// save right after the load writes what the load made of the file.
+TEST_F(DesignCommandTest, ARateSelectorOfAnotherRateLoadsAsTheStartRateAndSavesAsLoaded) {
+  ASSERT_EQ(Settings.SourceType, 1);  // its window's refresh reads the selector
+  const auto saveAs = [](const char* name) {
+    Doubles().FileDialogs.answers.push_back(Chosen(name));
+    VareliumForm->SaveDesign1Click(nullptr);
+    return FileBytes(Chosen(name));
+  };
+  // The design as a load settles it (the source window takes its unit's width).
+  design_exercise::LoadAtStartUp(saveAs("first.cfg"));
+  const std::vector<std::uint8_t> base = saveAs("base.cfg");
+  ASSERT_EQ(Settings.SampleRateIndex, 1);
+  std::vector<std::uint8_t> probe = base;
+  const auto put = [&probe](const char* field, auto value) {
+    std::memcpy(probe.data() + *DesignFieldOffset(field), &value, 4);
+  };
+  put("BlockSize", std::int32_t{64});
+  put("SampleRate", 1024.0f);
+  put("SampleRateIndex", std::int32_t{2});
+
+  VareliumForm->ClrMsgBtnClick(nullptr);
+  design_exercise::LoadAtStartUp(probe);
+  EXPECT_EQ(StatusLines(), std::vector<std::string>{ResetValuesStatusLine(3)});
+  EXPECT_EQ(Settings.BlockSize, 16);
+  const std::vector<std::uint8_t> again = saveAs("again.cfg");
+  EXPECT_EQ(FirstDifference(again, base), "");
 }
 
 }  // namespace

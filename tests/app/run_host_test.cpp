@@ -15,6 +15,7 @@
 #include "engine/ProgramWindows.h"
 #include "engine/RunFlags.h"
 #include "engine/RunLoop.h"
+#include "engine/SoundDevices.h"
 #include "engine/SyncLed.h"
 #include "platform/components/AbSwitches.h"
 #include "platform/vcl/Timer.h"
@@ -68,6 +69,8 @@ TEST_F(RunHostTest, StatusLinesTimerAndLedReachTheWindow) {
   VareliumForm->ClrMsgBtnClick(nullptr);
   EXPECT_TRUE(StatusLines().empty());
 
+  // The run counts a lost capture in the timer's intervals.
+  EXPECT_EQ(VareliumForm->TimeOutTimer->Interval, static_cast<unsigned>(CaptureTimeOutMs));
   VareliumForm->SetTimeOutTimerEnabled(true);
   EXPECT_TRUE(VareliumForm->TimeOutTimer->Enabled);
   VareliumForm->TimeOutTimerTimer(nullptr);

@@ -147,7 +147,7 @@ TEST(StableCutoff, ClampsIntoTheStableRange) {
   EXPECT_EQ(CornerCutoff(32.0f, 256.0f), 0.125f);
   EXPECT_EQ(CornerCutoff(1.0f, 4096.0f), kMinStableCutoff);
   EXPECT_EQ(CornerCutoff(2048.0f, 256.0f), kMaxStableCutoff);
-  EXPECT_FLOAT_EQ(CaptureCornerCutoff(8692.0f), 8692.0f / 44100.0f);
+  EXPECT_FLOAT_EQ(ExtendedCornerCutoff(8692.0f, 44100), 8692.0f / 44100.0f);
 }
 
 TEST(StableCutoff, EveryBlockCornerAtEveryRateGivesPolesInsideTheUnitCircle) {
@@ -171,9 +171,9 @@ TEST(StableCutoff, EveryCarrierWithEveryBandwidthGivesPolesInsideTheUnitCircle) 
   float A[25], B[25];
   for (float bandwidth : {250.0f, 256.0f, 500.0f, 512.0f, 1000.0f, 1024.0f, 2000.0f}) {
     for (int carrier = 1; carrier <= 20480; ++carrier) {
-      DesignIirFilter(A, B, 0.5f, CaptureCornerCutoff(carrier + bandwidth), 4, 0, 1);
+      DesignIirFilter(A, B, 0.5f, ExtendedCornerCutoff(carrier + bandwidth, 44100), 4, 0, 1);
       ASSERT_TRUE(PolesInside(B, 4, 0.999L)) << carrier << " + " << bandwidth;
-      DesignIirFilter(A, B, 0.5f, CaptureCornerCutoff(carrier - bandwidth), 4, 1, 1);
+      DesignIirFilter(A, B, 0.5f, ExtendedCornerCutoff(carrier - bandwidth, 44100), 4, 1, 1);
       ASSERT_TRUE(PolesInside(B, 4, 0.999L)) << carrier << " - " << bandwidth;
     }
   }

@@ -193,6 +193,20 @@ std::vector<HostileCase> Cases() {
          EXPECT_EQ(Settings.BlockSize, 16);
          EXPECT_EQ(Settings.SampleRateIndex, 1);
        }},
+      // Block size and rate agree, the selector is another position's: the
+      // windows would set the position's rate, so all three start again.
+      {"RateSelectorOfAnotherRate",
+       [](Image& i) {
+         Put32(i, "BlockSize", 0, 64);
+         PutFloat(i, "SampleRate", 1024.0f);
+         Put32(i, "SampleRateIndex", 0, 2);
+       },
+       true,
+       [] {
+         EXPECT_EQ(Settings.BlockSize, 16);
+         EXPECT_EQ(Settings.SampleRate, 256.0f);
+         EXPECT_EQ(Settings.SampleRateIndex, 1);
+       }},
       {"ResamplerLengthMillion", [](Image& i) { Put32(i, "ResampleOutLength", 0, 1000000); }, true,
        [] { EXPECT_EQ(Settings.ResampleOutLength, 1024); }},
       {"ResamplerCountOfAnotherTriple", [](Image& i) { Put32(i, "ResampleInCount", 0, 2756); },
@@ -295,13 +309,6 @@ std::vector<HostileCase> Cases() {
          Put32(i, "WaveInBufferBytesCopy", 0, 11024);
        },
        false, [] { EXPECT_EQ(Settings.WaveInChannels, 2); }},
-      {"RateSelectorLeftBehindByADataFile",
-       [](Image& i) {
-         Put32(i, "BlockSize", 0, 256);
-         PutFloat(i, "SampleRate", 4096.0f);
-         Put32(i, "SampleRateIndex", 0, 2);
-       },
-       false, [] { EXPECT_EQ(Settings.SampleRateIndex, 2); }},
   };
 }
 
