@@ -89,11 +89,27 @@ StepFunction SourceStageFunction(SourceStage stage) {
 
 namespace {
 
-constexpr StepFunction kProcessingSteps[] = {
-    RunLPBlock,  RunBPBlock,     RunRewardBlock, RunSuppressBlock,
-    RunAvgBlock, RunSummerBlock, RunSumBlock,    RunCompareBlock,
+struct ProcessingStepRow {
+  ProcessingStep Step;
+  StepFunction Run;
 };
-static_assert(std::size(kProcessingSteps) == static_cast<int>(ProcessingStep::None));
+
+// Found by the step's number: each row stands at its step's place, one row
+// for each step.
+constexpr ProcessingStepRow kProcessingSteps[] = {
+    {ProcessingStep::LP, RunLPBlock},         {ProcessingStep::BP, RunBPBlock},
+    {ProcessingStep::Reward, RunRewardBlock}, {ProcessingStep::Suppress, RunSuppressBlock},
+    {ProcessingStep::Avg, RunAvgBlock},       {ProcessingStep::Summer, RunSummerBlock},
+    {ProcessingStep::Sum, RunSumBlock},       {ProcessingStep::Compare, RunCompareBlock},
+};
+static_assert(
+    [] {
+      for (std::size_t n = 0; n < std::size(kProcessingSteps); ++n) {
+        if (static_cast<std::size_t>(kProcessingSteps[n].Step) != n) return false;
+      }
+      return std::size(kProcessingSteps) == static_cast<std::size_t>(ProcessingStep::None);
+    }(),
+    "every processing step has its function, at the step's place");
 
 // The step's view of a block for this turn: its inputs resolved through the
 // terminal table (an unwired input reads the idle buffer) and its outputs'
@@ -164,7 +180,7 @@ void RunLevels(RunHost& host) {
       std::span<const TerminalRecord, kTerminalCount>(TerminalTable),
       [&host](BlockId block) { return BlockRuns(host, block); },
       [](const RunOrderEntry& entry) {
-        kProcessingSteps[static_cast<int>(entry.Step)](ContextFor(entry.Block, entry.Instance));
+        kProcessingSteps[static_cast<int>(entry.Step)].Run(ContextFor(entry.Block, entry.Instance));
       });
   // A gate that does not run shows no envelope, not the last one it had.
   for (const RunOrderEntry& entry : BlockRunOrder()) {

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/RunFlags.h"
@@ -51,40 +49,24 @@ class RunWaitTest : public ProgramTest {
     watch.start(5);
     VareliumForm->StartBtnClick(nullptr);
   }
-
-  platform::ScriptedWaveDevice card;
 };
 
+// The virtual card's own thread fills each capture buffer when its frames
+// are due, 62.5 ms apart, and wakes the main window, which sleeps in the
+// run's wait meanwhile: nothing else wakes it sooner than the 350 ms
+// time-out (the run is stopped by one timer, at its end). Were the card's
+// wake-up lost, each wait would end only at its time-out, which finds two
+// buffers filled: about 8 turns in the 1.5 s instead of 23 or 24.
 TEST_F(RunWaitTest, ABufferFilledOnTheCardsThreadEndsTheWaitWithoutATimeOut) {
-  constexpr int kBuffers = 8;
-  std::atomic<int> delivered{0};
-  std::atomic<bool> feeding{true};
-  std::thread cardThread([&] {
-    const std::vector<std::int16_t> samples(2756, 0);
-    auto next = SteadyClock::now() + 62ms;
-    while (feeding && delivered < kBuffers) {
-      std::this_thread::sleep_until(next);
-      next += 62ms;
-      if (card.completeCapture(samples)) ++delivered;
-    }
-  });
   const std::int64_t turnsBefore = RunState.TurnsCompleted;
-  int resetsWhileRunning = -1;
-  RunUntil([&] {
-    if (RunState.TurnsCompleted - turnsBefore < kBuffers) return false;
-    feeding = false;
-    cardThread.join();  // before the run closes the card's devices
-    resetsWhileRunning = card.callCount(WaveCall::InReset);
-    return true;
-  });
-  feeding = false;
-  if (cardThread.joinable()) cardThread.join();
-  EXPECT_EQ(RunState.TurnsCompleted - turnsBefore, kBuffers);
-  EXPECT_EQ(resetsWhileRunning, 0) << "a wait ended only by the time-out timer";
+  QTimer::singleShot(1500ms, [] { VareliumForm->StopBtnClick(nullptr); });
+  VareliumForm->StartBtnClick(nullptr);
+  EXPECT_GE(RunState.TurnsCompleted - turnsBefore, 16) << "waits ended by the time-out";
   EXPECT_EQ(StatusLines(), (std::vector<std::string>{"Running", "Stopped"}));
 }
 
 TEST_F(RunWaitTest, AStalledCardIsRestartedThreeHundredFiftyMillisecondsAfterEachWaitBegan) {
+  platform::ScriptedWaveDevice card;
   std::vector<SteadyClock::duration> resets;
   const auto start = SteadyClock::now();
   RunUntil([&] {

@@ -3,57 +3,87 @@
 // flags Delete clears, the wires it removes, and stopping a run first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "tests/blocks/blocks_support.h"
 
 namespace {
 
+using B = BlockId;
+
 struct WindowOfBlocks {
-  int first, last;
+  std::vector<BlockId> blocks;
   BlockWindow window;  // the first block's window; a family of windows counts up
   bool familyOfWindows;
-  std::int32_t* instance;  // the shared window's instance value
-  int instanceBase;        // instance = block - instanceBase
+  std::int32_t* instance;  // the shared window's instance value: the block's place, 1 first
 };
 
+// The members of a numbered family, as many as the block list names.
+std::vector<BlockId> Family(std::string_view stem) {
+  std::vector<BlockId> members;
+  for (int k = 1; k <= FamilySize(stem); ++k) members.push_back(FamilyMember(stem, k));
+  return members;
+}
+
 const std::vector<WindowOfBlocks>& PropertiesTable() {
+  using W = BlockWindow;
   static const std::vector<WindowOfBlocks> table = {
-      {1, 6, BlockWindow::SourceForm, false, nullptr, 0},
-      {7, 9, BlockWindow::MuxSourceForm, false, nullptr, 0},
-      {10, 10, BlockWindow::TestGenForm, false, nullptr, 0},
-      {92, 92, BlockWindow::EMGSourceForm, false, nullptr, 0},
-      {13, 16, BlockWindow::LPForm, false, &Settings.LPInstance, 12},
-      {17, 32, BlockWindow::BPForm, false, &Settings.BPInstance, 16},
-      {33, 40, BlockWindow::RewardForm, false, &Settings.RewardInstance, 32},
-      {41, 48, BlockWindow::SuppressForm, false, &Settings.SuppressInstance, 40},
-      {72, 79, BlockWindow::AvgForm, false, &Settings.AvgInstance, 71},
-      {86, 87, BlockWindow::CompareForm, false, &Settings.CompareInstance, 85},
-      {49, 52, BlockWindow::SpectrumForm1, true, nullptr, 0},
-      {53, 54, BlockWindow::TimeLineForm1, true, nullptr, 0},
-      {55, 58, BlockWindow::WaterfallForm1, true, nullptr, 0},
-      {59, 62, BlockWindow::BarsForm1, true, nullptr, 0},
-      {63, 63, BlockWindow::MidiForm, false, nullptr, 0},
-      {64, 64, BlockWindow::SoundForm, false, nullptr, 0},
-      {65, 65, BlockWindow::EyeCursorForm, false, nullptr, 0},
-      {66, 66, BlockWindow::EEGCursorForm, false, nullptr, 0},
-      {71, 71, BlockWindow::GraphForm, false, nullptr, 0},
-      {88, 89, BlockWindow::FreqCntrForm1, true, nullptr, 0},
-      {90, 90, BlockWindow::NeuroServerForm, false, nullptr, 0},
-      {91, 91, BlockWindow::VoiceCursorForm, false, nullptr, 0},
+      {{B::SingleChanAM, B::SingleChanFM, B::DualChanAM, B::DualChanFM, B::FourChanAMStereo,
+        B::FourChanFMStereo},
+       W::SourceForm,
+       false,
+       nullptr},
+      {{B::FourChanAMMono, B::EightChanAMStereo, B::EightChanAMMix},
+       W::MuxSourceForm,
+       false,
+       nullptr},
+      {{B::TestGen}, W::TestGenForm, false, nullptr},
+      {{B::EMG}, W::EMGSourceForm, false, nullptr},
+      {Family("LP"), W::LPForm, false, &Settings.LPInstance},
+      {Family("BP"), W::BPForm, false, &Settings.BPInstance},
+      {Family("Reward"), W::RewardForm, false, &Settings.RewardInstance},
+      {Family("Suppress"), W::SuppressForm, false, &Settings.SuppressInstance},
+      {Family("Avg"), W::AvgForm, false, &Settings.AvgInstance},
+      {Family("Compare"), W::CompareForm, false, &Settings.CompareInstance},
+      {Family("FFT"), W::SpectrumForm1, true, nullptr},
+      {Family("Scope"), W::TimeLineForm1, true, nullptr},
+      {Family("Waterfall"), W::WaterfallForm1, true, nullptr},
+      {Family("Bars"), W::BarsForm1, true, nullptr},
+      {{B::MIDIOut}, W::MidiForm, false, nullptr},
+      {{B::WaveOut}, W::SoundForm, false, nullptr},
+      {{B::EyeCursor}, W::EyeCursorForm, false, nullptr},
+      {{B::EEGCursor}, W::EEGCursorForm, false, nullptr},
+      {{B::Chart}, W::GraphForm, false, nullptr},
+      {Family("FreqCntr"), W::FreqCntrForm1, true, nullptr},
+      {{B::NeuroServer}, W::NeuroServerForm, false, nullptr},
+      {{B::VoiceCursor}, W::VoiceCursorForm, false, nullptr},
   };
   return table;
 }
 
-const WindowOfBlocks* EntryOf(int s) {
-  for (const WindowOfBlocks& e : PropertiesTable())
-    if (s >= e.first && s <= e.last) return &e;
-  return nullptr;
-}
+// The window block s opens, its row, and its place in the row (1 first);
+// no row for a number that opens none.
+struct OpenedWindow {
+  const WindowOfBlocks* row = nullptr;
+  BlockWindow window{};
+  int number = 0;
+};
 
-BlockWindow WindowOf(const WindowOfBlocks& e, int s) {
-  return e.familyOfWindows ? static_cast<BlockWindow>(static_cast<int>(e.window) + s - e.first)
-                           : e.window;
+OpenedWindow WindowOf(int s) {
+  for (const WindowOfBlocks& e : PropertiesTable()) {
+    const auto at = std::find(e.blocks.begin(), e.blocks.end(), static_cast<BlockId>(s));
+    if (s < 1 || at == e.blocks.end()) continue;
+    const int number = static_cast<int>(at - e.blocks.begin()) + 1;
+    const BlockWindow first = e.window;
+    return {
+        &e,
+        e.familyOfWindows ? static_cast<BlockWindow>(static_cast<int>(first) + number - 1) : first,
+        number};
+  }
+  return {};
 }
 
 class CommandsTest : public BlocksTest {
@@ -75,21 +105,20 @@ class CommandsTest : public BlocksTest {
 };
 
 TEST_F(CommandsTest, PropertiesOpensTheWindowOfEveryBlock) {
-  for (int s = -1; s <= 93; ++s) {
+  for (int s = -1; s <= kBlockCount + 1; ++s) {
     SCOPED_TRACE(s);
     HideAllWindows();
     CanvasState.SelectedBlock = s;
     PropertiesCommand(*form, host, nullptr);
-    const WindowOfBlocks* e = EntryOf(s);
-    if (e == nullptr) {
+    const OpenedWindow opened = WindowOf(s);
+    if (opened.row == nullptr) {
       EXPECT_TRUE(Shown().empty());
       continue;
     }
-    const BlockWindow w = WindowOf(*e, s);
-    EXPECT_EQ(Shown(), std::set<BlockWindow>{w});
-    EXPECT_EQ(host.shows[w], 1);
-    if (e->instance) {
-      EXPECT_EQ(*e->instance, s - e->instanceBase);
+    EXPECT_EQ(Shown(), std::set<BlockWindow>{opened.window});
+    EXPECT_EQ(host.shows[opened.window], 1);
+    if (opened.row->instance) {
+      EXPECT_EQ(*opened.row->instance, opened.number);
     }
   }
 }
@@ -115,7 +144,7 @@ TEST_F(CommandsTest, PropertiesReopensASharedWindowButLeavesAnOpenWindowOfItsOwn
 TEST_F(CommandsTest, DeleteClosesTheWindowsAndClearsTheFlagsOfItsTable) {
   const std::set<int> closes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  92, 49, 50, 51, 52,
                                 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 71, 91};
-  for (int s = 1; s <= 92; ++s) {
+  for (int s = 1; s <= kBlockCount; ++s) {
     SCOPED_TRACE(s);
     for (auto& [w, f] : host.windows) f->Visible = true;
     Settings.SourcePresent = 1;
@@ -125,7 +154,7 @@ TEST_F(CommandsTest, DeleteClosesTheWindowsAndClearsTheFlagsOfItsTable) {
     DeleteCommand(*form, host, nullptr);
     std::set<BlockWindow> expected;
     for (auto& [w, f] : host.windows) expected.insert(w);
-    if (closes.count(s)) expected.erase(WindowOf(*EntryOf(s), s));
+    if (closes.count(s)) expected.erase(WindowOf(s).window);
     EXPECT_EQ(Shown(), expected);
     EXPECT_EQ(Settings.SourcePresent, (s <= 12 || s == 92) ? 0 : 1);
     EXPECT_EQ(Settings.MIDIOutActive, s == 63 ? 0 : 1);

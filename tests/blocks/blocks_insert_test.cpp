@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "blocks/PartGeometry.h"
@@ -44,38 +46,26 @@ TEST_F(BlocksTest, TheBodyLandsAtHalfTheWindowSizeLess100InsideTheCanvas) {
   }
 }
 
-// Which settings switch each block's Insert sets.
+// Which settings switch each block's Insert sets: the run switch of every
+// scope, spectrum and waterfall, the chart's, the eye cursor's and the MIDI
+// output's.
 std::uint8_t* ExpectedSwitch(BlockId id) {
-  switch (id) {
-    case BlockId::Scope1:
-      return &Settings.Scope[1].Run;
-    case BlockId::Scope2:
-      return &Settings.Scope[2].Run;
-    case BlockId::FFT1:
-      return &Settings.FFT[1].Run;
-    case BlockId::FFT2:
-      return &Settings.FFT[2].Run;
-    case BlockId::FFT3:
-      return &Settings.FFT[3].Run;
-    case BlockId::FFT4:
-      return &Settings.FFT[4].Run;
-    case BlockId::Waterfall1:
-      return &Settings.Waterfall[1].Run;
-    case BlockId::Waterfall2:
-      return &Settings.Waterfall[2].Run;
-    case BlockId::Waterfall3:
-      return &Settings.Waterfall[3].Run;
-    case BlockId::Waterfall4:
-      return &Settings.Waterfall[4].Run;
-    case BlockId::Chart:
-      return &Settings.ChartRun;
-    case BlockId::EyeCursor:
-      return &Settings.EyeCursorRun;
-    case BlockId::MIDIOut:
-      return &Settings.MIDIOutActive;
-    default:
-      return nullptr;
+  const auto member = [id](std::string_view stem) {
+    for (int k = 1; k <= FamilySize(stem); ++k) {
+      if (FamilyMember(stem, k) == id) return k;
+    }
+    return 0;
+  };
+  if (const int k = member("Scope")) return &Settings.Scope[k].Run;
+  if (const int k = member("FFT")) return &Settings.FFT[k].Run;
+  if (const int k = member("Waterfall")) return &Settings.Waterfall[k].Run;
+  const std::pair<BlockId, std::uint8_t*> single[] = {{BlockId::Chart, &Settings.ChartRun},
+                                                      {BlockId::EyeCursor, &Settings.EyeCursorRun},
+                                                      {BlockId::MIDIOut, &Settings.MIDIOutActive}};
+  for (const auto& [block, run] : single) {
+    if (block == id) return run;
   }
+  return nullptr;
 }
 
 TEST_F(BlocksTest, EveryBlockArmsItsPinsAndWritesNothingElse) {

@@ -8,6 +8,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
 #include "tests/design/canvas_support.h"
+#include "tests/support/terminal_list.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(CanvasTest, TerminalShapesNameEveryPinAndFollowTheSourceOnTerminalOne) {
   form->BuildTerminalShapeTable();
   EXPECT_EQ(TerminalShapes[106], Part<TShape>(*form, "sReward6_Out1"));
   EXPECT_EQ(TerminalShapes[0], nullptr);
-  EXPECT_EQ(TerminalShapes[271], nullptr);
+  EXPECT_EQ(TerminalShapes[kLastPinNumber + 1], nullptr);
   EXPECT_EQ(TerminalShapes[299], nullptr);
   EXPECT_EQ(TerminalShapes[-1], nullptr);
   EXPECT_EQ(TerminalShapes[300], nullptr);

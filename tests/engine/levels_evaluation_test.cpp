@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -226,23 +227,24 @@ TEST(BlockRunOrder, FamiliesInOrderWithTheirFirstInputs) {
   const ProcessingStep steps[] = {
       ProcessingStep::LP,  ProcessingStep::BP,     ProcessingStep::Reward, ProcessingStep::Suppress,
       ProcessingStep::Avg, ProcessingStep::Summer, ProcessingStep::Sum,    ProcessingStep::Compare};
-  const int counts[] = {4, 16, 8, 8, 8, 4, 2, 2};
-  // The step of a block runs the instance its name numbers in its family.
+  // The step of a block runs the instance its name numbers in its family;
+  // the blocks run in BlockId order, each once.
   const char* const stems[] = {"LP", "BP", "Reward", "Suppress", "Avg", "Summer", "Sum", "Compare"};
-  size_t i = 0;
-  for (int f = 0; f < 8; ++f) {
-    EXPECT_EQ(FamilySize(stems[f]), counts[f]) << stems[f];
-    for (int k = 1; k <= counts[f]; ++k, ++i) {
-      const RunOrderEntry& e = BlockRunOrder()[i];
-      const BlockType& row = BlockTypeOf(e.Block);
-      EXPECT_EQ(e.Step, steps[f]) << row.Name;
-      EXPECT_EQ(e.Instance, k) << row.Name;
-      EXPECT_EQ(e.Block, FamilyMember(stems[f], k)) << row.Name;
-      EXPECT_EQ(row.Family, BlockFamily::Processing) << row.Name;
-      EXPECT_EQ(e.FirstInput, row.Pins.front().Terminal) << row.Name;
-    }
+  std::size_t members = 0;
+  for (const char* stem : stems) members += static_cast<std::size_t>(FamilySize(stem));
+  EXPECT_EQ(BlockRunOrder().size(), members);
+  BlockId previous = BlockId::None;
+  for (const RunOrderEntry& e : BlockRunOrder()) {
+    const BlockType& row = BlockTypeOf(e.Block);
+    SCOPED_TRACE(row.Name);
+    EXPECT_GT(ToInt(e.Block), ToInt(previous));
+    previous = e.Block;
+    const auto f = std::find(std::begin(steps), std::end(steps), e.Step) - std::begin(steps);
+    ASSERT_LT(f, 8);
+    EXPECT_EQ(e.Block, FamilyMember(stems[f], e.Instance));
+    EXPECT_EQ(row.Family, BlockFamily::Processing);
+    EXPECT_EQ(e.FirstInput, row.Pins.front().Terminal);
   }
-  EXPECT_EQ(i, BlockRunOrder().size());
   EXPECT_EQ(BlockRunOrder()[4].Block, BlockId::BP1);
   EXPECT_EQ(BlockRunOrder()[36].Block, BlockId::Avg1);
   EXPECT_EQ(BlockRunOrder()[36].FirstInput, T::Avg1_In1);

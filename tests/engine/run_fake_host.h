@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ProgramWindows.h"
@@ -31,8 +32,12 @@ class FakeRunHost : public QuietProgramWindows {
   std::vector<bool> LedHistory;
   int Pumps = 0;
   bool UdpActive = false;
-  std::array<bool, 93> OnCanvas{};
-  std::array<bool, 93> WindowShown{};
+  std::array<bool, kBlockCount + 1> OnCanvas{};
+  std::array<bool, kBlockCount + 1> WindowShown{};
+  // The Reward and Suppress settings windows, and the gate meters they were
+  // shown.
+  std::array<bool, 2> GateWindowShown{};
+  std::vector<std::pair<GateMeter, MeterReading>> GateMeters;
   // The data-file panel.
   DataFileMode Mode = DataFileMode::Stop;
   bool Counting = false;
@@ -71,6 +76,12 @@ class FakeRunHost : public QuietProgramWindows {
     return WindowShown.at(static_cast<int>(block));
   }
   bool UdpPortActive() override { return UdpActive; }
+  bool GateWindowVisible(GateWindow window) override {
+    return GateWindowShown.at(static_cast<int>(window));
+  }
+  void ShowGateMeter(GateMeter meter, const MeterReading& reading) override {
+    GateMeters.emplace_back(meter, reading);
+  }
   void ShowDataFileMode(DataFileMode mode) override { Mode = mode; }
   void SetDataFileCounting(bool counting) override { Counting = counting; }
   void ZeroDataFileCounter() override { ++Zeroed; }

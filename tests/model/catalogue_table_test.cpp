@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
 #include "tests/support/fingerprint.h"
+#include "tests/support/terminal_list.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ bool InRange(int id, int first, int last) { return id >= first && id <= last; }
 
 TEST(CatalogueTable, RowsAreInBlockOrderWithUniqueNames) {
   const auto table = BlockTypeTable();
-  ASSERT_EQ(table.size(), 92u);
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(kBlockCount));
   std::set<std::string> names;
   for (size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(ToInt(table[i].Id), static_cast<int>(i) + 1);
@@ -54,16 +56,28 @@ TEST(CatalogueTable, FamiliesAreTheBlocksNamedAfterTheirStemAndNumber) {
   using B = BlockId;
   // clang-format off
   const Case members[] = {
-      {"LP", 1, B::LP1}, {"LP", 4, B::LP4}, {"LP", 5, B::None}, {"LP", 0, B::None},
+      {"LP", 1, B::LP1}, {"LP", 4, B::LP4}, {"LP", kLPCount + 1, B::None}, {"LP", 0, B::None},
       {"BP", 1, B::BP1}, {"BP", 10, B::BP10}, {"BP", 16, B::BP16}, {"Sum", 1, B::Sum1},
-      {"Sum", 3, B::None}, {"Summer", 3, B::Summer3}, {"FreqCntr", 2, B::FreqCntr2},
+      {"Sum", kSumCount + 1, B::None}, {"Summer", 3, B::Summer3}, {"FreqCntr", 2, B::FreqCntr2},
       {"Scope", 2, B::Scope2}, {"Bars", 4, B::Bars4}};
   // clang-format on
   for (const Case& c : members) {
     EXPECT_EQ(FamilyMember(c.stem, c.k), c.member) << c.stem << c.k;
   }
-  const std::pair<const char*, int> sizes[] = {{"Sum", 2}, {"Summer", 4}, {"BP", 16}, {"Chart", 0}};
-  for (const auto& [stem, size] : sizes) EXPECT_EQ(FamilySize(stem), size) << stem;
+  // A family's size counts its members and nothing else: each is named
+  // after the stem with its number, and the number after the last names none.
+  for (const char* stem : {"Sum", "Summer", "BP", "Chart"}) {
+    SCOPED_TRACE(stem);
+    const int size = FamilySize(stem);
+    for (int k = 1; k <= size; ++k) {
+      const BlockId member = FamilyMember(stem, k);
+      ASSERT_NE(member, BlockId::None) << k;
+      EXPECT_EQ(BlockTypeOf(member).Name, stem + std::to_string(k));
+    }
+    EXPECT_EQ(FamilyMember(stem, size + 1), BlockId::None);
+  }
+  EXPECT_EQ(FamilySize("Chart"), 0);
+  EXPECT_GT(FamilySize("Sum"), 0);
 }
 
 TEST(CatalogueTable, PinsAndTerminalNumbersOfEachFamily) {
@@ -115,9 +129,10 @@ TEST(CatalogueTable, EveryTerminalNamesOnePinExceptTheSharedSourceOutput) {
   for (const BlockType& row : BlockTypeTable()) {
     for (const PinSlot& pin : row.Pins) owners[ToInt(pin.Terminal)].push_back(row.Name);
   }
-  ASSERT_EQ(owners.size(), 270u);
+  // Every pin of the terminal list has a number of its own but the shared one.
+  ASSERT_EQ(owners.size(), std::size(kTerminalPins) - 1);
   EXPECT_EQ(owners.begin()->first, 1);
-  EXPECT_EQ(owners.rbegin()->first, 270);
+  EXPECT_EQ(owners.rbegin()->first, kLastPinNumber);
   for (const auto& [terminal, blocks] : owners) {
     if (terminal == 1) {
       EXPECT_EQ(blocks, (std::vector<std::string>{"SingleChanAM", "EMG"}));
@@ -136,7 +151,7 @@ TEST(CatalogueTable, EveryTerminalNamesOnePinExceptTheSharedSourceOutput) {
   EXPECT_EQ(BlockOfTerminal(TerminalId::SingleChanAM_Out1)->Id, BlockId::SingleChanAM);
   EXPECT_EQ(BlockOfTerminal(TerminalId::Suppress1_Gate)->Id, BlockId::Suppress1);
   EXPECT_EQ(BlockOfTerminal(static_cast<TerminalId>(0)), nullptr);
-  EXPECT_EQ(BlockOfTerminal(static_cast<TerminalId>(271)), nullptr);
+  EXPECT_EQ(BlockOfTerminal(static_cast<TerminalId>(kLastPinNumber + 1)), nullptr);
   EXPECT_EQ(BlockOfTerminal(static_cast<TerminalId>(300)), nullptr);
 }
 
@@ -148,7 +163,11 @@ TEST(CatalogueTable, OutputTerminalsAreTheSourceAndProcessingOutputs) {
   for (int t = 216; t <= 230; t += 2) expected.insert(t);
   for (int t = 233; t <= 242; t += 3) expected.insert(t);
   expected.insert({247, 252, 255, 258});
-  ASSERT_EQ(expected.size(), 106u);
+  ASSERT_EQ(expected.size(), 106u);  // of terminals 1 to 270, which design files store
+  // The output pins numbered after them, as the terminal list names them.
+  for (const TerminalPin& p : kTerminalPins) {
+    if (p.Number > 270 && IsOutputPinName(p.Pin)) expected.insert(p.Number);
+  }
 
   std::set<int> outputs;
   int sourceOutputs = 0;
@@ -188,7 +207,7 @@ TEST(CatalogueTable, FamiliesDecideWhichPinsABlockHas) {
         EXPECT_EQ(inputs, 0);
         break;
       case BlockFamily::Processing:
-        EXPECT_TRUE(InRange(id, 13, 48) || InRange(id, 72, 87));
+        EXPECT_TRUE(InRange(id, 13, 48) || InRange(id, 72, 87) || id > 92);
         EXPECT_GE(inputs, 1);
         EXPECT_EQ(outputs, 1);
         break;
@@ -204,7 +223,7 @@ TEST(CatalogueTable, FamiliesDecideWhichPinsABlockHas) {
                                                     row.Id == BlockId::Sum2);
   }
   EXPECT_EQ(counts[static_cast<int>(BlockFamily::Source)], 13);
-  EXPECT_EQ(counts[static_cast<int>(BlockFamily::Processing)], 52);
+  EXPECT_EQ(counts[static_cast<int>(BlockFamily::Processing)], kProcessingBlockCount);
   EXPECT_EQ(counts[static_cast<int>(BlockFamily::Sink)], 27);
 }
 
@@ -320,9 +339,12 @@ TEST(CatalogueTable, BodyGeometryFollowsThePinLayout) {
   }
 }
 
+// The entries that design files hold for blocks 1 to 92 (a block added
+// after them takes an entry of its own, which the build checks).
 TEST(CatalogueTable, LayoutSlots) {
   for (const BlockType& row : BlockTypeTable()) {
     const int id = ToInt(row.Id);
+    if (id > 92) continue;
     const int expected = id <= 89 ? id : id == 90 ? 124 : id == 91 ? 126 : 128;
     EXPECT_EQ(row.LayoutIndex, expected) << row.Name;
   }

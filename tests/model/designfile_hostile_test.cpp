@@ -8,6 +8,7 @@
 
 #include "designfile_fixture.h"
 #include "designfile_invariants.h"
+#include "model/BlockIds.h"
 #include "model/DesignFileFields.h"
 #include "model/LayoutTables.h"
 
@@ -46,6 +47,14 @@ constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
+// A wire as a file stores it: on the record of its input (of the given
+// kind), from the output `from`.
+void PutWire(Image& image, int record, std::int32_t kind, std::int32_t from) {
+  PutImageValue<std::int32_t>(image, RecordOffset(record, kKind), kind);
+  PutImageValue<std::uint8_t>(image, RecordOffset(record, kConnected), 1);
+  PutImageValue<std::int32_t>(image, RecordOffset(record, kOutLink), from);
+}
+
 std::vector<HostileCase> Cases() {
   return {
       {"Empty", [](Image& i) { i.clear(); }, false, nullptr},
@@ -57,9 +66,7 @@ std::vector<HostileCase> Cases() {
       {"AllBytesFF", [](Image& i) { i.assign(438793, 0xFF); }, true, nullptr},
       {"LinkFarOutside",
        [](Image& i) {
-         PutImageValue<std::int32_t>(i, RecordOffset(63, kKind), 1);
-         PutImageValue<std::uint8_t>(i, RecordOffset(63, kConnected), 1);
-         PutImageValue<std::int32_t>(i, RecordOffset(63, kOutLink), 5000);
+         PutWire(i, 63, 1, 5000);
          PutImageValue<std::int32_t>(i, RecordOffset(56, kInLink), 5000);
        },
        true,
@@ -84,18 +91,12 @@ std::vector<HostileCase> Cases() {
        }},
       {"ConnectedOnARecordThatIsNoPin",
        [](Image& i) {
-         PutImageValue<std::uint8_t>(i, RecordOffset(63, kConnected), 1);
-         PutImageValue<std::int32_t>(i, RecordOffset(63, kOutLink), 56);
+         PutWire(i, 63, 0, 56);
          PutImageValue<std::uint8_t>(i, RecordOffset(280, kConnected), 1);
        },
        true, [] { EXPECT_EQ(TerminalTable[63].Connected, 0); }},
-      {"WireFromAnInput",
-       [](Image& i) {
-         PutImageValue<std::int32_t>(i, RecordOffset(63, kKind), 1);
-         PutImageValue<std::uint8_t>(i, RecordOffset(63, kConnected), 1);
-         PutImageValue<std::int32_t>(i, RecordOffset(63, kOutLink), 55);
-       },
-       true, [] { EXPECT_EQ(TerminalTable[63].Connected, 0); }},
+      {"WireFromAnInput", [](Image& i) { PutWire(i, 63, 1, 55); }, true,
+       [] { EXPECT_EQ(TerminalTable[63].Connected, 0); }},
       {"KindsThatDoNotMatchTheNumber",
        [](Image& i) {
          PutImageValue<std::int32_t>(i, RecordOffset(56, kKind), 1);   // an output as input
@@ -109,9 +110,7 @@ std::vector<HostileCase> Cases() {
        }},
       {"WireFromFarCornerToFarCorner",  // a real wire, so it is drawn after the load
        [](Image& i) {
-         PutImageValue<std::int32_t>(i, RecordOffset(63, kKind), 1);
-         PutImageValue<std::uint8_t>(i, RecordOffset(63, kConnected), 1);
-         PutImageValue<std::int32_t>(i, RecordOffset(63, kOutLink), 56);
+         PutWire(i, 63, 1, 56);
          for (std::size_t k : {0u, 4u}) {
            PutImageValue<std::int32_t>(i, RecordOffset(63, kWireStart + k), kIntMin);
            PutImageValue<std::int32_t>(i, RecordOffset(63, kWireEnd + k), kIntMax);
@@ -245,30 +244,6 @@ std::vector<HostileCase> Cases() {
          EXPECT_EQ(Settings.VocabularyTemplateLength[0][3], 0);
          EXPECT_EQ(Settings.VocabularyTemplateLength[1][16], 0);
        }},
-      {"InstanceSelectorsZero",
-       [](Image& i) {
-         for (auto name : {"LPInstance", "BPInstance", "RewardInstance", "SuppressInstance",
-                           "CompareInstance"}) {
-           Put32(i, name, 0, 0);
-         }
-       },
-       true,
-       [] {
-         EXPECT_EQ(Settings.LPInstance, 1);
-         EXPECT_EQ(Settings.CompareInstance, 1);
-       }},
-      {"InstanceSelectors99",
-       [](Image& i) {
-         for (auto name : {"LPInstance", "BPInstance", "RewardInstance", "SuppressInstance",
-                           "CompareInstance"}) {
-           Put32(i, name, 0, 99);
-         }
-       },
-       true,
-       [] {
-         EXPECT_EQ(Settings.BPInstance, 1);
-         EXPECT_EQ(Settings.SuppressInstance, 1);
-       }},
       {"SelectorsOfDisplaysAndVocabulary",
        [](Image& i) {
          Put32(i, "Scope1Channel", 0, 9);
@@ -401,6 +376,18 @@ const SettingCase kSettingCases[] = {
     {"RewardBand", 1, 'f', 1.5, 1},
     {"SuppressGateBand", 8, 'f', std::numeric_limits<double>::quiet_NaN(), 1},
     {"AvgBand", 4, 'f', 3, 2},
+    // The instance selectors of the shared settings windows: 1 to the
+    // family's size.
+    {"LPInstance", 0, 'i', 0, 1},
+    {"LPInstance", 0, 'i', kLPCount + 1, kLPCount},
+    {"BPInstance", 0, 'i', 0, 1},
+    {"BPInstance", 0, 'i', kBPCount + 1, kBPCount},
+    {"RewardInstance", 0, 'i', 0, 1},
+    {"RewardInstance", 0, 'i', kRewardCount + 1, kRewardCount},
+    {"SuppressInstance", 0, 'i', 0, 1},
+    {"SuppressInstance", 0, 'i', kSuppressCount + 1, kSuppressCount},
+    {"CompareInstance", 0, 'i', 0, 1},
+    {"CompareInstance", 0, 'i', kCompareCount + 1, kCompareCount},
 };
 
 void PutSetting(Image& image, const SettingCase& c, double value) {
@@ -424,6 +411,7 @@ TEST(DesignFileHostileTest, ASettingOutOfItsRangeComesBackAsItsStartValue) {
     SCOPED_TRACE(std::string(c.Field) + "[" + std::to_string(c.Element) + "]");
     Image image = fresh;
     PutSetting(image, c, c.Bad);
+    EXPECT_EQ(CountOutOfRangeValues(image.data(), image.size()), 1);
     EXPECT_EQ(ReadImage(image), 1);
     EXPECT_EQ(EncodeDesignImage(), fresh);
 

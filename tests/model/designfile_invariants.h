@@ -10,6 +10,7 @@
 #include "model/LayoutTables.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
+#include "tests/support/terminal_list.h"
 
 inline std::string DesignRangeViolation() {
   auto out = [](const std::string& what, long long value) {
@@ -19,7 +20,7 @@ inline std::string DesignRangeViolation() {
     const TerminalRecord& r = TerminalTable[n];
     auto at = [n](const char* field) { return "record " + std::to_string(n) + " " + field; };
     const bool kindOk = r.Kind == 0 ||
-                        (r.Kind == 1 && n >= 55 && n <= 270 && !IsOutputTerminal(n)) ||
+                        (r.Kind == 1 && n >= 55 && n <= kLastPinNumber && !IsOutputTerminal(n)) ||
                         (r.Kind == 2 && IsOutputTerminal(n));
     if (!kindOk) return out(at("Kind"), r.Kind);
     for (auto [name, link] :

@@ -21,10 +21,10 @@ TEST(LayoutTablesTest, EveryBlockAndWindowHasItsOwnEntry) {
   EXPECT_EQ(LayoutIndexOfBlock(BlockId::None), 0);
 
   for (const LayoutWindowEntry& window : kLayoutWindows) ++uses[window.Index];
-  EXPECT_EQ(uses.size(), 92u + 37u);
+  EXPECT_EQ(uses.size(), static_cast<std::size_t>(kBlockCount + kLayoutWindowCount));
   for (auto [index, count] : uses) {
     EXPECT_EQ(count, 1) << index;
-    EXPECT_TRUE(index >= 1 && index <= 129) << index;
+    EXPECT_TRUE(index >= 1 && index < kLayoutEntryCount) << index;
   }
   EXPECT_EQ(LayoutWindowAt(LayoutIndex::AvgForm)->Kept, LayoutKept::AllFiveRestorePlace);
   EXPECT_EQ(LayoutWindowAt(LayoutIndex::EMGSourceForm)->Kept, LayoutKept::VisibleTopLeft);

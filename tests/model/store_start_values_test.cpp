@@ -104,7 +104,7 @@ TEST(SettingsStartValuesTest, FirstShowDesignsTheDefaultFilters) {
   g_calls.clear();
   SetFormShowDefaults(RecordDesign);
 
-  ASSERT_EQ(g_calls.size(), 8u + 4u + 32u);
+  ASSERT_EQ(g_calls.size(), static_cast<std::size_t>(8 + kLPCount + 2 * kBPCount));
   for (const DesignCall& c : g_calls) {
     EXPECT_EQ(c.Ripple, 0.5f);
     EXPECT_EQ(c.Poles, 4);
@@ -121,7 +121,7 @@ TEST(SettingsStartValuesTest, FirstShowDesignsTheDefaultFilters) {
     EXPECT_EQ(g_calls[pair].HighPass, pair % 2);
   }
   EXPECT_EQ(Settings.SourceFilterCoefs[16][0], 0.0f);
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= kLPCount; ++i) {
     const DesignCall& c = g_calls[7 + i];
     EXPECT_EQ(c.A, Settings.LP[i].CoefA);
     EXPECT_EQ(c.B, Settings.LP[i].CoefB);
@@ -129,9 +129,9 @@ TEST(SettingsStartValuesTest, FirstShowDesignsTheDefaultFilters) {
     EXPECT_EQ(c.HighPass, 0);
     EXPECT_EQ(Settings.LP[i].Cutoff, 32.0f);
   }
-  for (int i = 1; i <= 16; ++i) {
-    const DesignCall& low = g_calls[12 + 2 * (i - 1)];
-    const DesignCall& high = g_calls[13 + 2 * (i - 1)];
+  for (int i = 1; i <= kBPCount; ++i) {
+    const DesignCall& low = g_calls[8 + kLPCount + 2 * (i - 1)];
+    const DesignCall& high = g_calls[9 + kLPCount + 2 * (i - 1)];
     EXPECT_EQ(low.A, Settings.BP[i].LowPassCoefA);
     EXPECT_EQ(low.Cutoff, 0.125f);
     EXPECT_EQ(low.HighPass, 0);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "model/TerminalTable.h"
+#include "tests/support/terminal_list.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(TerminalTableTest, CanvasConstructionGivesEveryRecordItsStartState) {
       EXPECT_EQ(r.OutBuffer, nullptr);
     }
   }
-  EXPECT_EQ(outputs, 106);
+  EXPECT_EQ(outputs, kOutputTerminalCount);
   EXPECT_EQ(TerminalTable[7].WireSelected, 1);
 }
 
@@ -52,19 +53,28 @@ TEST(TerminalTableTest, OutputsOwnBuffersOfTheirFamilySize) {
   // Pins named after their blocks: sources, LP3 (59 in, 60 out), Suppress1
   // (111 In1, 112 Gate, 113 Out1), EEGCursor In3/In4 (213, 214), Avg1 (215,
   // 216), Summer1 (231, 232, 233), Sum1 and Sum2 outputs, Compare outputs,
-  // VoiceCursor In2 (270), and the numbers that name no pin.
-  const Case cases[] = {{1, true, 4097},  {38, true, 4097}, {54, true, 4097}, {55, false, 0},
-                        {59, false, 0},   {60, true, 257},  {110, true, 257}, {111, false, 0},
-                        {112, false, 0},  {113, true, 257}, {134, true, 257}, {213, false, 0},
-                        {214, false, 0},  {215, false, 0},  {216, true, 257}, {231, false, 0},
-                        {233, true, 257}, {246, false, 0},  {247, true, 257}, {252, true, 257},
-                        {255, true, 257}, {258, true, 257}, {259, false, 0},  {270, false, 0},
-                        {0, false, 0},    {271, false, 0},  {299, false, 0}};
+  // VoiceCursor In2 (270), and the numbers that name no pin (0, the one
+  // after the last pin's, 299).
+  const Case cases[] = {{1, true, 4097},  {38, true, 4097},
+                        {54, true, 4097}, {55, false, 0},
+                        {59, false, 0},   {60, true, 257},
+                        {110, true, 257}, {111, false, 0},
+                        {112, false, 0},  {113, true, 257},
+                        {134, true, 257}, {213, false, 0},
+                        {214, false, 0},  {215, false, 0},
+                        {216, true, 257}, {231, false, 0},
+                        {233, true, 257}, {246, false, 0},
+                        {247, true, 257}, {252, true, 257},
+                        {255, true, 257}, {258, true, 257},
+                        {259, false, 0},  {270, false, 0},
+                        {0, false, 0},    {kLastPinNumber + 1, false, 0},
+                        {299, false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Terminal);
     EXPECT_EQ(IsOutputTerminal(c.Terminal), c.Output);
     EXPECT_EQ(OutputBufferPool::LengthFor(c.Terminal), c.Length);
-    EXPECT_EQ(IsInputTerminal(c.Terminal), !c.Output && c.Terminal >= 55 && c.Terminal <= 270);
+    EXPECT_EQ(IsInputTerminal(c.Terminal),
+              !c.Output && c.Terminal >= 55 && c.Terminal <= kLastPinNumber);
   }
   EXPECT_EQ(OutputBufferPool::BufferFor(-1), nullptr);
   EXPECT_EQ(OutputBufferPool::BufferFor(5000), nullptr);

@@ -28,7 +28,10 @@ TEST(EndSignals, TheFirstLeavesTheOpenBoxAndClosesAskingNoOneLaterOnesChangeNoth
     answerInClose = Service<MessageBoxService>::Get().Show(
         "Could not save the Design file: Permission denied", "File Error Message", MB_OK);
     writtenInClose = testing::internal::GetCapturedStderr();
-    raise(SIGHUP);
+    // Only the first close raises the second signal, so that a second close
+    // (the fault this test is for) fails the test at once instead of each
+    // close raising a signal that runs another one without end.
+    if (closes.size() == 1) raise(SIGHUP);
   });
 
   test_support::ModalWindowWatch open([] { raise(SIGTERM); });
