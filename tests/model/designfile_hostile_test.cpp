@@ -38,6 +38,19 @@ void PutFloat(Image& image, std::string_view field, float value) {
   PutImageValue<float>(image, FieldAt(field), value);
 }
 
+// The processing rate's three stored values: block size, rate, selector.
+void PutRate(Image& image, std::int32_t blockSize, float rate, std::int32_t selector) {
+  Put32(image, "BlockSize", 0, blockSize);
+  PutFloat(image, "SampleRate", rate);
+  Put32(image, "SampleRateIndex", 0, selector);
+}
+
+void ExpectStartRate() {
+  EXPECT_EQ(Settings.BlockSize, 16);
+  EXPECT_EQ(Settings.SampleRate, 256.0f);
+  EXPECT_EQ(Settings.SampleRateIndex, 1);
+}
+
 // Record field offsets.
 constexpr std::size_t kKind = 0, kConnected = 4, kInLink = 16, kInBounds = 28, kOutLink = 52,
                       kOutBounds = 56, kWireStart = 80, kWireEnd = 88;
@@ -181,31 +194,12 @@ std::vector<HostileCase> Cases() {
        [] { EXPECT_EQ(Settings.SampleRate, 256.0f); }},
       {"SampleRateNaN", [](Image& i) { PutFloat(i, "SampleRate", kNaN); }, true,
        [] { EXPECT_EQ(Settings.SampleRate, 256.0f); }},
-      {"RateNotMatchingTheBlockSize",
-       [](Image& i) {
-         Put32(i, "BlockSize", 0, 64);
-         PutFloat(i, "SampleRate", 256.0f);
-         Put32(i, "SampleRateIndex", 0, 3);
-       },
-       true,
-       [] {
-         EXPECT_EQ(Settings.BlockSize, 16);
-         EXPECT_EQ(Settings.SampleRateIndex, 1);
-       }},
+      {"RateNotMatchingTheBlockSize", [](Image& i) { PutRate(i, 64, 256.0f, 3); }, true,
+       ExpectStartRate},
       // Block size and rate agree, the selector is another position's: the
       // windows would set the position's rate, so all three start again.
-      {"RateSelectorOfAnotherRate",
-       [](Image& i) {
-         Put32(i, "BlockSize", 0, 64);
-         PutFloat(i, "SampleRate", 1024.0f);
-         Put32(i, "SampleRateIndex", 0, 2);
-       },
-       true,
-       [] {
-         EXPECT_EQ(Settings.BlockSize, 16);
-         EXPECT_EQ(Settings.SampleRate, 256.0f);
-         EXPECT_EQ(Settings.SampleRateIndex, 1);
-       }},
+      {"RateSelectorOfAnotherRate", [](Image& i) { PutRate(i, 64, 1024.0f, 2); }, true,
+       ExpectStartRate},
       {"ResamplerLengthMillion", [](Image& i) { Put32(i, "ResampleOutLength", 0, 1000000); }, true,
        [] { EXPECT_EQ(Settings.ResampleOutLength, 1024); }},
       {"ResamplerCountOfAnotherTriple", [](Image& i) { Put32(i, "ResampleInCount", 0, 2756); },
