@@ -9,8 +9,9 @@
 // heard a margin (kLeadMs) after it was written: the stream starts at the
 // first buffer with that much silence before it, and a buffer that comes at
 // the pace (half a buffer or more after the one before) while the server
-// holds more than the margin ahead goes back over the excess. Buffers
-// written together are all played. The stream never waits to refill after
+// holds more than the margin ahead goes back over the excess; one that finds
+// it empty for the second time in a row goes the margin ahead of what is
+// heard. Buffers written together are all played. The stream never waits to refill after
 // running dry (pre-buffering off): its play position runs on, so sound
 // written late is heard at its own time and the server drops the late part
 // of it; one late turn does not delay every later one.
@@ -309,7 +310,10 @@ class PulseWaveDevice final : public WaveBackend {
 
   // What the server holds ahead of what is heard, on a buffer that comes at
   // the pace: more than the margin and its slack, and the buffer goes back
-  // over what is beyond the margin.
+  // over what is beyond the margin. Found empty at two such buffers in a
+  // row, the stream has fallen behind for good (its start was late, or its
+  // capture lost time), not just after one late turn: the buffer goes the
+  // margin ahead of what is heard now.
   void keepLead() {
     pa_usec_t ahead = 0;
     int negative = 0;
@@ -317,6 +321,12 @@ class PulseWaveDevice final : public WaveBackend {
     if (negative != 0) ahead = 0;
     const size_t bytes = pa_usec_to_bytes(ahead, &spec_);
     traceSound(TraceEvent::ServerAhead, static_cast<std::int64_t>(bytes / blockAlign_));
+    emptyInARow_ = ahead == 0 ? emptyInARow_ + 1 : 0;
+    if (emptyInARow_ >= 2) {
+      emptyInARow_ = 0;
+      reanchor_ = true;
+      return;
+    }
     if (ahead <= static_cast<pa_usec_t>(kLeadMs + kLeadSlackMs) * PA_USEC_PER_MSEC) return;
     const size_t excess = bytes - bytesOf(kLeadMs, spec_);
     seekBack_ = static_cast<int64_t>(excess - excess % blockAlign_);
@@ -340,9 +350,13 @@ class PulseWaveDevice final : public WaveBackend {
         pa_stream_cancel_write(s);
         break;
       }
-      const int64_t back = seekBack_;
+      // Ahead of what is heard now, the server's own buffer aside.
+      const int64_t offset =
+          reanchor_ ? static_cast<int64_t>(bytesOf(kLeadMs - kServerBufferMs, spec_)) : -seekBack_;
+      const pa_seek_mode_t from = reanchor_ ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
       seekBack_ = 0;
-      if (pa_stream_write(s, data, taken, nullptr, -back, PA_SEEK_RELATIVE) < 0) break;
+      reanchor_ = false;
+      if (pa_stream_write(s, data, taken, nullptr, offset, from) < 0) break;
     }
     // What the server did not take is returned: the stream is gone.
     if (queue_.size() > 0) queue_.returnAll();
@@ -392,11 +406,14 @@ class PulseWaveDevice final : public WaveBackend {
   WaveQueue& queue_;
   bool started_ = false;  // capture
   // Playback, under the loop's lock: whether no buffer came yet, when the
-  // last one came, and how far the next write goes back over what the
-  // server holds.
+  // last one came, how far the next write goes back over what the server
+  // holds or whether it goes the margin ahead of what is heard, and the
+  // paced buffers in a row that found the server empty.
   bool first_ = true;
   std::chrono::steady_clock::time_point lastWrite_;
   int64_t seekBack_ = 0;
+  int emptyInARow_ = 0;
+  bool reanchor_ = false;
   // Capture, under the loop's lock: frames no queued buffer has taken yet,
   // at most a few seconds' worth.
   std::vector<uint8_t> pending_;
