@@ -9,10 +9,10 @@
 // heard a margin (kLeadMs) after it was written: the stream starts at the
 // first buffer with that much silence before it, and a buffer that comes at
 // the pace (half a buffer or more after the one before) while the server
-// holds more than the margin ahead goes back over the excess; one that finds
-// it empty for the second time in a row goes the margin ahead of what is
-// heard. Buffers written together are all played. The stream never waits to refill after
-// running dry (pre-buffering off): its play position runs on, so sound
+// holds more than the margin ahead (the first such buffer, or the second in a
+// row) goes back over the excess; one that finds it empty for the second time in a row goes
+// the margin ahead of what is heard. Buffers written together are all played. The stream never
+// waits to refill after running dry (pre-buffering off): its play position runs on, so sound
 // written late is heard at its own time and the server drops the late part
 // of it; one late turn does not delay every later one.
 // Capture takes small fragments (kFragmentMs) and fills the queued buffers
@@ -309,11 +309,14 @@ class PulseWaveDevice final : public WaveBackend {
   size_t framesOf(int ms) const { return bytesOf(ms, spec_) / blockAlign_; }
 
   // What the server holds ahead of what is heard, on a buffer that comes at
-  // the pace: more than the margin and its slack, and the buffer goes back
-  // over what is beyond the margin. Found empty at two such buffers in a
-  // row, the stream has fallen behind for good (its start was late, or its
-  // capture lost time), not just after one late turn: the buffer goes the
-  // margin ahead of what is heard now.
+  // the pace. More than the margin and its slack at the first such buffer
+  // (what the writer queued before it found its pace, silence as a run
+  // starts), or at two in a row later (one reading can be off while the
+  // server's timing is updated), and the buffer goes back over what is
+  // beyond the margin. Found empty at two
+  // such buffers in a row, the stream has fallen behind for good (its start
+  // was late, or its capture lost time), not just after one late turn: the
+  // buffer goes the margin ahead of what is heard now.
   void keepLead() {
     pa_usec_t ahead = 0;
     int negative = 0;
@@ -327,7 +330,12 @@ class PulseWaveDevice final : public WaveBackend {
       reanchor_ = true;
       return;
     }
-    if (ahead <= static_cast<pa_usec_t>(kLeadMs + kLeadSlackMs) * PA_USEC_PER_MSEC) return;
+    const bool over = ahead > static_cast<pa_usec_t>(kLeadMs + kLeadSlackMs) * PA_USEC_PER_MSEC;
+    overInARow_ = over ? overInARow_ + 1 : 0;
+    const bool firstPaced = !paced_;
+    paced_ = true;
+    if (overInARow_ < (firstPaced ? 1 : 2)) return;
+    overInARow_ = 0;
     const size_t excess = bytes - bytesOf(kLeadMs, spec_);
     seekBack_ = static_cast<int64_t>(excess - excess % blockAlign_);
   }
@@ -413,6 +421,8 @@ class PulseWaveDevice final : public WaveBackend {
   std::chrono::steady_clock::time_point lastWrite_;
   int64_t seekBack_ = 0;
   int emptyInARow_ = 0;
+  int overInARow_ = 0;
+  bool paced_ = false;  // a buffer came at the pace
   bool reanchor_ = false;
   // Capture, under the loop's lock: frames no queued buffer has taken yet,
   // at most a few seconds' worth.

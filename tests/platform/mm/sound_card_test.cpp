@@ -93,6 +93,7 @@ TEST(SoundCard, CapturesTheToneItPlaysOnTheWayVareliumAudioChooses) {
   if (!PulseServerReachable()) {
     GTEST_SKIP() << "no PulseAudio server is reachable; tools/start-pulse starts one";
   }
+  const PrivateSink sink;  // apart from other tests on the server
   const struct {
     const char* value;
     bool throughServer;
@@ -116,7 +117,10 @@ TEST(SoundCard, ALateBufferDoesNotDelayTheBuffersAfterIt) {
     GTEST_SKIP() << "no PulseAudio server is reachable; tools/start-pulse starts one";
   }
   unsetenv("VARELIUM_AUDIO");
-  MonitorRecorder monitor("@DEFAULT_MONITOR@");
+  const PrivateSink sink;  // apart from other tests on the server
+  const char* sinkName = std::getenv("PULSE_SINK");
+  ASSERT_NE(sinkName, nullptr);
+  MonitorRecorder monitor(std::string(sinkName) + ".monitor");
   ASSERT_TRUE(monitor.Started() && monitor.WaitForFrames(4410, 5s));
   const WaveFormat stereo = pcm(2);
   HWAVEOUT out = nullptr;
