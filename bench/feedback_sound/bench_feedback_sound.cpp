@@ -11,6 +11,7 @@
 // latency: the time from a change of the EEG unit's signal at the capture
 // to the reward tone, on one clock (bench/feedback_sound/reward_latency.h):
 // per run the median and the slowest of ten changes.
+// midi: the same, to the built-in synthesizer's note in place of the tone.
 // long: the tone for ten minutes (or `seconds`) with every core busy.
 // start: the reward tone in the first moments of a run, from RUN, in three
 // cases (bench/feedback_sound/run_start.h).
@@ -18,7 +19,7 @@
 // VARELIUM_SOUND_TRACE=FILE the latency runs append their trace notes to
 // FILE (nanoseconds, event, and its two values, a line each).
 //
-// Usage: bench_feedback_sound [tone|latency|long|start] [runs [seconds [quiet|busy|both]]]
+// Usage: bench_feedback_sound [tone|latency|midi|long|start] [runs [seconds [quiet|busy|both]]]
 //   (defaults: 3 runs of 10 s, both; long: 1 run of 600 s, busy)
 #include <QApplication>
 #include <QTemporaryDir>
@@ -92,12 +93,14 @@ void MeasureTone(const char* load, int runs, int seconds, bool busy) {
   std::printf("%s: %d of %d runs with faults\n", load, runsWithFaults, runs);
 }
 
-void MeasureLatency(const char* load, int runs, bool busy, const std::string& scratch) {
+// `leak`: what the sides may hold besides the signal and the reward (the
+// synthesizer's reverb and chorus).
+void MeasureLatency(const char* load, int runs, bool busy, const std::string& scratch, int leak) {
   static const soundcheck::RewardSignal signal;
   std::vector<double> medians, maxima;
   for (int n = 1; n <= runs; ++n) {
     const soundcheck::RewardLatencyRun run = soundcheck::RunRewardLatency(
-        signal, "varelium_private", "varelium_private.monitor", scratch, busy);
+        signal, "varelium_private", "varelium_private.monitor", scratch, busy, leak);
     std::printf("%s run %2d: load %.1f, busy loops %zu, ", load, n, LoadAverage(), run.busyLoops);
     if (!run.recorded || !run.signalFound) {
       std::printf("%s\n", run.recorded ? "the signal was not found in the recording"
@@ -130,14 +133,16 @@ int main(int argc, char** argv) {
   std::string mode = "tone";
   int arg = 1;
   if (argc > 1 && (std::string(argv[1]) == "tone" || std::string(argv[1]) == "latency" ||
-                   std::string(argv[1]) == "long" || std::string(argv[1]) == "start"))
+                   std::string(argv[1]) == "midi" || std::string(argv[1]) == "long" ||
+                   std::string(argv[1]) == "start"))
     mode = argv[arg++];
+  const bool isLatency = mode == "latency" || mode == "midi";
   const bool isLong = mode == "long";
   const int runs = argc > arg ? std::atoi(argv[arg]) : isLong ? 1 : 3;
   const int seconds = argc > arg + 1 ? std::atoi(argv[arg + 1]) : isLong ? 600 : 10;
   const std::string which = argc > arg + 2 ? argv[arg + 2] : isLong ? "busy" : "both";
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("VARELIUM_MIDI", "null", 0);
+  setenv("VARELIUM_MIDI", mode == "midi" ? "synth" : "null", 0);
   setenv("VARELIUM_SYNTHETIC_INPUT", "off", 0);
   unsetenv("VARELIUM_AUDIO");  // the sound card
   // A server of this tool's own, before the sound layer starts.
@@ -147,8 +152,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   server.UseInThisProcess();
-  if ((mode == "latency" || mode == "start") &&
-      !soundcheck::CaptureRightChannelOf("varelium_private")) {
+  if ((isLatency || mode == "start") && !soundcheck::CaptureRightChannelOf("varelium_private")) {
     std::fprintf(stderr, "bench_feedback_sound: cannot make the right channel the capture\n");
     return 1;
   }
@@ -160,11 +164,12 @@ int main(int argc, char** argv) {
                                  scratch.path().toStdString(), Boxes());
     return 0;
   }
-  if (mode == "latency") {
+  if (isLatency) {
     QTemporaryDir scratch;
-    soundcheck::SetUpRewardLatencyDesign();
-    if (which != "busy") MeasureLatency("quiet", runs, false, scratch.path().toStdString());
-    if (which != "quiet") MeasureLatency("busy", runs, true, scratch.path().toStdString());
+    soundcheck::SetUpRewardLatencyDesign(mode == "midi");
+    const int leak = mode == "midi" ? 64 : 0;
+    if (which != "busy") MeasureLatency("quiet", runs, false, scratch.path().toStdString(), leak);
+    if (which != "quiet") MeasureLatency("busy", runs, true, scratch.path().toStdString(), leak);
     return 0;
   }
   soundcheck::SetUpFeedbackTone();

@@ -7,7 +7,8 @@
 // output, window 100-20000) -> Wave Sound (440 Hz amplitude tone, left);
 // the carrier's 40 Hz modulation is switched on ten times, each time at
 // another point of a 1/16 s capture block, and each latency is from the
-// modulation's onset to the first tone sample after it.
+// modulation's onset to the first tone sample after it. The same is
+// measured for the built-in synthesizer's note in place of the tone.
 #pragma once
 
 #include <fcntl.h>
@@ -32,6 +33,7 @@
 #include "model/BlockIds.h"
 #include "model/SettingsStore.h"
 #include "model/TerminalTable.h"
+#include "platform/mm/midi_out.h"
 #include "platform/mm/sound_trace.h"
 #include "tests/support/reward_design_settings.h"
 #include "tests/support/sound_under_load.h"
@@ -52,16 +54,37 @@ inline bool CaptureRightChannelOf(const std::string& sink) {
          std::system("pactl set-default-source eeg_in >/dev/null") == 0;
 }
 
-inline void SetUpRewardLatencyDesign() {
+// The reward: the Wave Sound block's tone, or with `midi` the built-in
+// synthesizer's note (voice 1A, amplitude mode, the Recorder on note 72),
+// its channel on the left alone so that the note stays out of the capture.
+inline void SetUpRewardLatencyDesign(bool midi = false) {
   VareliumForm->ShowDesign1Click(nullptr);
   VareliumForm->InsertBlock(BlockId::SingleChanAM, nullptr);
   VareliumForm->InsertBlock(BlockId::Reward1, nullptr);
-  VareliumForm->InsertBlock(BlockId::WaveOut, nullptr);
+  VareliumForm->InsertBlock(midi ? BlockId::MIDIOut : BlockId::WaveOut, nullptr);
   test_support::ProcessAt256();
   test_support::WireTerminals(ToInt(TerminalId::SingleChanAM_Out1), ToInt(TerminalId::Reward1_In1));
-  test_support::WireTerminals(ToInt(TerminalId::Reward1_Out1), ToInt(TerminalId::WaveOut_In1));
+  test_support::WireTerminals(ToInt(TerminalId::Reward1_Out1),
+                              ToInt(midi ? TerminalId::MIDIOut_In1 : TerminalId::WaveOut_In1));
+  if (midi) {
+    VareliumForm->MidiSound1Click(nullptr);
+    Settings.MIDIOutEnable[0] = 1;
+    Settings.MIDIOutMode[0] = 2;
+    Settings.MIDIOutNote[0] = 72;
+    // The gate's envelope (about 1000-3000) as a velocity of about 60-100.
+    Derived.MidiGainFactor[0] = 0.03f;
+    // Panned hard left, with no reverb or chorus, whose returns are heard
+    // on both sides.
+    HMIDIOUT out = nullptr;
+    if (midiOutOpen(&out, 0, 0, 0, 0) == MMSYSERR_NOERROR) {
+      const auto channel = static_cast<std::uint32_t>(Settings.MIDIOutChannel[0] - 1);
+      for (const std::uint32_t controller : {10u, 91u, 93u})
+        midiOutShortMsg(out, (0xB0 | channel) | (controller << 8));
+      midiOutClose(out);
+    }
+  }
   test_support::RewardEnvelopeBetween(1, 100, 20000);
-  test_support::PlayLeftAmplitudeTone(440, 10);
+  if (!midi) test_support::PlayLeftAmplitudeTone(440, 10);
 }
 
 // Writes 16-bit stereo frames to a raw file.
@@ -149,10 +172,12 @@ struct RewardLatencyRun {
 
 // Plays the signal into `sink` (pacat, a process of its own) while the
 // design runs, with the monitor `monitor` recorded; every core busy when
-// `busy`.
+// `busy`. The signal is found in the recording as it was played, give or
+// take `leak` (the synthesizer's reverb and chorus reach the right channel
+// too).
 inline RewardLatencyRun RunRewardLatency(const RewardSignal& signal, const std::string& sink,
                                          const std::string& monitor, const std::string& scratch,
-                                         bool busy) {
+                                         bool busy, int leak = 0) {
   RewardLatencyRun result;
   const std::string file = scratch + "/reward_signal.raw";
   WriteFrames(file, signal.frames);
@@ -193,10 +218,10 @@ inline RewardLatencyRun RunRewardLatency(const RewardSignal& signal, const std::
   const std::vector<std::int16_t>& right = recorder.Right();
   // Where the signal begins in the recording: its first non-zero frame, and
   // every frame after it the same.
-  const auto firstSounding = [](auto begin, auto end, std::size_t step) {
+  const auto firstSounding = [leak](auto begin, auto end, std::size_t step) {
     std::size_t i = 0;
     for (auto it = begin; it < end; it += static_cast<std::ptrdiff_t>(step), ++i)
-      if (*it != 0) return i;
+      if (std::abs(*it) > leak) return i;
     return static_cast<std::size_t>(-1);
   };
   const std::size_t inSignal = firstSounding(signal.frames.begin() + 1, signal.frames.end(), 2);
@@ -208,7 +233,7 @@ inline RewardLatencyRun RunRewardLatency(const RewardSignal& signal, const std::
   const std::size_t frames = signal.frames.size() / 2;
   if (offset + frames > right.size()) return result;
   for (std::size_t n = 0; n < frames; ++n) {
-    if (right[offset + n] != signal.frames[2 * n + 1]) return result;
+    if (std::abs(right[offset + n] - signal.frames[2 * n + 1]) > leak) return result;
   }
   result.signalFound = true;
 
@@ -218,13 +243,13 @@ inline RewardLatencyRun RunRewardLatency(const RewardSignal& signal, const std::
     const std::size_t at = offset + onset;
     if (std::any_of(left.begin() + static_cast<std::ptrdiff_t>(at - before),
                     left.begin() + static_cast<std::ptrdiff_t>(at),
-                    [](std::int16_t v) { return v != 0; })) {
+                    [leak](std::int16_t v) { return std::abs(v) > leak; })) {
       ++result.toneAlreadyOn;
       continue;
     }
     const std::size_t end = std::min(left.size(), at + within);
     std::size_t n = at;
-    while (n < end && left[n] == 0) ++n;
+    while (n < end && std::abs(left[n]) <= leak) ++n;
     if (n == end) {
       ++result.missed;
       continue;

@@ -2,8 +2,10 @@
 // (platform/mm/sound_trace.h): the devices' own latencies, how much sound a
 // capture callback brings, how long the program's thread took from a
 // completed capture buffer to queueing the next playback buffer (the turn),
-// how much sound the cushion still held ahead when a buffer was queued, how
-// often it ran dry and the lead it ended with.
+// how much sound the cushion (PortAudio) or the sound server still held
+// ahead when a buffer was queued, how often the cushion ran dry or the
+// server reported an underrun (of the wave output, of the synthesizer) or a
+// capture overrun, and the cushion's lead at the end.
 #pragma once
 
 #include <algorithm>
@@ -26,8 +28,9 @@ struct Spread {
 struct SoundBreakdown {
   double captureDeviceMs = 0, playbackDeviceMs = 0;
   Spread captureCallMs, playbackCallMs, turnMs, aheadMs;
-  int dry = 0;
-  double leadMs = 0;  // the cushion's lead at the end (0: never changed)
+  int dry = 0, underruns = 0, synthUnderruns = 0, overruns = 0;
+  bool server = false;  // the buffers went to the sound server
+  double leadMs = 0;    // the cushion's lead at the end (0: never changed)
 
   static SoundBreakdown Of(const std::vector<platform::wave::TraceNote>& notes) {
     using platform::wave::TraceEvent;
@@ -60,6 +63,16 @@ struct SoundBreakdown {
         case TraceEvent::Lead:
           b.leadMs = n.a / kFramesPerMs;
           break;
+        case TraceEvent::ServerAhead:
+          b.server = true;
+          ahead.push_back(n.a / kFramesPerMs);
+          break;
+        case TraceEvent::Underrun:
+          ++(n.a == 0 ? b.underruns : b.synthUnderruns);
+          break;
+        case TraceEvent::Overrun:
+          ++b.overruns;
+          break;
       }
     }
     b.captureCallMs = Spread::Of(captureCalls);
@@ -70,6 +83,16 @@ struct SoundBreakdown {
   }
 
   void Print(const char* indent) const {
+    if (server) {
+      std::printf(
+          "%ssound server: capture fragments %.0f ms, playback margin %.0f ms; capture "
+          "callbacks %.1f ms;\n%scapture buffer done to playback buffer queued: median %.1f ms, "
+          "max %.1f ms; server ahead when queued: median %.0f ms, max %.0f ms; underruns %d "
+          "(synthesizer %d), capture overruns %d\n",
+          indent, captureDeviceMs, playbackDeviceMs, captureCallMs.median, indent, turnMs.median,
+          turnMs.max, aheadMs.median, aheadMs.max, underruns, synthUnderruns, overruns);
+      return;
+    }
     std::printf(
         "%sdevice latency: capture %.0f ms, playback %.0f ms; callbacks: capture %.1f ms, "
         "playback %.1f ms;\n%scapture buffer done to playback buffer queued: median %.1f ms, "

@@ -6,8 +6,9 @@
 // controllers, so the next open finds the instruments as they were set.
 //
 // It plays through the sound output that VARELIUM_AUDIO chooses. On the
-// sound card it has a PortAudio stream of its own that pulls frames from it,
-// kept from the first open that asks for it until the process ends, so a
+// sound card it has a stream of its own that pulls frames from it (through
+// the sound server or PortAudio, as the wave devices, sound_card.h), kept
+// from the first open that asks for it until the process ends, so a
 // released note fades out after its output is closed. A stream that ends by
 // itself (the sound server went away) is closed, and a new one is opened at
 // the next open or sound check once the sound is back; an output opens even
@@ -15,8 +16,6 @@
 // virtual device (null) what it would play is discarded; a recording
 // (file:PATH) replaces only the capture, so the synthesizer plays on the
 // sound card then too.
-#include <portaudio.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
@@ -26,6 +25,7 @@
 #include "platform/mm/gm_synth.h"
 #include "platform/mm/midi_backend.h"
 #include "platform/mm/portaudio_session.h"
+#include "platform/mm/sound_card.h"
 
 namespace platform::midi {
 namespace {
@@ -108,63 +108,31 @@ class BuiltInSynth {
   // A stream that has stopped by itself lost its device.
   void closeEndedStream() {
     std::lock_guard lock(mutex_);
-    if (stream_ == nullptr || Pa_IsStreamActive(stream_) == 1) return;
-    portAudioDeviceLost();
-    closeStream();
+    if (stream_ != nullptr && stream_->ended()) stream_.reset();
   }
 
-  void closeStream() {
-    if (stream_ == nullptr) return;
-    Pa_AbortStream(stream_);
-    Pa_CloseStream(stream_);
-    stream_ = nullptr;
-    portAudioStreamClosed();
-  }
+  void closeStream() { stream_.reset(); }
 
-  // Empty when the stream runs, else why it does not. A device lost since
-  // the session started refreshes the session first, and so does finding
-  // no device in a session that has not just started (the outputs are
-  // opened several times in a row; one refresh serves them all).
+  // Empty when the stream runs, else why it does not.
   std::string startSoundCard() {
-    if (!startPortAudio()) return "the sound output cannot start";
-    const bool refreshed = refreshPortAudio(RefreshWhen::DeviceLost);
-    PaStreamParameters params{};
-    params.device = Pa_GetDefaultOutputDevice();
-    if (params.device == paNoDevice && !refreshed && refreshPortAudio(RefreshWhen::NotJustStarted))
-      params.device = Pa_GetDefaultOutputDevice();
-    if (params.device == paNoDevice) return "no sound playback device";
-    params.channelCount = 2;
-    params.sampleFormat = paInt16;
-    params.suggestedLatency =
-        std::max(Pa_GetDeviceInfo(params.device)->defaultHighOutputLatency, kPlaybackLatency);
-    PaError error = Pa_OpenStream(&stream_, nullptr, &params, kSampleRate,
-                                  paFramesPerBufferUnspecified, paNoFlag, &callback, this);
-    if (error != paNoError) {
-      stream_ = nullptr;
-      return std::string("sound output: ") + Pa_GetErrorText(error);
-    }
-    portAudioStreamOpened();
-    error = Pa_StartStream(stream_);
-    if (error != paNoError) {
-      closeStream();
-      return std::string("sound output: ") + Pa_GetErrorText(error);
-    }
+    std::string problem;
+    stream_ = wave::openRenderStream(kSampleRate, &render, this, problem);
+    if (stream_ == nullptr) return problem;
     lastProblem_.clear();
     return {};
   }
 
-  // The synthesizer outlives the stream, so the callback needs no lock.
-  static int callback(const void*, void* output, unsigned long frames,
-                      const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags, void* self) {
-    static_cast<BuiltInSynth*>(self)->synth_->render(static_cast<int16_t*>(output), frames);
-    return paContinue;
+  // The synthesizer outlives the stream, so the stream's thread needs no
+  // lock.
+  static void render(void* self, int16_t* out, size_t frames) {
+    static_cast<BuiltInSynth*>(self)->synth_->render(out, frames);
   }
 
   // Recursive: a refresh of the session, asked for while the lock is held,
   // runs closeEndedStream.
   std::recursive_mutex mutex_;
   std::unique_ptr<GmSynth> synth_;
-  PaStream* stream_ = nullptr;
+  std::unique_ptr<wave::RenderStream> stream_;
   std::string lastProblem_;
   bool shutDown_ = false;
 };

@@ -7,8 +7,8 @@
 
 #include "platform/mm/playback_cushion.h"
 #include "platform/mm/portaudio_session.h"
+#include "platform/mm/sound_card.h"
 #include "platform/mm/sound_trace.h"
-#include "platform/mm/wave_backend.h"
 
 namespace platform::wave {
 namespace {
@@ -151,6 +151,66 @@ class PortAudioDevice final : public WaveBackend {
   bool started_ = false;
 };
 
+// A stereo stream that pulls its sound from a render function. A stream
+// that stops by itself has lost its device; the session learns of it when
+// the stream closes, and refreshes before the next open.
+class PortAudioRenderStream final : public RenderStream {
+ public:
+  PortAudioRenderStream(RenderFunction render, void* context)
+      : render_(render), context_(context) {}
+
+  ~PortAudioRenderStream() override {
+    if (stream_ == nullptr) return;
+    if (Pa_IsStreamActive(stream_) != 1) portAudioDeviceLost();
+    Pa_AbortStream(stream_);
+    Pa_CloseStream(stream_);
+    portAudioStreamClosed();
+  }
+
+  // Empty when the stream runs, else why it does not. A device lost since
+  // the session started refreshes the session first, and so does finding
+  // no device in a session that has not just started (the synthesizer's
+  // outputs are opened several times in a row; one refresh serves them
+  // all).
+  std::string open(double rate) {
+    if (!startPortAudio()) return "the sound output cannot start";
+    const bool refreshed = refreshPortAudio(RefreshWhen::DeviceLost);
+    PaStreamParameters params{};
+    params.device = Pa_GetDefaultOutputDevice();
+    if (params.device == paNoDevice && !refreshed && refreshPortAudio(RefreshWhen::NotJustStarted))
+      params.device = Pa_GetDefaultOutputDevice();
+    if (params.device == paNoDevice) return "no sound playback device";
+    params.channelCount = 2;
+    params.sampleFormat = paInt16;
+    params.suggestedLatency =
+        std::max(Pa_GetDeviceInfo(params.device)->defaultHighOutputLatency, kPlaybackLatency);
+    PaError error = Pa_OpenStream(&stream_, nullptr, &params, rate, paFramesPerBufferUnspecified,
+                                  paNoFlag, &callback, this);
+    if (error != paNoError) {
+      stream_ = nullptr;
+      return std::string("sound output: ") + Pa_GetErrorText(error);
+    }
+    portAudioStreamOpened();
+    error = Pa_StartStream(stream_);
+    if (error != paNoError) return std::string("sound output: ") + Pa_GetErrorText(error);
+    return {};
+  }
+
+  bool ended() override { return Pa_IsStreamActive(stream_) != 1; }
+
+ private:
+  static int callback(const void*, void* output, unsigned long frames,
+                      const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags, void* self) {
+    auto* stream = static_cast<PortAudioRenderStream*>(self);
+    stream->render_(stream->context_, static_cast<int16_t*>(output), frames);
+    return paContinue;
+  }
+
+  RenderFunction render_;
+  void* context_;
+  PaStream* stream_ = nullptr;
+};
+
 }  // namespace
 
 MMRESULT queryPortAudio(Direction direction, const WaveFormat& format) {
@@ -174,6 +234,14 @@ std::unique_ptr<WaveBackend> openPortAudio(Direction direction, const WaveFormat
   result = device->open(format);
   if (result != MMSYSERR_NOERROR) return nullptr;
   return device;
+}
+
+std::unique_ptr<RenderStream> openPortAudioRender(double rate, RenderFunction render, void* context,
+                                                  std::string& problem) {
+  auto stream = std::make_unique<PortAudioRenderStream>(render, context);
+  problem = stream->open(rate);
+  if (!problem.empty()) return nullptr;
+  return stream;
 }
 
 }  // namespace platform::wave

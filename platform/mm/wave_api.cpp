@@ -10,6 +10,7 @@
 #include "platform/mm/audio_choice.h"
 #include "platform/mm/error_text.h"
 #include "platform/mm/process_registry.h"
+#include "platform/mm/sound_card.h"
 #include "platform/mm/wave_device.h"
 #include "platform/shell/regular_file.h"
 
@@ -106,14 +107,15 @@ MMRESULT openDevice(Direction direction, const void** handle, uint32_t deviceId,
     MMRESULT result = MMSYSERR_NOERROR;
     switch (choice.kind) {
       case Choice::Unknown:
-        reportDeviceProblem("VARELIUM_AUDIO=" + choice.path +
-                            " names no device (leave it unset, or use null or file:PATH)");
+        reportDeviceProblem(
+            "VARELIUM_AUDIO=" + choice.path +
+            " names no device (leave it unset, or use pulse, alsa, null or file:PATH)");
         return MMSYSERR_NODRIVER;
       case Choice::SoundCard:
         if (query) {
-          result = queryPortAudio(direction, *format);
+          result = querySoundCard(direction, *format);
         } else {
-          device->backend = openPortAudio(direction, *format, device->queue, result);
+          device->backend = openSoundCard(direction, *format, device->queue, result);
         }
         if (result != MMSYSERR_NOERROR) lastDeviceAdvice() = kWithoutSoundCard;
         if (query) return result;
@@ -125,7 +127,7 @@ MMRESULT openDevice(Direction direction, const void** handle, uint32_t deviceId,
         // open right after, so the card is not woken for it.
         if (direction == Direction::Playback && recordingReadable(choice.path)) {
           if (query) return MMSYSERR_NOERROR;
-          device->backend = openPortAudio(direction, *format, device->queue, result);
+          device->backend = openSoundCard(direction, *format, device->queue, result);
           if (result == MMSYSERR_NOERROR) break;
           lastDeviceProblem().clear();
         }

@@ -3,7 +3,11 @@
 // it, poll its done flag, reset, unprepare and close.
 //
 // The device behind the calls is chosen at each open by VARELIUM_AUDIO:
-//   unset       the sound card, through PortAudio
+//   unset       the sound card: through the sound server's own library when
+//               a PulseAudio-protocol server answers, else through PortAudio
+//               (ALSA) (sound_card.h)
+//   pulse       the sound card through the sound server alone
+//   alsa        the sound card through PortAudio alone
 //   null        a virtual device at real pace that captures silence and
 //               discards what it plays
 //   file:PATH   capture loops the 16-bit PCM WAV file PATH at real pace;
@@ -95,9 +99,9 @@ MMRESULT waveInReset(HWAVEIN handle);
 MMRESULT waveInClose(HWAVEIN handle);
 
 // Playback starts with the first buffer written (on the sound card, once two
-// buffers' worth is written: see playback_cushion.h); buffers play in the
-// order written, silence fills the gaps between them. A played buffer is
-// marked done once the device has taken all of it.
+// buffers' worth is written: see playback_cushion.h and pulse_streams.cpp);
+// buffers play in the order written, silence fills the gaps between them. A
+// played buffer is marked done once the device has taken all of it.
 MMRESULT waveOutOpen(HWAVEOUT* handle, uint32_t deviceId, const WaveFormat* format,
                      uintptr_t callback, uintptr_t instance, uint32_t flags);
 MMRESULT waveOutPrepareHeader(HWAVEOUT handle, WaveHeader* header, uint32_t headerSize);

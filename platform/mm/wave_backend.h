@@ -1,6 +1,6 @@
-// What moves samples for one open wave device: the sound card, a virtual
-// device paced by the clock, or nothing (the scripted device, moved by the
-// test itself).
+// What moves samples for one open wave device: the sound card (through
+// sound_card.h), a virtual device paced by the clock, or nothing (the
+// scripted device, moved by the test itself).
 #pragma once
 
 #include <memory>
@@ -24,11 +24,6 @@ class WaveBackend {
   // A buffer of `bytes` bytes has been added to the queue.
   virtual void queued(size_t /*bytes*/) {}
 };
-
-// Sound card through PortAudio (default device).
-MMRESULT queryPortAudio(Direction direction, const WaveFormat& format);
-std::unique_ptr<WaveBackend> openPortAudio(Direction direction, const WaveFormat& format,
-                                           WaveQueue& queue, MMRESULT& result);
 
 // Virtual device at real pace. Capture yields silence, or loops the WAV
 // file `wavPath` when it is not empty; playback discards.
